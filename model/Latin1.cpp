@@ -1,0 +1,104 @@
+#include "model/Latin1.h"
+
+namespace tallvik {
+
+char UpperLatin1(char c) {
+    auto u = static_cast<unsigned char>(c);
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) {
+        return static_cast<char>(u - 0x20);
+    }
+    return c;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperLatin1(a[i]) != UpperLatin1(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.size() > text.size()) {
+        return std::string_view::npos;
+    }
+    for (std::size_t i = from; i + needle.size() <= text.size(); ++i) {
+        if (EqualsNoCase(text.substr(i, needle.size()), needle)) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string_view Trim(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') {
+        ++b;
+    }
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') {
+        --e;
+    }
+    return text.substr(b, e - b);
+}
+
+std::string Utf8ToLatin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        std::size_t extra = c >= 0xF0 && c < 0xF8   ? 3
+                            : c >= 0xE0 && c < 0xF0 ? 2
+                            : c >= 0xC0 && c < 0xE0 ? 1
+                                                    : 0;
+        bool complete = extra > 0 && i + extra < utf8.size();
+        char32_t cp = c & (0x3F >> extra);
+        for (std::size_t k = 1; complete && k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(utf8[i + k]);
+            complete = (cc & 0xC0) == 0x80;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (complete) {
+            out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+            i += extra + 1;
+        } else {
+            out.push_back(static_cast<char>(c));
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string Latin1ToUtf8(std::string_view latin1) {
+    std::string out;
+    out.reserve(latin1.size());
+    for (char ch : latin1) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out.push_back(ch);
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with) {
+    std::string out(text);
+    if (what.empty()) {
+        return out;
+    }
+    std::size_t pos = out.find(what);
+    if (pos != std::string::npos) {
+        out.replace(pos, what.size(), with);
+    }
+    return out;
+}
+
+} // namespace tallvik

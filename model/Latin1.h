@@ -1,0 +1,30 @@
+#pragma once
+
+// Helpers for the program's 8-bit text (Latin-1 bytes held in std::string).
+
+#include <string>
+#include <string_view>
+
+namespace tallvik {
+
+// Upper-case letter of a Latin-1 byte (a-z and the accented letters à-þ, but not ÷ or ß).
+char UpperLatin1(char c);
+
+// Equality without regard to letter case, as the settings file and the reference tables want.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Position of the first occurrence of needle in text without regard to case, or npos.
+std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size_t from = 0);
+
+// Removes leading and trailing spaces and control characters (every byte up to ' ').
+std::string_view Trim(std::string_view text);
+
+// Conversions at the edges: UTF-8 outside (XML, the system), Latin-1 inside.
+// A character outside Latin-1 becomes '?'; a malformed UTF-8 byte is taken as Latin-1.
+std::string Utf8ToLatin1(std::string_view utf8);
+std::string Latin1ToUtf8(std::string_view latin1);
+
+// Replaces the first occurrence of what (matched with case); unchanged when it is absent.
+std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with);
+
+} // namespace tallvik
