@@ -16,7 +16,7 @@ build: configure
 	@cmake --build $(BUILD_DIR)
 
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 300
 
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)
@@ -25,7 +25,7 @@ demo: build
 	@bash scripts/demo.sh $(BUILD_DIR)
 
 bench: build
-	@$(BUILD_DIR)/bench/tallvik_bench
+	@$(BUILD_DIR)/bin/tallvik_bench
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -27,4 +27,8 @@ std::string Latin1ToUtf8(std::string_view latin1);
 // Replaces the first occurrence of what (matched with case); unchanged when it is absent.
 std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with);
 
+// RFC 3986 percent-encoding, byte by byte: letters, digits and "-._~" stay, every other byte
+// becomes %XX. Makes a nick or id safe inside a URL and inside a quoted script string.
+std::string PercentEncode(std::string_view bytes);
+
 } // namespace tallvik

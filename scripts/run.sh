@@ -2,8 +2,8 @@
 # Starts the program from the build folder given as $1.
 set -euo pipefail
 build=${1:-build}
-if [ -x "$build/app/tallvik" ]; then
-  exec "$build/app/tallvik" "${@:2}"
+if [ -x "$build/bin/tallvik" ]; then
+  exec "$build/bin/tallvik" "${@:2}"
 fi
 echo "The main window is not part of this build yet; 'make test' runs what exists." >&2
 exit 1

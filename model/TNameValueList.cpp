@@ -1,0 +1,48 @@
+#include "model/TNameValueList.h"
+
+#include "model/Latin1.h"
+
+namespace tallvik {
+
+void TNameValueList::SetText(std::string_view text) {
+    Lines.clear();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            Lines.emplace_back(text.substr(pos));
+            break;
+        }
+        Lines.emplace_back(text.substr(pos, end - pos));
+        pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+}
+
+void TNameValueList::Add(std::string_view name, std::string_view value) {
+    std::string line;
+    line.reserve(name.size() + value.size() + 1);
+    line.append(name).append("=").append(value);
+    Lines.push_back(std::move(line));
+}
+
+std::string_view TNameValueList::NameOf(std::string_view line) {
+    std::size_t eq = line.find('=');
+    return eq == std::string_view::npos ? std::string_view() : line.substr(0, eq);
+}
+
+const std::string* TNameValueList::Find(std::string_view name) const {
+    for (const auto& line : Lines) {
+        std::size_t eq = line.find('=');
+        if (eq != std::string::npos && EqualsNoCase(std::string_view(line).substr(0, eq), name)) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+std::string TNameValueList::Value(std::string_view name) const {
+    const std::string* line = Find(name);
+    return line ? line->substr(line->find('=') + 1) : std::string();
+}
+
+} // namespace tallvik

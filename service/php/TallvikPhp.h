@@ -1,0 +1,34 @@
+/* The binding between the program and the embedded PHP engine. It lives in its own shared
+ * module, loaded at start-up, so that a missing engine library is reported instead of keeping
+ * the program from starting. Plain C, so the module and the program need not share a C++ ABI. */
+#ifndef TALLVIK_PHP_H
+#define TALLVIK_PHP_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef void (*tallvik_php_sink)(void* context, const char* bytes, size_t length);
+
+typedef struct tallvik_php_api {
+    /* Starts the engine once for the process; 0 on success. */
+    int (*start)(void);
+    /* Stops it; nothing runs afterwards. */
+    void (*stop)(void);
+    /* Time-outs of the engine's HTTP fetches, in milliseconds. */
+    void (*set_timeouts)(long connect_ms, long total_ms);
+    /* Runs one script held in memory as one request; every byte the script writes goes to
+     * the sink. Returns 0 when the request ran (whether or not the script ended on an error). */
+    int (*run)(const char* script, size_t length, tallvik_php_sink sink, void* context);
+} tallvik_php_api;
+
+#define TALLVIK_PHP_API_SYMBOL "tallvik_php_get_api"
+typedef const tallvik_php_api* (*tallvik_php_get_api_fn)(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,357 @@
+#include "tools/simulator/TServiceSimulator.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace tallvik::tools {
+
+namespace {
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Lower(std::string s) {
+    for (auto& c : s) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        line += (i ? "\t" : "") + fields[i];
+    }
+    return line;
+}
+
+// The service's frame: status line, the "asof" pair, the pairs given, and the closing "$"
+// line without a line break after it.
+std::string Frame(char status, const std::vector<std::string>& lines) {
+    std::string body(1, status);
+    body += "\n";
+    for (const auto& line : lines) {
+        body += line + "\n";
+    }
+    return body + "$\t" + std::to_string(body.size()) + "\t$";
+}
+
+std::string Now() {
+    return std::to_string(static_cast<long long>(std::time(nullptr)));
+}
+
+std::string ErrorReply(const std::string& message) {
+    return Frame('E', {"H\tasof\terr", "D\t" + Now() + "\t" + message});
+}
+
+// The scalar keys the long player reply carries, in the service's order.
+const char* const kScalarKeys[] = {
+    "pid",  "nick", "scor", "jond", "wins", "loss", "mode0", "mode1", "mode2", "time",
+    "smoc", "cmsc", "osaa", "kill", "kila", "deth", "suic",  "bksk",  "wdsk",  "bbrs",
+    "tcdr", "ban",  "dtpm", "lbtl", "vrk",  "tsql", "tsqm",  "tlwf",  "mvks",  "vmks",
+    "mvns", "mvrs", "vmns", "vmrs", "fkit", "fmap", "fveh",  "fwea",  "tnv",   "tnw",
+    "klpr", "dtpr", "klpm", "ospm", "rank", "heal", "rviv",  "rsup",  "rpar",  "tgte",
+    "dkas", "dsab", "cdsc", "twsc", "cpcp", "cacp", "dfcp"};
+
+struct Family {
+    const char* prefix;
+    int count;
+};
+const Family kFamilies[] = {{"wtm-", 14}, {"wkl-", 14}, {"wdt-", 14}, {"wac-", 14}, {"wkd-", 14},
+                            {"vtm-", 7},  {"vkl-", 7},  {"vdt-", 7},  {"vkd-", 7},  {"vkr-", 7},
+                            {"atm-", 10}, {"awn-", 10}, {"alo-", 10}, {"abr-", 10}, {"ktm-", 7},
+                            {"kkl-", 7},  {"kdt-", 7},  {"kkd-", 7}};
+
+std::string ValueOf(const TServiceSimulator::Player& player, const std::string& key,
+                    const std::string& fallback = "0") {
+    for (const auto& [k, v] : player) {
+        if (k == key) {
+            return v;
+        }
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::vector<std::string> TServiceSimulator::MapIds() {
+    std::vector<std::string> ids;
+    for (int id : {0,   1,   2,   3,   4,   5,   6,   100, 101, 102, 103, 104, 105, 601, 602, 300,
+                   301, 302, 303, 304, 305, 306, 307, 10,  11,  110, 120, 200, 201, 202, 12}) {
+        ids.push_back(std::to_string(id));
+    }
+    return ids;
+}
+
+TServiceSimulator::TServiceSimulator(const std::string& playersDir) {
+    for (const auto& entry : std::filesystem::directory_iterator(playersDir)) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        Player player;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            std::size_t eq = line.find('=');
+            if (line.empty() || line[0] == '#' || eq == std::string::npos) {
+                continue;
+            }
+            player.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+        }
+        std::string pid = ValueOf(player, "pid", "");
+        if (!pid.empty()) {
+            players_[pid] = std::move(player);
+        }
+    }
+}
+
+TServiceSimulator::~TServiceSimulator() {
+    Stop();
+}
+
+const TServiceSimulator::Player* TServiceSimulator::Find(const std::string& pid) const {
+    auto it = players_.find(pid);
+    return it == players_.end() ? nullptr : &it->second;
+}
+
+std::string TServiceSimulator::PlayerInfoReply(const std::string& pid,
+                                               const std::string& info) const {
+    const Player* player = Find(pid);
+    if (player == nullptr) {
+        return ErrorReply("Player Not Found!");
+    }
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    auto add = [&](const std::string& key, const std::string& fallback = "0") {
+        keys.push_back(key);
+        values.push_back(ValueOf(*player, key, fallback));
+    };
+    if (info.rfind("mtm-", 0) == 0) {
+        // The per-map request: every map id, zeros where nothing was played.
+        add("pid");
+        add("nick", "");
+        for (const char* prefix : {"mtm-", "mwn-", "mls-"}) {
+            for (const auto& id : MapIds()) {
+                add(prefix + id);
+            }
+        }
+    } else {
+        std::set<std::string> known;
+        for (const char* key : kScalarKeys) {
+            add(key, std::string(key) == "nick" ? "" : "0");
+            known.insert(key);
+        }
+        for (const auto& family : kFamilies) {
+            for (int i = 0; i < family.count; ++i) {
+                add(family.prefix + std::to_string(i));
+                known.insert(keys.back());
+            }
+        }
+        // Anything else the fixture carries, except what the long reply never has.
+        for (const auto& [key, value] : *player) {
+            if (!known.count(key) && key != "countrycode" && key.rfind("mtm-", 0) != 0 &&
+                key.rfind("mwn-", 0) != 0 && key.rfind("mls-", 0) != 0) {
+                keys.push_back(key);
+                values.push_back(value);
+            }
+        }
+    }
+    keys.insert(keys.begin(), "H");
+    values.insert(values.begin(), "D");
+    return Frame('O', {"H\tasof", "D\t" + Now(), Join(keys), Join(values)});
+}
+
+std::string TServiceSimulator::LeaderboardReply(const std::string& pid) const {
+    const Player* player = Find(pid);
+    if (player == nullptr) {
+        return ErrorReply("Player Not Found!");
+    }
+    std::vector<std::string> lines = {"H\tasof", "D\t" + Now(),
+                                      "H\tn\tpid\tnick\tscore\ttotaltime\tplayerrank\tcountrycode"};
+    // A player without score is not on the leaderboard: the header and no data line.
+    if (ValueOf(*player, "scor") != "0") {
+        std::string country = ValueOf(*player, "countrycode", "");
+        for (auto& c : country) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        lines.push_back(Join({"D", "1", pid, ValueOf(*player, "nick", ""), ValueOf(*player, "scor"),
+                              ValueOf(*player, "time"), ValueOf(*player, "rank"), country}));
+    }
+    return Frame('O', lines);
+}
+
+std::string TServiceSimulator::SearchReply(const std::string& nick) const {
+    std::vector<std::string> lines = {"H\tasof", "D\t" + Now(), "H\tn\tpid\tnick\tscore"};
+    int n = 0;
+    std::string wanted = Lower(nick);
+    for (const auto& [pid, player] : players_) {
+        std::string name = ValueOf(player, "nick", "");
+        if (!wanted.empty() && Lower(name).find(wanted) != std::string::npos) {
+            lines.push_back(Join({"D", std::to_string(++n), pid, name, ValueOf(player, "scor")}));
+        }
+    }
+    return Frame('O', lines);
+}
+
+void TServiceSimulator::InjectFault(const Fault& fault) {
+    std::lock_guard lock(mutex_);
+    faults_.push_back(fault);
+}
+
+void TServiceSimulator::ClearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+std::string TServiceSimulator::LastArgument() const {
+    std::lock_guard lock(mutex_);
+    return lastArgument_;
+}
+
+bool TServiceSimulator::ApplyFault(const std::string& path, httplib::Response& response) {
+    Fault fault{};
+    {
+        std::lock_guard lock(mutex_);
+        auto it = std::find_if(faults_.begin(), faults_.end(),
+                               [&](const Fault& f) { return path.rfind(f.path, 0) == 0; });
+        if (it == faults_.end()) {
+            return false;
+        }
+        fault = *it;
+        if (--it->count <= 0) {
+            faults_.erase(it);
+        }
+    }
+    switch (fault.kind) {
+    case FaultKind::Delay: {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(fault.value);
+        while (!stopping_ && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false; // then answer as usual
+    }
+    case FaultKind::HttpError:
+        response.status = fault.value;
+        response.set_content("Simulated error", "text/plain");
+        return true;
+    case FaultKind::Truncate:
+    case FaultKind::Close: {
+        // Promise more than is sent, then drop the connection.
+        bool truncate = fault.kind == FaultKind::Truncate;
+        response.set_content_provider(
+            1000, "text/plain", [truncate](std::size_t, std::size_t, httplib::DataSink& sink) {
+                if (truncate) {
+                    sink.write("O\nH\tasof\nD\t1\nH\tpid\tnick\nD\t4", 26);
+                }
+                return false;
+            });
+        return true;
+    }
+    }
+    return false;
+}
+
+void TServiceSimulator::Handle(const httplib::Request& request, httplib::Response& response) {
+    ++requests_;
+    std::string argument = request.has_param("nick") ? request.get_param_value("nick")
+                                                     : request.get_param_value("pid");
+    {
+        std::lock_guard lock(mutex_);
+        lastArgument_ = argument;
+    }
+    if (ApplyFault(request.path, response)) {
+        return;
+    }
+    std::string body;
+    if (EqualsNoCase(request.path, "/ASP/getplayerinfo.aspx")) {
+        body = PlayerInfoReply(argument, request.get_param_value("info"));
+    } else if (EqualsNoCase(request.path, "/ASP/getleaderboard.aspx")) {
+        body = LeaderboardReply(argument);
+    } else if (EqualsNoCase(request.path, "/ASP/searchforplayers.aspx")) {
+        body = SearchReply(argument);
+    } else {
+        response.status = 404;
+        response.set_content("Not found", "text/plain");
+        return;
+    }
+    response.set_content(body, "text/plain");
+}
+
+int TServiceSimulator::Start(int port) {
+    server_ = std::make_unique<httplib::Server>();
+    // Without it Nagle and delayed ACKs add some 40 ms to every reply on loopback.
+    server_->set_tcp_nodelay(true);
+    // Fault control for a simulator started on its own: /_sim/fault?kind=delay&value=3000
+    // &path=/ASP/getleaderboard.aspx&count=1 and /_sim/reset.
+    server_->Get("/_sim/fault", [this](const httplib::Request& req, httplib::Response& res) {
+        static const std::map<std::string, FaultKind> kinds = {{"delay", FaultKind::Delay},
+                                                               {"error", FaultKind::HttpError},
+                                                               {"truncate", FaultKind::Truncate},
+                                                               {"close", FaultKind::Close}};
+        auto kind = kinds.find(req.get_param_value("kind"));
+        if (kind == kinds.end()) {
+            res.status = 400;
+            return;
+        }
+        Fault fault{kind->second, 0, "", 1};
+        fault.value = std::atoi(req.get_param_value("value").c_str());
+        fault.path = req.get_param_value("path");
+        fault.count = req.has_param("count") ? std::atoi(req.get_param_value("count").c_str()) : 1;
+        InjectFault(fault);
+        res.set_content("ok\n", "text/plain");
+    });
+    server_->Get("/_sim/reset", [this](const httplib::Request&, httplib::Response& res) {
+        ClearFaults();
+        res.set_content("ok\n", "text/plain");
+    });
+    server_->Get(".*",
+                 [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+    stopping_ = false;
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                      : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ <= 0) {
+        server_.reset();
+        return -1;
+    }
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop before the accept loop runs would be lost, so wait for it.
+    while (!server_->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return port_;
+}
+
+void TServiceSimulator::Stop() {
+    stopping_ = true;
+    if (server_) {
+        server_->stop();
+    }
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    server_.reset();
+}
+
+std::string TServiceSimulator::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+} // namespace tallvik::tools

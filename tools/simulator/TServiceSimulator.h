@@ -1,0 +1,72 @@
+#pragma once
+
+// A loopback stand-in for the game's statistics web service, played from fixture players
+// kept as text files (one "<pid>.txt" per player, key=value lines in Latin-1). It answers in
+// the real service's format and can inject faults into the next requests.
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace tallvik::tools {
+
+class TServiceSimulator {
+public:
+    enum class FaultKind { Delay, HttpError, Truncate, Close };
+    struct Fault {
+        FaultKind kind;
+        int value = 0;    // Delay: milliseconds; HttpError: status
+        std::string path; // only requests whose path starts with this (empty: any)
+        int count = 1;    // how many requests it hits
+    };
+    using Player = std::vector<std::pair<std::string, std::string>>; // keys in file order
+
+    // Reads every "*.txt" player of the folder.
+    explicit TServiceSimulator(const std::string& playersDir);
+    ~TServiceSimulator();
+
+    // Listens on 127.0.0.1; port 0 picks a free one. Returns the port.
+    int Start(int port = 0);
+    void Stop();
+    std::string BaseUrl() const;
+
+    void InjectFault(const Fault& fault);
+    void ClearFaults();
+    int RequestCount() const { return requests_.load(); }
+    // The decoded query value "nick" or "pid" of the last statistics request, byte for byte.
+    std::string LastArgument() const;
+
+    // The replies themselves, for tests that want them without a socket.
+    std::string PlayerInfoReply(const std::string& pid, const std::string& info) const;
+    std::string LeaderboardReply(const std::string& pid) const;
+    std::string SearchReply(const std::string& nick) const;
+
+    static std::vector<std::string> MapIds();
+
+private:
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    bool ApplyFault(const std::string& path, httplib::Response& response);
+    const Player* Find(const std::string& pid) const;
+
+    std::map<std::string, Player> players_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::atomic<int> requests_{0};
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::vector<Fault> faults_;
+    std::string lastArgument_;
+};
+
+} // namespace tallvik::tools
