@@ -81,15 +81,14 @@ BENCHMARK(BM_ParsePlayerDataReply)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-void BM_EngineEmptyScript(benchmark::State& state) {
+// One request with a tiny reply: engine request, script and fetch together.
+void BM_SearchRequest(benchmark::State& state) {
     TPHPData& client = Client();
-    (void)client;
-    TNameValueList templates;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(client.SearchPlayer("")); // one full script round trip
+        benchmark::DoNotOptimize(client.SearchPlayer("nobody"));
     }
 }
-BENCHMARK(BM_EngineEmptyScript)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchRequest)->Unit(benchmark::kMicrosecond);
 
 void BM_FillPlayer(benchmark::State& state) {
     TdmPlayerData data(TLocale::WithDecimalComma());

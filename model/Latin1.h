@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallvik {
 
@@ -23,6 +24,9 @@ std::string_view Trim(std::string_view text);
 // A character outside Latin-1 becomes '?'; a malformed UTF-8 byte is taken as Latin-1.
 std::string Utf8ToLatin1(std::string_view utf8);
 std::string Latin1ToUtf8(std::string_view latin1);
+
+// The lines of a text, split at CR LF, LF or CR; a break at the very end makes no empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Replaces the first occurrence of what (matched with case); unchanged when it is absent.
 std::string ReplaceFirst(std::string_view text, std::string_view what, std::string_view with);

@@ -6,20 +6,8 @@ namespace tallvik {
 
 void TLookupTables::Load(std::string_view text) {
     sections_.clear();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = Trim(text.substr(pos, end - pos));
-        pos = end;
-        if (pos < text.size() && text[pos] == '\r' && pos + 1 < text.size() &&
-            text[pos + 1] == '\n') {
-            ++pos;
-        }
-        ++pos;
-
+    for (std::string_view raw : SplitLines(text)) {
+        std::string_view line = Trim(raw);
         if (line.empty() || line.front() == ';') {
             continue;
         }

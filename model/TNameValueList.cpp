@@ -6,15 +6,8 @@ namespace tallvik {
 
 void TNameValueList::SetText(std::string_view text) {
     Lines.clear();
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            Lines.emplace_back(text.substr(pos));
-            break;
-        }
-        Lines.emplace_back(text.substr(pos, end - pos));
-        pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    for (std::string_view line : SplitLines(text)) {
+        Lines.emplace_back(line);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ui/main/TSettingsFile.h"
 #include "ui/main/TWindowPlacement.h"
 
+#include "../TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,6 +17,7 @@
 #include <sys/stat.h>
 
 using namespace tallvik;
+using test::Row;
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,45 +54,10 @@ protected:
         p.DeathsPerRound = "0,50";
         p.Ratio = "2,50";
         p.ScorePerHour = "60,0000";
-        p.Vehicles = {"a\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "1,561\xA4"
-                      "0",
-                      "b\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "1,560\xA4"
-                      "0",
-                      "c\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "0,000\xA4"
-                      "0",
-                      "d\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "3,000\xA4"
-                      "0",
-                      "e\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "1,000\xA4"
-                      "0",
-                      "f\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "0,500\xA4"
-                      "0",
-                      "t\xA4"
-                      "6\xA4"
-                      "12\xA4\xA4"
-                      "0",
-                      "v\xA4"
-                      "1\xA4"
-                      "2\xA4"
-                      "1,270\xA4"
-                      "0"};
+        p.Vehicles = {Row({"a", "1", "2", "1,561", "0"}), Row({"b", "1", "2", "1,560", "0"}),
+                      Row({"c", "1", "2", "0,000", "0"}), Row({"d", "1", "2", "3,000", "0"}),
+                      Row({"e", "1", "2", "1,000", "0"}), Row({"f", "1", "2", "0,500", "0"}),
+                      Row({"t", "6", "12", "", "0"}),     Row({"v", "1", "2", "1,270", "0"})};
     }
     std::vector<std::string> SectionsOnDisk() const {
         return TIniDocument::Parse(ReadFile()).ReadSections();
@@ -194,22 +162,19 @@ TEST_F(SettingsFileTest, ExitSaveWritesRefreshedPlayersAndSettingsOnly) {
     settings.GamePack = 1;
     file.SaveSettings(data, settings);
 
-    EXPECT_EQ(ReadFile(), "[settings]\r\nMainID=111\r\nBrukernavn=kari\r\nPassord=\r\n"
-                          "Versjon=2.6\r\nForce=1\r\n\r\n"
-                          "[111]\r\nName=new\r\nAccuracy=19.85\r\nCustom=kept\r\n"
-                          "KillsPerRound=1,25\r\nDeathsPerRound=0,50\r\nRatio=2,50\r\n"
-                          "SPM=60,0000\r\nVehRatio=1,561\xA4"
-                          "1,560\xA4"
-                          "0,000\xA4"
-                          "3,000\xA4"
-                          "1,000\xA4"
-                          "0,500\xA4\xA4"
-                          "1,270\r\n\r\n"
-                          "[222]\r\nName=untouched\r\nSPM=9\r\n\r\n"
-                          "[Formstate]\r\nFlags=0\r\n\r\n"
-                          "[333]\r\nName=\r\n\r\n"
-                          "[444]\r\nName=\r\nAccuracy=\r\nKillsPerRound=\r\nDeathsPerRound=\r\n"
-                          "Ratio=\r\nSPM=\r\nVehRatio=\r\n\r\n");
+    EXPECT_EQ(ReadFile(),
+              "[settings]\r\nMainID=111\r\nBrukernavn=kari\r\nPassord=\r\n"
+              "Versjon=2.6\r\nForce=1\r\n\r\n"
+              "[111]\r\nName=new\r\nAccuracy=19.85\r\nCustom=kept\r\n"
+              "KillsPerRound=1,25\r\nDeathsPerRound=0,50\r\nRatio=2,50\r\n"
+              "SPM=60,0000\r\nVehRatio=" +
+                  Row({"1,561", "1,560", "0,000", "3,000", "1,000", "0,500", "", "1,270"}) +
+                  "\r\n\r\n"
+                  "[222]\r\nName=untouched\r\nSPM=9\r\n\r\n"
+                  "[Formstate]\r\nFlags=0\r\n\r\n"
+                  "[333]\r\nName=\r\n\r\n"
+                  "[444]\r\nName=\r\nAccuracy=\r\nKillsPerRound=\r\nDeathsPerRound=\r\n"
+                  "Ratio=\r\nSPM=\r\nVehRatio=\r\n\r\n");
     TStoredStats stored = file.ReadStoredStats("111");
     EXPECT_EQ(stored.Accuracy, "19.85");
     EXPECT_EQ(stored.SPM, "60,0000");

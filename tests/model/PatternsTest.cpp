@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include "../TestSupport.h"
 
 using namespace tallvik;
 
 namespace {
 
+using test::ReadFixture;
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(TALLVIK_FIXTURES_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return ReadFixture(name);
 }
 
 class PatternTest : public ::testing::Test {

@@ -3,18 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include "../TestSupport.h"
 
 using namespace tallvik;
+using test::Row;
 
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(TALLVIK_FIXTURES_DIR) + "/replies/" + name, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return test::ReadFixture("replies/" + name);
 }
 
 // What the request script writes around a reply.
@@ -134,81 +131,20 @@ TEST_P(FillTest, VeteranFillsEveryField) {
     EXPECT_EQ(player.Ratio, L("1,51"));
     EXPECT_DOUBLE_EQ(player.LastBattle, 1733990400 / 86400.0 + 25569);
     EXPECT_DOUBLE_EQ(player.Joined, 1117584000 / 86400.0 + 25569);
-    EXPECT_EQ(player.Favourites, (Lines{
-                                     "0=USA\xA4"
-                                     "583:20:00\xA4"
-                                     "2333\xA4"
-                                     "1909\xA4" +
-                                         L("1,22"),
-                                     "0=Assault Rifles\xA4"
-                                     "361:06:40\xA4"
-                                     "10833\xA4"
-                                     "8666\xA4" +
-                                         L("1,25"),
-                                     "0=Armor\xA4"
-                                     "138:53:20\xA4"
-                                     "2500\xA4"
-                                     "1666\xA4" +
-                                         L("1,56"),
-                                     "1=Assault\xA4"
-                                     "416:40:00\xA4"
-                                     "11538\xA4"
-                                     "9375\xA4" +
-                                         L("1,23"),
-                                     "4=Strike @ Karkand\xA4"
-                                     "250:00:00\xA4"
-                                     "450\xA4"
-                                     "360\xA4" +
-                                         L("1,25"),
-                                 }));
-    EXPECT_EQ(player.Vehicles, (Lines{
-                                   "138:53:20\xA4"
-                                   "2500\xA4"
-                                   "1666\xA4" +
-                                       L("1,561") +
-                                       "\xA4"
-                                       "100",
-                                   "83:20:00\xA4"
-                                   "1500\xA4"
-                                   "1000\xA4" +
-                                       L("1,560") +
-                                       "\xA4"
-                                       "60",
-                                   "11:06:40\xA4"
-                                   "200\xA4"
-                                   "133\xA4" +
-                                       L("1,564") +
-                                       "\xA4"
-                                       "8",
-                                   "61:06:40\xA4"
-                                   "1100\xA4"
-                                   "733\xA4" +
-                                       L("1,561") +
-                                       "\xA4"
-                                       "44",
-                                   "25:00:00\xA4"
-                                   "450\xA4"
-                                   "300\xA4" +
-                                       L("1,560") +
-                                       "\xA4"
-                                       "18",
-                                   "04:10:00\xA4"
-                                   "75\xA4"
-                                   "50\xA4" +
-                                       L("1,560") +
-                                       "\xA4"
-                                       "3",
-                                   "323:36:40\xA4"
-                                   "5825\xA4"
-                                   "3882\xA4\xA4"
-                                   "233",
-                                   "53:56:06\xA4"
-                                   "970\xA4"
-                                   "647\xA4" +
-                                       L("1,561") +
-                                       "\xA4"
-                                       "38",
-                               }));
+    EXPECT_EQ(player.Favourites,
+              (Lines{Row({"0=USA", "583:20:00", "2333", "1909", L("1,22")}),
+                     Row({"0=Assault Rifles", "361:06:40", "10833", "8666", L("1,25")}),
+                     Row({"0=Armor", "138:53:20", "2500", "1666", L("1,56")}),
+                     Row({"1=Assault", "416:40:00", "11538", "9375", L("1,23")}),
+                     Row({"4=Strike @ Karkand", "250:00:00", "450", "360", L("1,25")})}));
+    EXPECT_EQ(player.Vehicles, (Lines{Row({"138:53:20", "2500", "1666", L("1,561"), "100"}),
+                                      Row({"83:20:00", "1500", "1000", L("1,560"), "60"}),
+                                      Row({"11:06:40", "200", "133", L("1,564"), "8"}),
+                                      Row({"61:06:40", "1100", "733", L("1,561"), "44"}),
+                                      Row({"25:00:00", "450", "300", L("1,560"), "18"}),
+                                      Row({"04:10:00", "75", "50", L("1,560"), "3"}),
+                                      Row({"323:36:40", "5825", "3882", "", "233"}),
+                                      Row({"53:56:06", "970", "647", L("1,561"), "38"})}));
 }
 
 TEST_P(FillTest, CategoryRules) {
@@ -233,38 +169,14 @@ TEST_P(FillTest, CategoryRules) {
     replies.SetReply(rkMap, Reply({{"mtm-104", "30"}}));
     replies.FillPlayer(player, data);
     EXPECT_EQ(player.Favourites[0].substr(0, 6), "0=USA\xA4");
-    EXPECT_EQ(player.Favourites[1], "2=Carbines\xA4"
-                                    "01:00\xA4"
-                                    "10\xA4"
-                                    "0\xA4" +
-                                        L("10,00"));
-    EXPECT_EQ(player.Favourites[2], "1=Aviator\xA4"
-                                    "01:40\xA4"
-                                    "7\xA4"
-                                    "4\xA4" +
-                                        L("2,50"));
-    EXPECT_EQ(player.Favourites[4], "104=Hingan Hills (This map has never been released)\xA4"
-                                    "30\xA4"
-                                    "0\xA4"
-                                    "0\xA4" +
-                                        L("0,00"));
-    EXPECT_EQ(player.Vehicles[1], "01:40\xA4"
-                                  "7\xA4"
-                                  "4\xA4" +
-                                      L("2,500") +
-                                      "\xA4"
-                                      "3");
-    EXPECT_EQ(player.Vehicles[6], "01:40\xA4"
-                                  "7\xA4"
-                                  "4\xA4\xA4"
-                                  "3");
+    EXPECT_EQ(player.Favourites[1], Row({"2=Carbines", "01:00", "10", "0", L("10,00")}));
+    EXPECT_EQ(player.Favourites[2], Row({"1=Aviator", "01:40", "7", "4", L("2,50")}));
+    EXPECT_EQ(player.Favourites[4], Row({"104=Hingan Hills (This map has never been released)",
+                                         "30", "0", "0", L("0,00")}));
+    EXPECT_EQ(player.Vehicles[1], Row({"01:40", "7", "4", L("2,500"), "3"}));
+    EXPECT_EQ(player.Vehicles[6], Row({"01:40", "7", "4", "", "3"}));
     // 100 div 6 = 16 seconds; the average ratio is the mean of the six ratios.
-    EXPECT_EQ(player.Vehicles[7], "16\xA4"
-                                  "1\xA4"
-                                  "0\xA4" +
-                                      L("0,417") +
-                                      "\xA4"
-                                      "0");
+    EXPECT_EQ(player.Vehicles[7], Row({"16", "1", "0", L("0,417"), "0"}));
     EXPECT_EQ(player.CountryCode, ""); // not on the leaderboard
     EXPECT_TRUE(player.Loaded);
 }
@@ -285,31 +197,9 @@ TEST_P(FillTest, PlayersWithLittleDataComplete) {
     EXPECT_EQ(player.TimePlayed, "00");
     EXPECT_EQ(player.LastBattle, 0.0); // out of range: not set
     EXPECT_EQ(player.Joined, 0.0);
-    EXPECT_EQ(player.Favourites, (Lines{"=\xA4"
-                                        "00\xA4"
-                                        "0\xA4"
-                                        "0\xA4" +
-                                            L("0,00"),
-                                        "=\xA4"
-                                        "00\xA4"
-                                        "0\xA4"
-                                        "0\xA4" +
-                                            L("0,00"),
-                                        "-1=\xA4"
-                                        "00\xA4"
-                                        "0\xA4"
-                                        "0\xA4" +
-                                            L("0,00"),
-                                        "=\xA4"
-                                        "00\xA4"
-                                        "0\xA4"
-                                        "0\xA4" +
-                                            L("0,00"),
-                                        "=\xA4"
-                                        "00\xA4"
-                                        "0\xA4"
-                                        "0\xA4" +
-                                            L("0,00")}));
+    const std::string none = Row({"", "00", "0", "0", L("0,00")});
+    EXPECT_EQ(player.Favourites,
+              (Lines{"=" + none, "=" + none, "-1=" + none, "=" + none, "=" + none}));
     EXPECT_EQ(player.Vehicles.size(), 8u);
 }
 

@@ -23,16 +23,7 @@ TIniDocument TIniDocument::Parse(std::string_view bytes) {
         bytes.remove_prefix(3);
     }
     Section* current = nullptr;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string_view raw = bytes.substr(pos, end - pos);
-        pos =
-            end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
-
+    for (std::string_view raw : SplitLines(bytes)) {
         std::string_view line = Trim(raw);
         if (line.empty()) {
             continue;
