@@ -270,6 +270,8 @@ static int api_run(const char* script, size_t length, tallvik_php_sink sink, voi
     handle.handle.stream.fsizer = script_size;
     handle.handle.stream.closer = script_close;
     handle.primary_script = 1;
+    /* A path of its own keeps the engine from resolving the name against the file system. */
+    handle.opened_path = zend_string_init("tallvik-request", sizeof("tallvik-request") - 1, 0);
 
     g_in_script = 1;
     zend_try {
