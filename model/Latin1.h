@@ -20,10 +20,9 @@ std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size
 // Removes leading and trailing spaces and control characters (every byte up to ' ').
 std::string_view Trim(std::string_view text);
 
-// Conversions at the edges: UTF-8 outside (XML, the system), Latin-1 inside.
-// A character outside Latin-1 becomes '?'; a malformed UTF-8 byte is taken as Latin-1.
+// UTF-8 from outside (XML, the system) as Latin-1. A character outside Latin-1 becomes '?';
+// a malformed UTF-8 byte is taken as Latin-1.
 std::string Utf8ToLatin1(std::string_view utf8);
-std::string Latin1ToUtf8(std::string_view latin1);
 
 // The lines of a text, split at CR LF, LF or CR; a break at the very end makes no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -33,7 +33,6 @@ public:
     std::string ResponseValue(int kind, std::string_view key) const {
         return replies_.ResponseValue(kind, key);
     }
-    const TStatsReplies& Replies() const { return replies_; }
 
     // Fetches the player's statistics into its record (three requests); nothing happens for an
     // id that is not in the list. Errors reach the caller.

@@ -106,10 +106,6 @@ std::string TStatsReplies::Reply::Value(std::string_view key) const {
     return line.substr(line.find('=') + 1);
 }
 
-const TNameValueList* TStatsReplies::List(int kind) const {
-    return kind >= rkData && kind <= rkMap ? &replies_[kind].list : nullptr;
-}
-
 std::string TStatsReplies::ResponseValue(int kind, std::string_view key) const {
     return kind >= rkData && kind <= rkMap ? replies_[kind].Value(key) : std::string();
 }

@@ -38,7 +38,6 @@ public:
 
     // One value; a kind other than 0, 1 or 2, or an absent key, gives the empty text.
     std::string ResponseValue(int kind, std::string_view key) const;
-    const TNameValueList* List(int kind) const;
     const ReplyShape& Shape(ResponseKind kind) const { return replies_[kind].shape; }
 
     // Fills the record from the three replies: fetched fields, derived figures, favourites and

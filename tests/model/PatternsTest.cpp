@@ -98,6 +98,18 @@ TEST(PatternFile, MalformedFilesLoadWhatTheyCan) {
     EXPECT_EQ(LoadPatterns(deep).size(), 1u);
 }
 
+TEST(PatternFile, EmptyResourcesGiveEmptyTablesAndNoMatches) {
+    TdmPlayerData data{TLocale{}, "", ""};
+    TPlayer& player = data.AddPlayer("1", "", "", "", "", "", "", -1);
+    player.ServerMap = "kept";
+    EXPECT_EQ(data.LookupValue("Rank", "0"), "");
+    EXPECT_EQ(data.MatchAppVersion("<p>Versjon=2.6</p>"), "");
+    EXPECT_EQ(data.MatchNews("Nyheter=x</>"), "");
+    data.MatchPlayerOnline(Fixture("server_browser_online.html"), "1");
+    EXPECT_EQ(player.OnlineStatus, "");
+    EXPECT_EQ(player.ServerMap, "kept");
+}
+
 TEST(PatternFile, APatternThatDoesNotCompileIsAnError) {
     TRegExClass broken("(?P<a>unclosed", true);
     EXPECT_THROW(broken.Match("unclosed"), TallvikError);

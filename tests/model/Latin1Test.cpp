@@ -1,0 +1,34 @@
+#include "model/Latin1.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallvik;
+using namespace std::string_literals;
+
+TEST(Latin1, CaseAndTrim) {
+    EXPECT_TRUE(EqualsNoCase("Settings", "SETTINGS"));
+    EXPECT_TRUE(EqualsNoCase("\xE6rlig", "\xC6RLIG")); // æ and Æ
+    EXPECT_FALSE(EqualsNoCase("\xF7", "\xD7"));        // ÷ and × are not letters
+    EXPECT_FALSE(EqualsNoCase("ab", "abc"));
+    EXPECT_EQ(FindNoCase("x(?p<a>", "(?P<"), 1u);
+    EXPECT_EQ(Trim(" \t\0 a b \r\n"s), "a b");
+}
+
+TEST(Latin1, ConversionsAndSplitting) {
+    EXPECT_EQ(Utf8ToLatin1("\xC3\x86rlig \xE2\x82\xAC"), "\xC6rlig ?"); // Æ stays, € does not fit
+    EXPECT_EQ(Utf8ToLatin1("\xC3"), "\xC3");                            // cut sequence: as it is
+    EXPECT_EQ(Utf8ToLatin1("\xC6rlig"), "\xC6rlig");                    // already Latin-1
+    EXPECT_EQ(SplitLines("a\r\nb\rc\nd\n"), (std::vector<std::string_view>{"a", "b", "c", "d"}));
+    EXPECT_EQ(SplitLines("\n\nx"), (std::vector<std::string_view>{"", "", "x"}));
+    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(ReplaceFirst("a.b.c", ".", ","), "a,b.c");
+    EXPECT_EQ(ReplaceFirst("abc", "", "x"), "abc");
+}
+
+TEST(Latin1, PercentEncodingLeavesNothingThatAScriptOrQueryReads) {
+    EXPECT_EQ(PercentEncode("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(PercentEncode("a\" . system(\"id\") . \""),
+              "a%22%20.%20system%28%22id%22%29%20.%20%22");
+    EXPECT_EQ(PercentEncode("$x\\&=?#%"), "%24x%5C%26%3D%3F%23%25");
+    EXPECT_EQ(PercentEncode("\xC6\xA4\0"s), "%C6%A4%00");
+}
