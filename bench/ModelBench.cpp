@@ -60,7 +60,8 @@ const char* kRow =
 std::string Filler() {
     std::string page = "<html><body>";
     while (page.size() < 1'000'000) {
-        page += "<div class=\"news\"><p>Server list updated. <a href=\"/s\">Servers</a></p></div>";
+        page += "<div class=\"news\"><p>Game Server list updated. <a href=\"/s\">Game "
+                "Servers</a></p><td>Gulf Of Oman</td></div>";
     }
     return page;
 }
