@@ -2,10 +2,20 @@
 
 // Small helpers shared by the test suites.
 
+#include "model/TLocale.h"
+
 #include <fstream>
 #include <initializer_list>
+#include <ostream>
 #include <sstream>
 #include <string>
+
+namespace tallvik {
+// How a locale parameter shows in test names and messages.
+inline void PrintTo(const TLocale& locale, std::ostream* os) {
+    *os << "decimal separator '" << locale.decimalSeparator << "'";
+}
+} // namespace tallvik
 
 namespace tallvik::test {
 

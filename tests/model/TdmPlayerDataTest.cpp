@@ -1,16 +1,11 @@
 #include "model/TdmPlayerData.h"
+#include "../TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using namespace tallvik;
-
-namespace tallvik {
-void PrintTo(const TLocale& locale, std::ostream* os) {
-    *os << "decimal separator '" << locale.decimalSeparator << "'";
-}
-} // namespace tallvik
 
 namespace {
 
