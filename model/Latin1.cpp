@@ -74,6 +74,17 @@ std::string Utf8ToLatin1(std::string_view utf8) {
     return out;
 }
 
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = text.find(separator, begin)) != std::string_view::npos;
+         begin = end + 1) {
+        fields.push_back(text.substr(begin, end - begin));
+    }
+    fields.push_back(text.substr(begin));
+    return fields;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t pos = 0;

@@ -24,6 +24,10 @@ std::string_view Trim(std::string_view text);
 // a malformed UTF-8 byte is taken as Latin-1.
 std::string Utf8ToLatin1(std::string_view utf8);
 
+// The fields of a text between the separators ("a::b" gives "a", "", "b"; "" gives one empty
+// field).
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
+
 // The lines of a text, split at CR LF, LF or CR; a break at the very end makes no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

@@ -11,13 +11,7 @@ namespace {
 
 // "1131:33:03" -> (1131, 33, 3); "05:00" -> (0, 5, 0); a field that is not a number is 0.
 std::tuple<std::int64_t, std::int64_t, std::int64_t> TimeKey(std::string_view text) {
-    std::vector<std::string_view> fields;
-    std::size_t begin = 0;
-    for (std::size_t colon; (colon = text.find(':', begin)) != std::string_view::npos;
-         begin = colon + 1) {
-        fields.push_back(text.substr(begin, colon - begin));
-    }
-    fields.push_back(text.substr(begin));
+    std::vector<std::string_view> fields = SplitFields(text, ':');
     auto field = [&](std::size_t fromEnd) -> std::int64_t {
         return fromEnd < fields.size() ? IntOfText(fields[fields.size() - 1 - fromEnd]) : 0;
     };

@@ -69,6 +69,11 @@ void TRegExClass::Compile() {
     compiled->context = pcre2_match_context_create(nullptr);
     pcre2_set_match_limit(compiled->context, kMatchLimit);
     pcre2_set_depth_limit(compiled->context, kDepthLimit);
+    groupNumbers_.clear();
+    for (const auto& name : groupNames_) {
+        groupNumbers_.push_back(pcre2_substring_number_from_name(
+            compiled->code, reinterpret_cast<PCRE2_SPTR>(name.c_str())));
+    }
     compiled_ = std::move(compiled);
 }
 
@@ -88,8 +93,7 @@ bool TRegExClass::Match(std::string_view subject) {
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(compiled_->matchData);
     int captured = rc - 1;
     for (std::size_t i = 0; i < groupNames_.size(); ++i) {
-        int number = pcre2_substring_number_from_name(
-            compiled_->code, reinterpret_cast<PCRE2_SPTR>(groupNames_[i].c_str()));
+        int number = groupNumbers_[i];
         if (number < 0 || number > captured) {
             continue;
         }

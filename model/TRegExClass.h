@@ -42,6 +42,7 @@ private:
     bool singleLine_;
     std::vector<std::string> groupNames_;
     std::vector<std::optional<std::string>> groupTexts_;
+    std::vector<int> groupNumbers_; // by GroupNames position; negative for an unknown name
     struct Compiled;
     std::unique_ptr<Compiled> compiled_;
 };

@@ -21,6 +21,9 @@ TEST(Latin1, ConversionsAndSplitting) {
     EXPECT_EQ(SplitLines("a\r\nb\rc\nd\n"), (std::vector<std::string_view>{"a", "b", "c", "d"}));
     EXPECT_EQ(SplitLines("\n\nx"), (std::vector<std::string_view>{"", "", "x"}));
     EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(SplitFields("a::b", ':'), (std::vector<std::string_view>{"a", "", "b"}));
+    EXPECT_EQ(SplitFields("", ','), (std::vector<std::string_view>{""}));
+    EXPECT_EQ(SplitFields("x\xA4", '\xA4'), (std::vector<std::string_view>{"x", ""}));
     EXPECT_EQ(ReplaceFirst("a.b.c", ".", ","), "a,b.c");
     EXPECT_EQ(ReplaceFirst("abc", "", "x"), "abc");
 }

@@ -1,5 +1,6 @@
 #include "ui/main/TSettingsFile.h"
 
+#include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "platform/AtomicFile.h"
 
@@ -49,14 +50,9 @@ std::string TSettingsFile::VehicleRatios(const std::vector<std::string>& vehicle
             joined += kSep;
         }
         // The fourth field of the row; a row without one gives an empty field.
-        std::string_view row = vehicles[i];
-        std::size_t start = 0;
-        for (int field = 0; field < 3 && start != std::string_view::npos; ++field) {
-            std::size_t sep = row.find(kSep, start);
-            start = sep == std::string_view::npos ? sep : sep + 1;
-        }
-        if (start != std::string_view::npos) {
-            joined += row.substr(start, row.find(kSep, start) - start);
+        std::vector<std::string_view> fields = SplitFields(vehicles[i], kSep);
+        if (fields.size() > 3) {
+            joined += fields[3];
         }
     }
     return joined;

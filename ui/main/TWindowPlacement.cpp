@@ -1,5 +1,6 @@
 #include "ui/main/TWindowPlacement.h"
 
+#include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "platform/AtomicFile.h"
 
@@ -39,17 +40,14 @@ std::optional<TWindowPlacement::Decision> TWindowPlacement::Decide(const TIniDoc
     Decision decision;
     decision.flags = document.ReadInteger(kSection, "Flags", 0);
     const int fallback[4] = {current.left, current.top, current.right, current.bottom};
+    std::vector<std::string_view> parts = SplitFields(pos, ',');
     int field[4];
-    std::size_t start = 0;
-    for (int i = 0; i < 4; ++i) {
-        std::size_t comma = start == std::string::npos ? start : pos.find(',', start);
+    for (std::size_t i = 0; i < 4; ++i) {
         std::optional<std::int32_t> value;
-        if (start != std::string::npos) {
-            value =
-                ParseInt32(pos.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (i < parts.size()) {
+            value = ParseInt32(parts[i]);
         }
         field[i] = value.value_or(fallback[i]);
-        start = comma == std::string::npos ? comma : comma + 1;
     }
     if (field[0] < field[2]) {
         decision.rect = TRectangle{field[0], field[1], field[2], field[3]};
