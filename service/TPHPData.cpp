@@ -1,12 +1,24 @@
 #include "service/TPHPData.h"
 
 #include "model/Latin1.h"
+#include "model/TallvikError.h"
 #include "resources/ResourceCatalogue.h"
 #include "service/Endpoints.h"
 
 #include <cstdio>
 
 namespace tallvik {
+
+namespace {
+
+const TPHPData::Request kSearch{"searchplayer", "NICK_NAME"};
+const TPHPData::Request kPlayerData{"playerdata", "PLAYER_PID"};
+const TPHPData::Request kPlayerRank{"playerrank", "PLAYER_PID"};
+const TPHPData::Request kMap{"map", "PLAYER_PID"};
+
+const char kCancelled[] = "cancelled";
+
+} // namespace
 
 const char* const TPHPData::kScriptTemplate = "<?php\r\n"
                                               "$results = PHPCODE;\r\n"
@@ -21,13 +33,23 @@ TPHPData::Options TPHPData::DefaultOptions() {
     return {TPhpEngine::DefaultOptions(), StatsServiceUrl()};
 }
 
-TPHPData::TPHPData(const Options& options) : engine_(options.engine) {
-    if (!engine_.Error().empty()) {
-        std::fprintf(stderr, "tallvik: %s\n", engine_.Error().c_str());
+TPHPData::TPHPData(const Options& options) {
+    engineError_ = thread_.Invoke([&] {
+        engine_ = std::make_unique<TPhpEngine>(options.engine);
+        return engine_->Error();
+    });
+    if (!engineError_.empty()) {
+        std::fprintf(stderr, "tallvik: %s\n", engineError_.c_str());
     }
     std::string_view resource =
         resources::ResourceCatalogue::Find("PHPCODE").value_or(std::string_view());
     templates_ = LoadTemplates(resource, options.statsUrl);
+}
+
+TPHPData::~TPHPData() {
+    CancelPending();
+    // The engine is stopped on the thread that started it.
+    thread_.Invoke([this] { engine_.reset(); });
 }
 
 TNameValueList TPHPData::LoadTemplates(std::string_view resource, std::string_view statsUrl) {
@@ -46,30 +68,86 @@ std::string TPHPData::BuildScript(const TNameValueList& templates, std::string_v
     return ReplaceFirst(kScriptTemplate, "PHPCODE", value);
 }
 
-void TPHPData::RunRequest(std::string_view entry, std::string_view placeholder,
-                          std::string_view argument, ResponseKind kind) {
-    std::string output;
-    if (engine_.Running()) {
-        output = engine_.Run(BuildScript(templates_, entry, placeholder, argument));
+void TPHPData::CheckEngine() const {
+    if (!engineError_.empty()) {
+        throw TallvikError("Kan ikke hente statistikk: " + engineError_);
     }
-    replies_.SetReply(kind, output);
 }
 
-std::string TPHPData::SearchPlayer(std::string_view nick) {
-    RunRequest("searchplayer", "NICK_NAME", nick, rkData);
+TPHPData::Reply TPHPData::Execute(const Request& request, std::string_view argument,
+                                  std::uint64_t ticket) {
+    auto cancelled = [this, ticket] { return ticket <= cancelledUpTo_.load(); };
+    if (cancelled()) {
+        return {{}, kCancelled};
+    }
+    TPhpEngine::Result result = engine_->Run(
+        BuildScript(templates_, request.entry, request.placeholder, argument), cancelled);
+    return {std::move(result.output), std::move(result.fetchError)};
+}
+
+std::future<TPHPData::Reply> TPHPData::Submit(const Request& request, std::string argument) {
+    CheckEngine();
+    std::uint64_t ticket = NextTicket();
+    return thread_.Submit([this, &request, argument = std::move(argument), ticket] {
+        return Execute(request, argument, ticket);
+    });
+}
+
+void TPHPData::CancelPending() {
+    cancelledUpTo_.store(submitted_.load());
+}
+
+void TPHPData::SetReply(ResponseKind kind, const Reply& reply) {
+    replies_.SetReply(kind, reply.output, reply.transportError);
+}
+
+std::future<TPHPData::Reply> TPHPData::SearchPlayerAsync(std::string nick) {
+    return Submit(kSearch, std::move(nick));
+}
+
+std::string TPHPData::SearchResult(const Reply& reply) {
+    SetReply(rkData, reply);
     return replies_.ResponseValue(rkData, "pid");
 }
 
+std::string TPHPData::SearchPlayer(std::string_view nick) {
+    return SearchResult(SearchPlayerAsync(std::string(nick)).get());
+}
+
 void TPHPData::LoadPlayerData(std::string_view pid) {
-    RunRequest("playerdata", "PLAYER_PID", pid, rkData);
+    SetReply(rkData, Submit(kPlayerData, std::string(pid)).get());
 }
 
 void TPHPData::LoadPlayerRank(std::string_view pid) {
-    RunRequest("playerrank", "PLAYER_PID", pid, rkRank);
+    SetReply(rkRank, Submit(kPlayerRank, std::string(pid)).get());
 }
 
 void TPHPData::LoadMapData(std::string_view pid) {
-    RunRequest("map", "PLAYER_PID", pid, rkMap);
+    SetReply(rkMap, Submit(kMap, std::string(pid)).get());
+}
+
+std::future<TPHPData::PlayerReplies> TPHPData::FetchPlayerReplies(std::string pid) {
+    CheckEngine();
+    std::uint64_t ticket = NextTicket();
+    return thread_.Submit([this, pid = std::move(pid), ticket] {
+        PlayerReplies replies;
+        replies.data = Execute(kPlayerData, pid, ticket);
+        replies.rank = Execute(kPlayerRank, pid, ticket);
+        replies.map = Execute(kMap, pid, ticket);
+        return replies;
+    });
+}
+
+void TPHPData::FillPlayer(TdmPlayerData& data, std::string_view pid,
+                          const PlayerReplies& replies) {
+    TPlayer* player = data.FindPlayer(pid);
+    if (player == nullptr) {
+        return;
+    }
+    SetReply(rkData, replies.data);
+    SetReply(rkRank, replies.rank);
+    SetReply(rkMap, replies.map);
+    replies_.FillPlayer(*player, data);
 }
 
 void TPHPData::RefreshPlayer(TdmPlayerData& data, std::string_view pid) {
@@ -77,10 +155,8 @@ void TPHPData::RefreshPlayer(TdmPlayerData& data, std::string_view pid) {
     if (player == nullptr) {
         return;
     }
-    LoadPlayerData(player->Pid);
-    LoadPlayerRank(player->Pid);
-    LoadMapData(player->Pid);
-    replies_.FillPlayer(*player, data);
+    std::string id = player->Pid;
+    FillPlayer(data, id, FetchPlayerReplies(id).get());
 }
 
 } // namespace tallvik

@@ -2,9 +2,14 @@
 
 #include "model/TNameValueList.h"
 #include "model/TdmPlayerData.h"
+#include "service/TEngineThread.h"
 #include "service/TPhpEngine.h"
 #include "service/TStatsReplies.h"
 
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +18,10 @@ namespace tallvik {
 // The statistics client: every request is a short PHP script, built from a template and run
 // by the embedded engine; the script reads the service's reply and echoes it. The replies are
 // parsed into key=value lists that the callers read by key.
+//
+// The engine lives on a thread of its own. A refresh comes in two halves: the three replies
+// are fetched there (no player record is touched), and the record is filled on the caller's
+// thread after it is found again by id.
 class TPHPData {
 public:
     struct Options {
@@ -21,7 +30,17 @@ public:
     };
     static Options DefaultOptions();
 
+    // What one request brought back: the script's output, and why its fetch failed.
+    struct Reply {
+        std::string output;
+        std::string transportError; // "" when the fetch went through
+    };
+    struct PlayerReplies {
+        Reply data, rank, map;
+    };
+
     explicit TPHPData(const Options& options);
+    ~TPHPData();
     TPHPData(const TPHPData&) = delete;
     TPHPData& operator=(const TPHPData&) = delete;
 
@@ -34,12 +53,25 @@ public:
         return replies_.ResponseValue(kind, key);
     }
 
-    // Fetches the player's statistics into its record (three requests); nothing happens for an
-    // id that is not in the list. Errors reach the caller.
+    // Fetches the player's statistics into its record (three requests) and waits for them;
+    // nothing happens for an id that is not in the list. Errors reach the caller.
     void RefreshPlayer(TdmPlayerData& data, std::string_view pid);
 
+    // The first half of a refresh, run on the engine's thread: the three replies, in order.
+    std::future<PlayerReplies> FetchPlayerReplies(std::string pid);
+    // The second half, on the caller's thread: the record found again by id is filled; nothing
+    // happens when it is gone meanwhile.
+    void FillPlayer(TdmPlayerData& data, std::string_view pid, const PlayerReplies& replies);
+    // A player search run on the engine's thread; SearchResult reads its player id.
+    std::future<Reply> SearchPlayerAsync(std::string nick);
+    std::string SearchResult(const Reply& reply);
+
+    // Stops every request submitted so far: a running fetch ends at once as a failed one, and
+    // one still waiting does not start. Later requests run as usual.
+    void CancelPending();
+
     // Why requests cannot run (the engine did not start); empty when all is well.
-    const std::string& EngineError() const { return engine_.Error(); }
+    const std::string& EngineError() const { return engineError_; }
     const TNameValueList& Templates() const { return templates_; }
 
     static const char* const kScriptTemplate;
@@ -50,13 +82,27 @@ public:
     static std::string BuildScript(const TNameValueList& templates, std::string_view entry,
                                    std::string_view placeholder, std::string_view argument);
 
-private:
-    void RunRequest(std::string_view entry, std::string_view placeholder, std::string_view argument,
-                    ResponseKind kind);
+    // One kind of request: its template entry and the placeholder of its argument.
+    struct Request {
+        const char* entry;
+        const char* placeholder;
+    };
 
-    TPhpEngine engine_;
+private:
+    // Runs on the engine's thread.
+    Reply Execute(const Request& request, std::string_view argument, std::uint64_t ticket);
+    std::future<Reply> Submit(const Request& request, std::string argument);
+    std::uint64_t NextTicket() { return ++submitted_; }
+    void CheckEngine() const;
+    void SetReply(ResponseKind kind, const Reply& reply);
+
+    TEngineThread thread_;
+    std::unique_ptr<TPhpEngine> engine_; // created, used and destroyed on thread_
+    std::string engineError_;
     TNameValueList templates_;
     TStatsReplies replies_;
+    std::atomic<std::uint64_t> submitted_{0};
+    std::atomic<std::uint64_t> cancelledUpTo_{0};
 };
 
 } // namespace tallvik

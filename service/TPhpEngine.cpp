@@ -1,11 +1,12 @@
 #include "service/TPhpEngine.h"
 
+#include "model/TallvikError.h"
+#include "platform/DynamicLibrary.h"
 #include "platform/ExecutablePath.h"
 #include "service/php/TallvikPhp.h"
 
-#include <cstdio>
+#include <cassert>
 #include <cstdlib>
-#include <dlfcn.h>
 
 namespace tallvik {
 
@@ -15,6 +16,10 @@ bool g_engineInUse = false;
 
 extern "C" void AppendToString(void* context, const char* bytes, std::size_t length) {
     static_cast<std::string*>(context)->append(bytes, length);
+}
+
+extern "C" int AskCancel(void* context) {
+    return (*static_cast<const TPhpEngine::CancelCheck*>(context))() ? 1 : 0;
 }
 
 } // namespace
@@ -27,47 +32,57 @@ TPhpEngine::Options TPhpEngine::DefaultOptions() {
     return options;
 }
 
-TPhpEngine::TPhpEngine(const Options& options) {
+TPhpEngine::TPhpEngine(const Options& options) : owner_(std::this_thread::get_id()) {
     if (g_engineInUse) {
         error_ = "The PHP engine is already running in this process";
         return;
     }
-    // The engine library first, so its absence is named rather than the module's.
-    if (dlopen(options.phpLibrary.c_str(), RTLD_NOW | RTLD_GLOBAL) == nullptr) {
+    // The engine library first, so its absence is named rather than the module's. The
+    // libraries stay loaded for the life of the process: the engine cannot be unloaded safely
+    // once it has run.
+    if (platform::LoadSharedLibrary(options.phpLibrary, true) == nullptr) {
         error_ = options.phpLibrary + " not found";
         return;
     }
-    void* module = dlopen(options.moduleLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = platform::LoadSharedLibrary(options.moduleLibrary, false);
     if (module == nullptr) {
         error_ = options.moduleLibrary + " not found";
         return;
     }
-    auto getApi = reinterpret_cast<tallvik_php_get_api_fn>(dlsym(module, TALLVIK_PHP_API_SYMBOL));
+    auto getApi = reinterpret_cast<tallvik_php_get_api_fn>(
+        platform::FindSymbol(module, TALLVIK_PHP_API_SYMBOL));
     const tallvik_php_api* api = getApi ? getApi() : nullptr;
     if (api == nullptr || api->start() != 0) {
         error_ = "The PHP engine in " + options.phpLibrary + " could not be started";
         return;
     }
-    api->set_timeouts(options.connectTimeoutMs, options.totalTimeoutMs);
+    tallvik_php_limits limits{options.connectTimeoutMs, options.totalTimeoutMs,
+                              options.maxReplyBytes};
+    api->set_limits(&limits);
     api_ = api;
     g_engineInUse = true;
-    // The libraries stay loaded for the life of the process: the engine cannot be unloaded
-    // safely once it has run.
 }
 
 TPhpEngine::~TPhpEngine() {
     if (api_ != nullptr) {
+        assert(std::this_thread::get_id() == owner_);
         api_->stop();
         g_engineInUse = false;
     }
 }
 
-std::string TPhpEngine::Run(std::string_view script) {
-    std::string output;
-    if (api_ != nullptr) {
-        api_->run(script.data(), script.size(), AppendToString, &output);
+TPhpEngine::Result TPhpEngine::Run(std::string_view script, const CancelCheck& cancel) {
+    assert(std::this_thread::get_id() == owner_ && "the engine runs on its own thread only");
+    if (std::this_thread::get_id() != owner_) {
+        throw TallvikError("The PHP engine was called from a thread other than its own");
     }
-    return output;
+    Result result;
+    if (api_ != nullptr) {
+        api_->run(script.data(), script.size(), AppendToString, &result.output,
+                  cancel ? AskCancel : nullptr, const_cast<CancelCheck*>(&cancel));
+        result.fetchError = api_->fetch_error();
+    }
+    return result;
 }
 
 } // namespace tallvik

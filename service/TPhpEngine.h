@@ -1,14 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 struct tallvik_php_api;
 
 namespace tallvik {
 
 // The PHP engine embedded in the process, reached through its binding module. One engine per
-// process: it starts with the first instance and stops when that instance is destroyed.
+// process: it starts with the first instance and stops when that instance is destroyed. The
+// thread that creates it owns it: every script runs there and it is stopped there.
 class TPhpEngine {
 public:
     struct Options {
@@ -16,7 +20,15 @@ public:
         std::string moduleLibrary; // the binding module beside the executable
         long connectTimeoutMs = 15000;
         long totalTimeoutMs = 60000;
+        std::size_t maxReplyBytes = 4u << 20; // far above any real reply
     };
+    // What one script wrote, and why its last fetch failed ("" when none did).
+    struct Result {
+        std::string output;
+        std::string fetchError;
+    };
+    // Asked while a fetch runs; true stops it.
+    using CancelCheck = std::function<bool()>;
 
     explicit TPhpEngine(const Options& options);
     ~TPhpEngine();
@@ -26,14 +38,16 @@ public:
     bool Running() const { return api_ != nullptr; }
     // Why the engine is not running, e.g. "/usr/lib/libphp8.2.so not found".
     const std::string& Error() const { return error_; }
-    // Runs a script from memory and returns every byte it wrote; empty when not running.
-    std::string Run(std::string_view script);
+    // Runs a script from memory on the owning thread; the output is empty when the engine is
+    // not running. Called from another thread it is a programming error.
+    Result Run(std::string_view script, const CancelCheck& cancel = {});
 
     static Options DefaultOptions();
 
 private:
     const tallvik_php_api* api_ = nullptr;
     std::string error_;
+    std::thread::id owner_;
 };
 
 } // namespace tallvik

@@ -10,6 +10,9 @@ namespace {
 
 const std::string kSep = "\xA4"; // "¤" in the program's 8-bit text
 
+// The longest time a figure may hold: the service's own 32-bit unsigned range (136 years).
+constexpr std::int64_t kMaxSeconds = 4294967295LL;
+
 // Cuts the first TAB-separated field off text.
 std::string_view CutField(std::string_view& text) {
     std::size_t tab = text.find('\t');
@@ -84,13 +87,15 @@ bool TStatsReplies::NoCaseEqual::operator()(std::string_view a, std::string_view
     return EqualsNoCase(a, b);
 }
 
-void TStatsReplies::SetReply(ResponseKind kind, std::string_view output) {
+void TStatsReplies::SetReply(ResponseKind kind, std::string_view output,
+                             std::string_view transportError) {
     if (kind < rkData || kind > rkMap) {
         return;
     }
     Reply& reply = replies_[kind];
     reply.list.SetText(output);
     reply.shape = ParseResponse(reply.list);
+    reply.shape.transportError = transportError;
     reply.index.clear();
     for (std::size_t i = 0; i < reply.list.Lines.size(); ++i) {
         reply.index.emplace(TNameValueList::NameOf(reply.list.Lines[i]), i);
@@ -117,9 +122,10 @@ std::int64_t TStatsReplies::TimeValue(const Reply& reply, const std::string& key
     }
     std::optional<std::int64_t> seconds = ParseInt64(value);
     if (!seconds) {
-        throw TConvertError("'" + value + "' is not a valid integer value");
+        throw TConvertError("'" + Latin1ToUtf8(value) + "' is not a valid integer value");
     }
-    return *seconds;
+    // A time no one can have played counts as not carried, so sums cannot overflow.
+    return *seconds >= 0 && *seconds <= kMaxSeconds ? *seconds : 0;
 }
 
 std::int32_t TStatsReplies::CountValue(const Reply& reply, const std::string& key) {
@@ -127,20 +133,24 @@ std::int32_t TStatsReplies::CountValue(const Reply& reply, const std::string& ke
 }
 
 void TStatsReplies::CheckHasStatistics(const std::string& pid) const {
+    // The reply that explains most: the service's own word, then the transport's reason.
+    auto weight = [](const ReplyShape& s) { return s.serviceError ? 2 : !s.transportError.empty(); };
     const ReplyShape* failed = nullptr;
     for (ResponseKind kind : {rkData, rkRank, rkMap}) {
         const ReplyShape& s = replies_[kind].shape;
         bool complete = kind == rkRank ? s.header : s.header && s.data;
-        if (!complete && (failed == nullptr || (!failed->serviceError && s.serviceError))) {
+        if (!complete && (failed == nullptr || weight(s) > weight(*failed))) {
             failed = &s;
         }
     }
     if (failed == nullptr) {
         return;
     }
-    std::string message = "Fant ingen statistikk for spiller " + pid;
+    std::string message = "Fant ingen statistikk for spiller " + Latin1ToUtf8(pid);
     if (failed->serviceError) {
-        message += " (" + failed->serviceMessage + ")";
+        message += " (" + Latin1ToUtf8(failed->serviceMessage) + ")";
+    } else if (!failed->transportError.empty()) {
+        message += " (" + failed->transportError + ")";
     }
     throw TallvikError(message + ".");
 }

@@ -26,12 +26,14 @@ public:
         bool header = false;       // a header line from line 4 on
         bool data = false;         // a data line from line 4 on
         bool serviceError = false; // the service answered with its error reply ("E")
-        std::string serviceMessage;
+        std::string serviceMessage; // Latin-1, as the service sent it
+        std::string transportError; // why the fetch failed ("" when it went through)
     };
 
     // Takes the captured output of a request: its lines become the reply list of that kind,
     // parsed into key=value pairs.
-    void SetReply(ResponseKind kind, std::string_view output);
+    void SetReply(ResponseKind kind, std::string_view output,
+                  std::string_view transportError = {});
     // Turns the raw lines of the list into key=value pairs in place: lines 1 to 3 are never
     // examined, the last header and the last data line win, the header drives the pairing.
     static ReplyShape ParseResponse(TNameValueList& list);
@@ -42,7 +44,7 @@ public:
 
     // Fills the record from the three replies: fetched fields, derived figures, favourites and
     // vehicle rows, then Loaded. A reply without statistics raises an error before any field
-    // changes.
+    // changes; its message (UTF-8) names the service's or the transport's reason.
     void FillPlayer(TPlayer& player, const TdmPlayerData& data) const;
 
     std::string FavouriteArmy(const TdmPlayerData& data) const;

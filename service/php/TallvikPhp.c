@@ -1,10 +1,14 @@
 /* The embedded PHP engine: one engine per process, one request per script, output captured
- * in memory, every engine error ends the script, and http:// reads go through libcurl with
- * firm time-outs. */
+ * in memory, every engine error ends the script, and http:// and https:// reads go through
+ * libcurl with firm time-outs and a size cap. The engine leaves the process's signal handlers
+ * and locale as it found them. */
 #include "TallvikPhp.h"
 
 #include <curl/curl.h>
+#include <locale.h>
+#include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 /* The engine's headers depend on their order: php.h first. */
@@ -34,14 +38,17 @@ static const char kIniEntries[] = "display_errors=0\n"
                                   "output_buffering=0\n"
                                   "implicit_flush=0\n"
                                   "max_execution_time=0\n"
+                                  "memory_limit=256M\n"
                                   "register_argc_argv=0\n"
                                   "auto_prepend_file=\n"
                                   "auto_append_file=\n";
 
 static int g_started = 0;
 static int g_in_script = 0;
-static long g_connect_ms = 15000;
-static long g_total_ms = 60000;
+static tallvik_php_limits g_limits = {15000, 60000, 4u << 20};
+static tallvik_php_cancel g_cancel = NULL;
+static void* g_cancel_context = NULL;
+static char g_fetch_error[CURL_ERROR_SIZE + 64];
 static CURL* g_curl = NULL;
 static tallvik_php_sink g_sink = NULL;
 static void* g_sink_context = NULL;
@@ -114,15 +121,33 @@ static void tallvik_error_cb(int type, zend_string* file, const uint32_t line,
     zend_bailout();
 }
 
-/* ---- http:// through libcurl ---- */
+/* ---- http:// and https:// through libcurl ---- */
 
 typedef struct {
     php_stream* stream;
+    size_t received;
+    int oversized;
 } fetch_target;
 
 static size_t write_to_stream(char* data, size_t size, size_t count, void* user) {
     fetch_target* target = (fetch_target*)user;
-    return php_stream_write(target->stream, data, size * count);
+    size_t length = size * count;
+    if (length > g_limits.max_reply_bytes - target->received) {
+        target->oversized = 1;
+        return 0; /* ends the transfer with a write error */
+    }
+    target->received += length;
+    return php_stream_write(target->stream, data, length);
+}
+
+static int on_progress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                       curl_off_t ulnow) {
+    (void)user;
+    (void)dltotal;
+    (void)dlnow;
+    (void)ultotal;
+    (void)ulnow;
+    return g_cancel != NULL && g_cancel(g_cancel_context) ? 1 : 0;
 }
 
 static php_stream* http_open(php_stream_wrapper* wrapper, const char* url, const char* mode,
@@ -137,11 +162,13 @@ static php_stream* http_open(php_stream_wrapper* wrapper, const char* url, const
     if (g_curl == NULL) {
         g_curl = curl_easy_init();
         if (g_curl == NULL) {
-            php_stream_wrapper_log_error(wrapper, options, "HTTP client unavailable");
+            snprintf(g_fetch_error, sizeof g_fetch_error, "HTTP client unavailable");
+            php_stream_wrapper_log_error(wrapper, options, "%s", g_fetch_error);
             return NULL;
         }
     }
-    fetch_target target = {php_stream_memory_create(TEMP_STREAM_DEFAULT)};
+    char detail[CURL_ERROR_SIZE] = "";
+    fetch_target target = {php_stream_memory_create(TEMP_STREAM_DEFAULT), 0, 0};
     CURL* curl = g_curl;
     curl_easy_reset(curl);
     curl_easy_setopt(curl, CURLOPT_URL, url);
@@ -151,15 +178,27 @@ static php_stream* http_open(php_stream_wrapper* wrapper, const char* url, const
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_connect_ms);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_total_ms);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_limits.connect_ms);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_limits.total_ms);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tallvik");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_to_stream);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
+        if (target.oversized) {
+            snprintf(g_fetch_error, sizeof g_fetch_error, "reply larger than %zu bytes",
+                     g_limits.max_reply_bytes);
+        } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+            snprintf(g_fetch_error, sizeof g_fetch_error, "cancelled");
+        } else {
+            snprintf(g_fetch_error, sizeof g_fetch_error, "%s",
+                     detail[0] != '\0' ? detail : curl_easy_strerror(code));
+        }
         php_stream_close(target.stream);
-        php_stream_wrapper_log_error(wrapper, options, "%s", curl_easy_strerror(code));
+        php_stream_wrapper_log_error(wrapper, options, "%s", g_fetch_error);
         return NULL;
     }
     php_stream_seek(target.stream, 0, SEEK_SET);
@@ -171,11 +210,63 @@ static const php_stream_wrapper_ops g_http_ops = {
     .label = "http",
 };
 
-static const php_stream_wrapper g_http_wrapper = {
+static php_stream_wrapper g_http_wrapper = {
     .wops = &g_http_ops,
     .abstract = NULL,
     .is_url = 1,
 };
+
+/* Only our own reader stays: the scripts read http(s) and nothing else. */
+static void install_wrappers(void) {
+    HashTable* wrappers = php_stream_get_url_stream_wrappers_hash_global();
+    zend_string* name;
+    int removed;
+    do {
+        removed = 0;
+        ZEND_HASH_FOREACH_STR_KEY(wrappers, name) {
+            if (name != NULL) {
+                zend_string* copy = zend_string_copy(name);
+                php_unregister_url_stream_wrapper(ZSTR_VAL(copy));
+                zend_string_release(copy);
+                removed = 1;
+                break;
+            }
+        }
+        ZEND_HASH_FOREACH_END();
+    } while (removed);
+    php_register_url_stream_wrapper("http", &g_http_wrapper);
+    php_register_url_stream_wrapper("https", &g_http_wrapper);
+}
+
+/* ---- the process's state, kept as the program set it ---- */
+
+static const int kEngineSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM,  SIGUSR1,
+                                     SIGUSR2, SIGPROF, SIGALRM, SIGVTALRM};
+#define SIGNAL_COUNT (sizeof kEngineSignals / sizeof kEngineSignals[0])
+
+typedef struct {
+    struct sigaction actions[SIGNAL_COUNT];
+    char* locale;
+} process_state;
+
+static void save_process_state(process_state* state) {
+    for (size_t i = 0; i < SIGNAL_COUNT; ++i) {
+        sigaction(kEngineSignals[i], NULL, &state->actions[i]);
+    }
+    const char* locale = setlocale(LC_ALL, NULL);
+    state->locale = locale != NULL ? strdup(locale) : NULL;
+}
+
+static void restore_process_state(process_state* state) {
+    for (size_t i = 0; i < SIGNAL_COUNT; ++i) {
+        sigaction(kEngineSignals[i], &state->actions[i], NULL);
+    }
+    if (state->locale != NULL) {
+        setlocale(LC_ALL, state->locale);
+        free(state->locale);
+        state->locale = NULL;
+    }
+}
 
 /* ---- scripts from memory ---- */
 
@@ -208,19 +299,22 @@ static int api_start(void) {
     if (g_started) {
         return 0;
     }
+    process_state state;
+    save_process_state(&state);
     curl_global_init(CURL_GLOBAL_DEFAULT);
     zend_signal_startup();
     sapi_startup(&g_sapi);
     g_sapi.ini_entries = (char*)kIniEntries;
     if (g_sapi.startup(&g_sapi) == FAILURE) {
         sapi_shutdown();
+        restore_process_state(&state);
         return -1;
     }
-    php_unregister_url_stream_wrapper("http");
-    php_register_url_stream_wrapper("http", &g_http_wrapper);
+    install_wrappers();
     g_original_error_cb = zend_error_cb;
     zend_error_cb = tallvik_error_cb;
     g_started = 1;
+    restore_process_state(&state);
     return 0;
 }
 
@@ -228,9 +322,12 @@ static void api_stop(void) {
     if (!g_started) {
         return;
     }
+    process_state state;
+    save_process_state(&state);
     zend_error_cb = g_original_error_cb;
     php_module_shutdown();
     sapi_shutdown();
+    restore_process_state(&state);
     if (g_curl != NULL) {
         curl_easy_cleanup(g_curl);
         g_curl = NULL;
@@ -238,19 +335,27 @@ static void api_stop(void) {
     g_started = 0;
 }
 
-static void api_set_timeouts(long connect_ms, long total_ms) {
-    g_connect_ms = connect_ms;
-    g_total_ms = total_ms;
+static void api_set_limits(const tallvik_php_limits* limits) {
+    g_limits = *limits;
 }
 
-static int api_run(const char* script, size_t length, tallvik_php_sink sink, void* context) {
+static const char* api_fetch_error(void) {
+    return g_fetch_error;
+}
+
+static int api_run(const char* script, size_t length, tallvik_php_sink sink, void* context,
+                   tallvik_php_cancel cancel, void* cancel_context) {
     if (!g_started) {
         return -1;
     }
+    g_fetch_error[0] = '\0';
+    process_state state;
+    save_process_state(&state);
     SG(options) |= SAPI_OPTION_NO_CHDIR;
     SG(request_info).request_method = "GET";
     SG(request_info).no_headers = 1;
     if (php_request_startup() == FAILURE) {
+        restore_process_state(&state);
         return -1;
     }
     SG(headers_sent) = 1;
@@ -260,6 +365,8 @@ static int api_run(const char* script, size_t length, tallvik_php_sink sink, voi
 
     g_sink = sink;
     g_sink_context = context;
+    g_cancel = cancel;
+    g_cancel_context = cancel_context;
     memory_script source = {script, length, 0};
     zend_file_handle handle;
     zend_stream_init_filename(&handle, "tallvik-request");
@@ -283,14 +390,18 @@ static int api_run(const char* script, size_t length, tallvik_php_sink sink, voi
     php_request_shutdown(NULL);
     g_sink = NULL;
     g_sink_context = NULL;
+    g_cancel = NULL;
+    g_cancel_context = NULL;
+    restore_process_state(&state);
     return 0;
 }
 
 static const tallvik_php_api g_api = {
     .start = api_start,
     .stop = api_stop,
-    .set_timeouts = api_set_timeouts,
+    .set_limits = api_set_limits,
     .run = api_run,
+    .fetch_error = api_fetch_error,
 };
 
 __attribute__((visibility("default"))) const tallvik_php_api* tallvik_php_get_api(void) {

@@ -1,6 +1,7 @@
 /* The binding between the program and the embedded PHP engine. It lives in its own shared
  * module, loaded at start-up, so that a missing engine library is reported instead of keeping
- * the program from starting. Plain C, so the module and the program need not share a C++ ABI. */
+ * the program from starting. Plain C, so the module and the program need not share a C++ ABI.
+ * Every call is made from the one thread that owns the engine. */
 #ifndef TALLVIK_PHP_H
 #define TALLVIK_PHP_H
 
@@ -11,17 +12,27 @@ extern "C" {
 #endif
 
 typedef void (*tallvik_php_sink)(void* context, const char* bytes, size_t length);
+/* Asked while a fetch runs; nonzero stops it. */
+typedef int (*tallvik_php_cancel)(void* context);
+
+typedef struct tallvik_php_limits {
+    long connect_ms;        /* connecting to a server */
+    long total_ms;          /* one whole fetch */
+    size_t max_reply_bytes; /* one reply; a larger one is a failed fetch */
+} tallvik_php_limits;
 
 typedef struct tallvik_php_api {
     /* Starts the engine once for the process; 0 on success. */
     int (*start)(void);
     /* Stops it; nothing runs afterwards. */
     void (*stop)(void);
-    /* Time-outs of the engine's HTTP fetches, in milliseconds. */
-    void (*set_timeouts)(long connect_ms, long total_ms);
+    void (*set_limits)(const tallvik_php_limits* limits);
     /* Runs one script held in memory as one request; every byte the script writes goes to
      * the sink. Returns 0 when the request ran (whether or not the script ended on an error). */
-    int (*run)(const char* script, size_t length, tallvik_php_sink sink, void* context);
+    int (*run)(const char* script, size_t length, tallvik_php_sink sink, void* context,
+               tallvik_php_cancel cancel, void* cancel_context);
+    /* Why the last http(s) fetch of the last run failed; "" when none did. */
+    const char* (*fetch_error)(void);
 } tallvik_php_api;
 
 #define TALLVIK_PHP_API_SYMBOL "tallvik_php_get_api"

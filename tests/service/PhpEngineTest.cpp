@@ -1,6 +1,13 @@
+#include "model/TallvikError.h"
+#include "service/TEngineThread.h"
 #include "service/TPhpEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <thread>
 
 using namespace tallvik;
 using namespace std::string_literals;
@@ -11,6 +18,11 @@ class PhpEngineTest : public ::testing::Test {
 protected:
     TPhpEngine engine{TPhpEngine::DefaultOptions()};
 };
+
+volatile std::sig_atomic_t g_signalled = 0;
+void OnUsr1(int) {
+    g_signalled = g_signalled + 1;
+}
 
 } // namespace
 
@@ -31,28 +43,75 @@ TEST_F(PhpEngineTest, RunsScriptsFromMemoryAndCapturesTheirOutput) {
         {"<?php echo 'x'; $results = ; echo 'y';", ""}, // does not compile
         // The machine's php.ini does not count; the scripts' own settings do.
         {"<?php echo ini_get('allow_url_fopen'), ini_get('max_execution_time'), "
-         "ini_get('display_errors');",
-         "100"},
+         "ini_get('display_errors'), ini_get('memory_limit');",
+         "100256M"},
+        // Only the http(s) reader is there: no other wrapper can be reached from a script.
+        {"<?php echo 'x'; echo @file_get_contents('data://text/plain,hi'); echo 'y';", "x"},
+        {"<?php echo 'x'; echo @file_get_contents('ftp://127.0.0.1:9/a'); echo 'y';", "x"},
+        {"<?php echo 'x'; echo @file_get_contents('phar:///tmp/a.phar/b'); echo 'y';", "x"},
+        {"<?php echo 'x'; echo @file_get_contents('compress.zlib:///etc/hostname');", "x"},
+        {"<?php echo 'x'; echo @file_get_contents('php://memory'); echo 'y';", "x"},
+        {"<?php echo implode(',', stream_get_wrappers());", "http,https"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(engine.Run(c.script), c.output) << c.script;
+        EXPECT_EQ(engine.Run(c.script).output, c.output) << c.script;
     }
     // Each script is a request of its own: nothing carries over.
-    EXPECT_EQ(engine.Run("<?php $kept = 1;"), "");
-    EXPECT_EQ(engine.Run("<?php echo isset($kept) ? 'kept' : 'fresh';"), "fresh");
+    EXPECT_EQ(engine.Run("<?php $kept = 1;").output, "");
+    EXPECT_EQ(engine.Run("<?php echo isset($kept) ? 'kept' : 'fresh';").output, "fresh");
 }
 
-TEST(PhpEngine, OneEngineAtATimeAndRestartable) {
-    {
-        TPhpEngine first(TPhpEngine::DefaultOptions());
-        ASSERT_TRUE(first.Running()) << first.Error();
-        TPhpEngine second(TPhpEngine::DefaultOptions());
-        EXPECT_FALSE(second.Running());
-        EXPECT_EQ(second.Run("<?php echo 1;"), "");
+TEST_F(PhpEngineTest, LeavesTheProcessSignalHandlersAndLocaleAlone) {
+    ASSERT_TRUE(engine.Running()) << engine.Error();
+    std::string locale = std::setlocale(LC_ALL, nullptr);
+    // A handler the program installs after the engine started, e.g. to save on TERM.
+    struct sigaction action {};
+    action.sa_handler = OnUsr1;
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &action, nullptr), 0);
+    engine.Run("<?php echo 1;");
+    engine.Run("<?php echo 2;");
+    struct sigaction now {};
+    sigaction(SIGUSR1, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, &OnUsr1);
+    g_signalled = 0;
+    std::raise(SIGUSR1);
+    EXPECT_EQ(g_signalled, 1);
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), locale);
+}
+
+TEST(PhpEngine, StartingLeavesTheLocaleAlone) {
+    std::string locale = std::setlocale(LC_ALL, nullptr);
+    TPhpEngine engine(TPhpEngine::DefaultOptions());
+    ASSERT_TRUE(engine.Running()) << engine.Error();
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), locale);
+}
+
+TEST(PhpEngine, RunsOnlyOnTheThreadThatOwnsIt) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "a debug build stops on the assertion instead";
+#else
+    TEngineThread owner;
+    std::unique_ptr<TPhpEngine> engine =
+        owner.Invoke([] { return std::make_unique<TPhpEngine>(TPhpEngine::DefaultOptions()); });
+    ASSERT_TRUE(engine->Running()) << engine->Error();
+    EXPECT_EQ(owner.Invoke([&] { return engine->Run("<?php echo 'own';").output; }), "own");
+    try {
+        engine->Run("<?php echo 'other';");
+        ADD_FAILURE() << "ran on a foreign thread";
+    } catch (const TallvikError& e) {
+        EXPECT_STREQ(e.what(), "The PHP engine was called from a thread other than its own");
     }
-    TPhpEngine again(TPhpEngine::DefaultOptions());
-    ASSERT_TRUE(again.Running()) << again.Error();
-    EXPECT_EQ(again.Run("<?php echo 'again';"), "again");
+    owner.Invoke([&] { engine.reset(); });
+#endif
+}
+
+TEST(PhpEngine, OneEngineAtATime) {
+    TPhpEngine first(TPhpEngine::DefaultOptions());
+    ASSERT_TRUE(first.Running()) << first.Error();
+    TPhpEngine second(TPhpEngine::DefaultOptions());
+    EXPECT_FALSE(second.Running());
+    EXPECT_EQ(second.Run("<?php echo 1;").output, "");
 }
 
 TEST(PhpEngine, MissingEngineLibraryIsReportedWithItsPath) {
@@ -61,7 +120,7 @@ TEST(PhpEngine, MissingEngineLibraryIsReportedWithItsPath) {
     TPhpEngine engine(options);
     EXPECT_FALSE(engine.Running());
     EXPECT_EQ(engine.Error(), "/nowhere/libphp8.2.so not found");
-    EXPECT_EQ(engine.Run("<?php echo 1;"), "");
+    EXPECT_EQ(engine.Run("<?php echo 1;").output, "");
 
     options = TPhpEngine::DefaultOptions();
     options.moduleLibrary = "/nowhere/tallvik_php.so";

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 using namespace tallvik;
 using tools::TServiceSimulator;
 
@@ -98,37 +102,35 @@ TEST_F(StatsClientTest, HostileNicksReachTheServiceAsTheyAre) {
 }
 
 TEST_F(StatsClientTest, FailedRequestsAreClearErrors) {
+    using Kind = TServiceSimulator::FaultKind;
+    // The service's own word, or the transport's reason, tells "down" from "no such player".
     struct Case {
         TServiceSimulator::Fault fault;
         std::string pid;
-        std::string message;
+        std::string reason; // what the parentheses hold, or a part of it
     } cases[] = {
-        {{TServiceSimulator::FaultKind::HttpError, 500, "/ASP/getleaderboard.aspx", 1},
-         kVeteran,
-         "Fant ingen statistikk for spiller 45298761."},
-        {{TServiceSimulator::FaultKind::Truncate, 0, "/ASP/getplayerinfo.aspx", 1},
-         kVeteran,
-         "Fant ingen statistikk for spiller 45298761."},
-        {{TServiceSimulator::FaultKind::Close, 0, "/ASP/getplayerinfo.aspx", 2},
-         kVeteran,
-         "Fant ingen statistikk for spiller 45298761."},
-        {{TServiceSimulator::FaultKind::Delay, 3000, "/ASP/getleaderboard.aspx", 1},
-         kVeteran,
-         "Fant ingen statistikk for spiller 45298761."},
-        {{TServiceSimulator::FaultKind::Delay, 0, "/none", 1},
-         "999",
-         "Fant ingen statistikk for spiller 999 (Player Not Found!)."},
+        {{Kind::HttpError, 500, "/ASP/getleaderboard.aspx", 1}, kVeteran, "error: 500"},
+        {{Kind::Truncate, 0, "/ASP/getplayerinfo.aspx", 1}, kVeteran, "transfer closed"},
+        {{Kind::Close, 0, "/ASP/getplayerinfo.aspx", 2}, kVeteran, "transfer closed"},
+        {{Kind::Delay, 3000, "/ASP/getleaderboard.aspx", 1}, kVeteran, "timed out"},
+        {{Kind::Oversize, 0, "/ASP/getplayerinfo.aspx", 1}, kVeteran,
+         "reply larger than 4194304 bytes"},
+        {{Kind::Delay, 0, "/none", 1}, "999", "Player Not Found!"},
     };
-    TPHPData client(Options(/*totalTimeoutMs=*/500));
+    TPHPData client(Options(/*totalTimeoutMs=*/1500));
     for (const auto& c : cases) {
         simulator.ClearFaults();
         simulator.InjectFault(c.fault);
         TPlayer& player = data.AddPlayer(c.pid, "kept", "", "", "", "", "", -1);
         try {
             client.RefreshPlayer(data, c.pid);
-            ADD_FAILURE() << "no error: " << c.message;
+            ADD_FAILURE() << "no error: " << c.reason;
         } catch (const TallvikError& e) {
-            EXPECT_EQ(e.what(), c.message);
+            std::string message = e.what();
+            std::string start = "Fant ingen statistikk for spiller " + c.pid + " (";
+            EXPECT_EQ(message.substr(0, start.size()), start) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            EXPECT_EQ(message.substr(message.size() - 2), ").") << message;
         }
         EXPECT_EQ(player.Nick, "kept");
         EXPECT_FALSE(player.Loaded);
@@ -146,8 +148,61 @@ TEST_F(StatsClientTest, ServiceDown) {
     simulator.Stop();
     TPHPData client(options);
     data.AddPlayer(kVeteran, "", "", "", "", "", "", -1);
-    EXPECT_THROW(client.RefreshPlayer(data, kVeteran), TallvikError);
+    try {
+        client.RefreshPlayer(data, kVeteran);
+        ADD_FAILURE() << "no error";
+    } catch (const TallvikError& e) {
+        EXPECT_NE(std::string(e.what()).find("(Failed to connect to 127.0.0.1 port"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(client.SearchPlayer("Tallvik Veteran"), "");
+}
+
+TEST_F(StatsClientTest, HttpsGoesThroughTheSameReader) {
+    // The simulator speaks plain http: the TLS handshake fails in our reader, which names it.
+    TPHPData::Options options = Options(1500);
+    options.statsUrl = "https" + simulator.BaseUrl().substr(4);
+    TPHPData client(options);
+    TPHPData::PlayerReplies replies = client.FetchPlayerReplies(kVeteran).get();
+    EXPECT_EQ(replies.data.output, "");
+    EXPECT_NE(replies.data.transportError, "");
+}
+
+TEST_F(StatsClientTest, RefreshInTwoHalves) {
+    TPHPData client(Options());
+    data.AddPlayer(kVeteran, "", "", "", "", "", "", -1);
+    // The first half touches no record.
+    TPHPData::PlayerReplies replies = client.FetchPlayerReplies(kVeteran).get();
+    EXPECT_FALSE(data.FindPlayer(kVeteran)->Loaded);
+    // The list may change meanwhile: the record is found again by id.
+    data.AddPlayer(kNewPlayer, "", "", "", "", "", "", 0);
+    client.FillPlayer(data, kVeteran, replies);
+    EXPECT_EQ(data.FindPlayer(kVeteran)->Nick, "Tallvik Veteran");
+    EXPECT_TRUE(data.FindPlayer(kVeteran)->Loaded);
+    EXPECT_FALSE(data.FindPlayer(kNewPlayer)->Loaded);
+    // A player deleted meanwhile is simply not filled.
+    data.ClearPlayers();
+    client.FillPlayer(data, kVeteran, replies);
+    EXPECT_EQ(data.PlayerCount(), 0);
+}
+
+TEST_F(StatsClientTest, ARunningRequestCanBeCancelled) {
+    // Without cancelling, the first reply would arrive after 20 s and fill the record.
+    simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
+    TPHPData client(Options());
+    std::future<TPHPData::PlayerReplies> pending = client.FetchPlayerReplies(kVeteran);
+    while (simulator.RequestCount() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    client.CancelPending();
+    TPHPData::PlayerReplies replies = pending.get();
+    EXPECT_EQ(replies.data.transportError, "cancelled");
+    EXPECT_EQ(replies.rank.transportError, "cancelled");
+    EXPECT_EQ(simulator.RequestCount(), 1); // the other two never started
+    // A request made afterwards runs as usual.
+    simulator.ClearFaults();
+    EXPECT_EQ(client.SearchPlayer("Fersk"), kNewPlayer);
 }
 
 TEST_F(StatsClientTest, NoRequestForAPlayerNotInTheList) {
@@ -156,14 +211,22 @@ TEST_F(StatsClientTest, NoRequestForAPlayerNotInTheList) {
     EXPECT_EQ(simulator.RequestCount(), 0);
 }
 
-TEST_F(StatsClientTest, WithoutTheEngineNoRequestIsAttempted) {
+TEST_F(StatsClientTest, WithoutTheEngineRequestsNameTheMissingLibrary) {
     TPHPData::Options options = Options();
     options.engine.phpLibrary = "/nowhere/libphp8.2.so";
     TPHPData client(options);
     EXPECT_EQ(client.EngineError(), "/nowhere/libphp8.2.so not found");
-    EXPECT_EQ(client.SearchPlayer("Tallvik Veteran"), "");
     data.AddPlayer(kVeteran, "", "", "", "", "", "", -1);
-    EXPECT_THROW(client.RefreshPlayer(data, kVeteran), TallvikError);
+    for (auto request : std::initializer_list<std::function<void()>>{
+             [&] { client.RefreshPlayer(data, kVeteran); },
+             [&] { client.SearchPlayer("Tallvik Veteran"); }}) {
+        try {
+            request();
+            ADD_FAILURE() << "no error";
+        } catch (const TallvikError& e) {
+            EXPECT_STREQ(e.what(), "Kan ikke hente statistikk: /nowhere/libphp8.2.so not found");
+        }
+    }
     EXPECT_EQ(simulator.RequestCount(), 0);
 }
 

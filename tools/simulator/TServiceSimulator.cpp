@@ -252,6 +252,23 @@ bool TServiceSimulator::ApplyFault(const std::string& path, httplib::Response& r
         response.status = fault.value;
         response.set_content("Simulated error", "text/plain");
         return true;
+    case FaultKind::Oversize: {
+        // A well-formed reply that never seems to end: data lines up to the size asked for.
+        auto size = static_cast<std::size_t>(fault.value > 0 ? fault.value : 64 << 20);
+        response.set_content_provider(
+            size, "text/plain", [size](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk = [] {
+                    std::string line = "O\nH\tasof\nD\t1\nH\tpid\n";
+                    while (line.size() < 65536) {
+                        line += "D\t1\n";
+                    }
+                    return line;
+                }();
+                sink.write(chunk.data(), std::min(chunk.size(), size - offset));
+                return true;
+            });
+        return true;
+    }
     case FaultKind::Truncate:
     case FaultKind::Close: {
         // Promise more than is sent, then drop the connection.
@@ -305,7 +322,8 @@ int TServiceSimulator::Start(int port) {
         static const std::map<std::string, FaultKind> kinds = {{"delay", FaultKind::Delay},
                                                                {"error", FaultKind::HttpError},
                                                                {"truncate", FaultKind::Truncate},
-                                                               {"close", FaultKind::Close}};
+                                                               {"close", FaultKind::Close},
+                                                               {"oversize", FaultKind::Oversize}};
         auto kind = kinds.find(req.get_param_value("kind"));
         if (kind == kinds.end()) {
             res.status = 400;

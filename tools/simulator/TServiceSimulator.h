@@ -22,10 +22,10 @@ namespace tallvik::tools {
 
 class TServiceSimulator {
 public:
-    enum class FaultKind { Delay, HttpError, Truncate, Close };
+    enum class FaultKind { Delay, HttpError, Truncate, Close, Oversize };
     struct Fault {
         FaultKind kind;
-        int value = 0;    // Delay: milliseconds; HttpError: status
+        int value = 0;    // Delay: milliseconds; HttpError: status; Oversize: bytes
         std::string path; // only requests whose path starts with this (empty: any)
         int count = 1;    // how many requests it hits
     };
