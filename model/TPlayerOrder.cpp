@@ -25,7 +25,7 @@ template <typename T> int Sign(const T& a, const T& b) {
 } // namespace
 
 TPlayerOrder::TPlayerOrder(const TLocale& locale, std::shared_ptr<const TCollator> collator)
-    : locale_(locale), collator_(std::move(collator)) {}
+    : locale_(&locale), collator_(std::move(collator)) {}
 
 TPlayerOrder::Key TPlayerOrder::KeyOf(const TPlayer& p, int column) const {
     switch (column) {
@@ -37,15 +37,15 @@ TPlayerOrder::Key TPlayerOrder::KeyOf(const TPlayer& p, int column) const {
     case colScore:
         return std::int64_t{IntOfText(ReplaceFirst(p.Score, ",", ""))};
     case colScorePerHour:
-        return FloatOfText(p.ScorePerHour, locale_);
+        return FloatOfText(p.ScorePerHour, *locale_);
     case colAccuracy:
-        return FloatOfText(p.Accuracy, locale_);
+        return FloatOfText(p.Accuracy, *locale_);
     case colRatio:
-        return FloatOfText(p.Ratio, locale_);
+        return FloatOfText(p.Ratio, *locale_);
     case colKillsPerRound:
-        return FloatOfText(p.KillsPerRound, locale_);
+        return FloatOfText(p.KillsPerRound, *locale_);
     case colDeathsPerRound:
-        return FloatOfText(p.DeathsPerRound, locale_);
+        return FloatOfText(p.DeathsPerRound, *locale_);
     case colTime:
         return TimeKey(p.TimePlayed);
     case colPid:
@@ -74,80 +74,24 @@ int TPlayerOrder::CompareKeys(const Key& left, const Key& right) {
         left);
 }
 
-namespace {
-
-// Decorate once, sort by the plain key, undecorate. Stable, so ties keep their order.
-template <typename KeyT>
-void SortByKey(std::vector<std::unique_ptr<TPlayer>>& players, bool ascending,
-               KeyT (*key)(const TPlayer&, const void*), const void* context) {
-    std::vector<std::pair<KeyT, std::unique_ptr<TPlayer>>> items;
-    items.reserve(players.size());
-    for (auto& p : players) {
-        KeyT k = key(*p, context);
-        items.emplace_back(std::move(k), std::move(p));
-    }
-    if (ascending) {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    } else {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const auto& a, const auto& b) { return b.first < a.first; });
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        players[i] = std::move(items[i].second);
-    }
-}
-
-} // namespace
-
 void TPlayerOrder::Sort(std::vector<std::unique_ptr<TPlayer>>& players, int column,
                         bool ascending) const {
     if (players.size() < 2) {
         return;
     }
-    struct Context {
-        const TPlayerOrder* order;
-        int column;
-    } context{this, column};
-    // Each column's key in its plainest comparable form: whole numbers fit a double exactly,
-    // and the three 32-bit fields of a time fit one 128-bit number in the same order.
-    switch (KeyOf(TPlayer(), column).index()) {
-    case 1: // whole number
-    case 2: // decimal number
-        SortByKey<double>(
-            players, ascending,
-            [](const TPlayer& p, const void* c) {
-                auto* ctx = static_cast<const Context*>(c);
-                TPlayerOrder::Key k = ctx->order->KeyOf(p, ctx->column);
-                return k.index() == 1 ? static_cast<double>(std::get<1>(k)) : std::get<2>(k);
-            },
-            &context);
-        break;
-    case 3: // time
-        SortByKey<unsigned __int128>(
-            players, ascending,
-            [](const TPlayer& p, const void* c) {
-                auto* ctx = static_cast<const Context*>(c);
-                auto [h, m, s] = std::get<3>(ctx->order->KeyOf(p, ctx->column));
-                auto field = [](std::int64_t v) {
-                    return static_cast<unsigned __int128>(static_cast<std::uint32_t>(v) ^
-                                                          0x80000000u);
-                };
-                return field(h) << 64 | field(m) << 32 | field(s);
-            },
-            &context);
-        break;
-    case 4: // text
-        SortByKey<std::wstring>(
-            players, ascending,
-            [](const TPlayer& p, const void* c) {
-                auto* ctx = static_cast<const Context*>(c);
-                return std::get<4>(ctx->order->KeyOf(p, ctx->column));
-            },
-            &context);
-        break;
-    default: // every pair compares equal: the order stays
-        break;
+    // Decorate once, sort by the keys, undecorate. Stable, so ties keep their order.
+    std::vector<std::pair<Key, std::unique_ptr<TPlayer>>> items;
+    items.reserve(players.size());
+    for (auto& p : players) {
+        Key key = KeyOf(*p, column);
+        items.emplace_back(std::move(key), std::move(p));
+    }
+    std::stable_sort(items.begin(), items.end(), [ascending](const auto& a, const auto& b) {
+        int c = CompareKeys(a.first, b.first);
+        return ascending ? c < 0 : c > 0;
+    });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        players[i] = std::move(items[i].second);
     }
 }
 

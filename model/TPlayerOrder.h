@@ -44,7 +44,7 @@ public:
     void Sort(std::vector<std::unique_ptr<TPlayer>>& players, int column, bool ascending) const;
 
 private:
-    const TLocale& locale_;
+    const TLocale* locale_;
     std::shared_ptr<const TCollator> collator_;
 };
 

@@ -23,10 +23,14 @@ TdmPlayerData::TdmPlayerData(const TLocale& locale)
 
 TdmPlayerData::TdmPlayerData(const TLocale& locale, std::string_view lookupValues,
                              std::string_view regexFile)
-    : locale_(locale), collator_(std::make_shared<TCollator>(locale.collation)),
-      order_(locale_, collator_) {
+    : locale_(locale), collator_(std::make_shared<TCollator>()), order_(locale_, collator_) {
     LoadPatterns(regexFile);
     LoadLookupValues(lookupValues);
+}
+
+void TdmPlayerData::SetCollator(std::shared_ptr<const TCollator> collator) {
+    collator_ = std::move(collator);
+    order_ = TPlayerOrder(locale_, collator_);
 }
 
 TPlayer* TdmPlayerData::PlayerAt(int index) const {

@@ -26,6 +26,8 @@ public:
     TdmPlayerData& operator=(const TdmPlayerData&) = delete;
 
     const TLocale& Locale() const { return locale_; }
+    // How names are ordered; code-point order until the system's collation is set.
+    void SetCollator(std::shared_ptr<const TCollator> collator);
 
     // --- the player list ---
     int PlayerCount() const { return static_cast<int>(players_.size()); }
