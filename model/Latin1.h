@@ -24,6 +24,10 @@ std::string_view Trim(std::string_view text);
 // a malformed UTF-8 byte is taken as Latin-1.
 std::string Utf8ToLatin1(std::string_view utf8);
 
+// Latin-1 (the program's 8-bit text: nicks, service messages) as UTF-8, for the error messages
+// and everything else that leaves the program as Unicode text.
+std::string Latin1ToUtf8(std::string_view latin1);
+
 // The fields of a text between the separators ("a::b" gives "a", "", "b"; "" gives one empty
 // field).
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);

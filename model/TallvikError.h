@@ -1,14 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tallvik {
 
-// The program's own error: the message is what the user sees in the error report.
+// The program's own error: the message (UTF-8) is what the user sees in the error report.
+// It records the call stack where it is thrown; the stack is turned into text only when the
+// report asks for it.
 class TallvikError : public std::runtime_error {
 public:
-    explicit TallvikError(const std::string& message) : std::runtime_error(message) {}
+    explicit TallvikError(const std::string& message);
+
+    // At most maxLines lines, innermost call first, the error's own construction left out:
+    // "function at file:line" where the debug information tells, else the address.
+    std::vector<std::string> CallStack(std::size_t maxLines = 20) const;
+
+private:
+    struct Frames;
+    std::shared_ptr<const Frames> frames_;
 };
 
 // A text that should have been a number, e.g. "'abc' is not a valid integer value".
