@@ -17,10 +17,27 @@ namespace {
     throw TallvikError(what + " " + path + ": " + std::strerror(error));
 }
 
+// The file a path finally names: a symbolic link is followed (relative links from their own
+// folder), so the link stays and the file it points to is replaced.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+            return path;
+        }
+        std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) {
+            return path;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::filesystem::path target(path);
+    std::filesystem::path target = FollowLinks(path);
     std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -56,7 +73,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         unlink(temp.c_str());
         Fail("Kunne ikke lagre", path, error);
     }
-    if (rename(temp.c_str(), path.c_str()) != 0) {
+    if (rename(temp.c_str(), target.c_str()) != 0) {
         int error = errno;
         unlink(temp.c_str());
         Fail("Kunne ikke lagre", path, error);

@@ -99,6 +99,26 @@ TEST(IniDocument, HostileFilesLoadWithADefinedResult) {
     EXPECT_GT(large.ReadSections().size(), 100000u);
 }
 
+TEST(IniDocument, ReadSaveReadGivesTheSameDocument) {
+    // Byte order marks where a line starts, other than at byte 0: a save could move such a line
+    // to the front, and the next start would read it as something else.
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& text : {
+             "\n" + bom + "[12345]\nName=hidden\n[settings]\nMainID=1\n",
+             bom + bom + "[settings]\nMainID=1\n",
+             "junk\n" + bom + "[Formstate]\nLeft=5\n[settings]\nMainID=1\n",
+             "[s]\n" + bom + "k=v\n" + bom + "\n" + bom + " ; note\n",
+             " \t" + bom + "x\n" + bom,
+         }) {
+        TIniDocument first = TIniDocument::Parse(text);
+        TIniDocument second = TIniDocument::Parse(first.Serialize());
+        EXPECT_EQ(second.Serialize(), first.Serialize()) << text;
+        EXPECT_EQ(second.ReadSections(), first.ReadSections()) << text;
+    }
+    EXPECT_EQ(TIniDocument::Parse("\n" + bom + "[12345]\n").ReadSections(),
+              std::vector<std::string>{"12345"});
+}
+
 TEST(IniDocument, ValuesCannotBreakTheFileApart) {
     TIniDocument doc;
     doc.WriteString("123", "Name", "evil\r\n[settings]\r\nMainID=666");

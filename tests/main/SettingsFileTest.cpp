@@ -213,6 +213,18 @@ TEST_F(SettingsFileTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_THROW(platform::WriteFileAtomically(path + "/inside", "x"), TallvikError);
 }
 
+TEST_F(SettingsFileTest, ASaveWritesThroughASymbolicLink) {
+    // Players.ini kept elsewhere (a synchronised folder, say) and linked in: the link stays a
+    // link and the file it points to gets the new content, replaced in one step beside it.
+    fs::create_directory(dir + "/real");
+    std::ofstream(dir + "/real/Players.ini", std::ios::binary) << "[settings]\r\nMainID=1\r\n";
+    fs::create_symlink("real/Players.ini", path);
+    platform::WriteFileAtomically(path, "[settings]\r\nMainID=2\r\n");
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFile(), "[settings]\r\nMainID=2\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir + "/real"), fs::directory_iterator()), 1);
+}
+
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsAnError) {
     fs::create_directory(path); // Players.ini is a folder
     try {

@@ -203,6 +203,46 @@ TEST_P(FillTest, PlayersWithLittleDataComplete) {
     EXPECT_EQ(player.Vehicles.size(), 8u);
 }
 
+TEST_P(FillTest, TimesNoOneCanHavePlayedCountAsNotCarried) {
+    // Summed as they are, these would overflow (undefined behaviour) and show garbage.
+    replies.SetReply(rkData, Reply({{"atm-0", "10"},
+                                    {"vtm-0", "9223372036854775807"},
+                                    {"vtm-6", "1"},
+                                    {"vtm-1", "-7"},
+                                    {"fveh", "0"}}));
+    replies.SetReply(rkRank, Captured(Fixture("playerrank_unranked.txt")));
+    replies.SetReply(rkMap, Reply({{"mtm-0", "0"}}));
+    replies.FillPlayer(player, data);
+    EXPECT_EQ(player.Favourites[2], Row({"0=Armor", "00", "0", "0", L("0,00")}));
+    EXPECT_EQ(player.Vehicles[0].substr(0, 3), "00\xA4");
+    EXPECT_EQ(player.Vehicles[1].substr(0, 3), "00\xA4");
+    EXPECT_EQ(player.Vehicles[5].substr(0, 3), "01\xA4");
+    EXPECT_EQ(player.Vehicles[6].substr(0, 3), "01\xA4"); // the total
+    EXPECT_EQ(player.Vehicles[7].substr(0, 3), "00\xA4"); // 1 div 6
+}
+
+TEST_P(FillTest, ErrorMessagesAreUtf8) {
+    // The service's texts and values are Latin-1; the message the user reads is UTF-8.
+    replies.SetReply(rkData, Captured("E\nH\tasof\terr\nD\t1\tSpiller \xC6rlig finnes ikke\n$\t1\t$"));
+    replies.SetReply(rkRank, "");
+    replies.SetReply(rkMap, "");
+    try {
+        replies.FillPlayer(player, data);
+        ADD_FAILURE() << "no error";
+    } catch (const TallvikError& e) {
+        EXPECT_STREQ(e.what(), "Fant ingen statistikk for spiller 45298761 (Spiller \u00C6rlig "
+                               "finnes ikke).");
+    }
+    SetVeteran();
+    replies.SetReply(rkData, Reply({{"atm-0", "100"}, {"fwea", "1"}, {"wtm-1", "\xD8"}}));
+    try {
+        replies.FillPlayer(player, data);
+        ADD_FAILURE() << "no error";
+    } catch (const TConvertError& e) {
+        EXPECT_STREQ(e.what(), "'\u00D8' is not a valid integer value");
+    }
+}
+
 TEST_P(FillTest, ATimeThatIsNotANumberStopsTheRefresh) {
     SetVeteran();
     replies.FillPlayer(player, data);

@@ -15,16 +15,26 @@ std::string Upper(std::string_view text) {
     return upper;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A line without the blanks around it and without byte order marks at its start. A mark is
+// dropped wherever a line starts, not only at the start of the file: a line kept with one
+// could be written first by the next save, and then read differently.
+std::string_view Content(std::string_view raw) {
+    std::string_view line = Trim(raw);
+    while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        line = Trim(line.substr(kByteOrderMark.size()));
+    }
+    return line;
+}
+
 } // namespace
 
 TIniDocument TIniDocument::Parse(std::string_view bytes) {
     TIniDocument doc;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-    }
     Section* current = nullptr;
     for (std::string_view raw : SplitLines(bytes)) {
-        std::string_view line = Trim(raw);
+        std::string_view line = Content(raw);
         if (line.empty()) {
             continue;
         }
@@ -34,7 +44,7 @@ TIniDocument TIniDocument::Parse(std::string_view bytes) {
             continue;
         }
         if (current == nullptr) {
-            doc.preamble_.emplace_back(raw);
+            doc.preamble_.emplace_back(line);
             continue;
         }
         std::size_t eq = line.find('=');
