@@ -11,7 +11,7 @@ packages=(
   libboost-stacktrace-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-flags-png-320x240
-  xvfb
+  xvfb locales
 )
 
 missing=()
