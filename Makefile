@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 PRESET ?= default
 
-.PHONY: all deps configure build test run demo bench format clean
+.PHONY: all deps configure build test run demo bench format clean fuzz test-sanitized
 
 all: build
 
@@ -24,6 +24,20 @@ run: build
 demo: build
 	@bash scripts/demo.sh $(BUILD_DIR)
 
+# The whole suite under the address and undefined-behaviour sanitizers.
+test-sanitized: deps
+	@cmake --preset sanitized >/dev/null
+	@cmake --build build-sanitized
+	@cd build-sanitized && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 600
+
+# Every libFuzzer target for FUZZ_SECONDS each (default a minute); not part of "make test".
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build-fuzz
+	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
 bench: build
 	@$(BUILD_DIR)/bin/tallvik_bench
 
@@ -31,4 +45,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) build-sanitized build-fuzz
