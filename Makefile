@@ -28,7 +28,7 @@ demo: build
 test-sanitized: deps
 	@cmake --preset sanitized >/dev/null
 	@cmake --build build-sanitized
-	@cd build-sanitized && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 600
+	@cd build-sanitized && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 600
 
 # Every libFuzzer target for FUZZ_SECONDS each (default a minute); not part of "make test".
 FUZZ_SECONDS ?= 60
