@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 PRESET ?= default
 
-.PHONY: all deps configure build test run demo bench format clean fuzz test-sanitized
+.PHONY: all deps configure build test run demo bench format clean fuzz test-sanitized pictures-sheet
 
 all: build
 
@@ -37,6 +37,10 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build-fuzz
 	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# Every picture of the catalogue on one labelled sheet: build/pictures-sheet.png.
+pictures-sheet: configure
+	@cmake --build $(BUILD_DIR) --target pictures-sheet
 
 bench: build
 	@$(BUILD_DIR)/bin/tallvik_bench

@@ -8,10 +8,10 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libphp8.2-embed php8.2-dev
   libpcre2-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libboost-stacktrace-dev
+  libboost-stacktrace-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-flags-png-320x240
-  xvfb locales
+  xvfb locales fonts-dejavu-core
 )
 
 # "fuzz": also clang and its libFuzzer runtime.
