@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 PRESET ?= default
 
-.PHONY: all deps configure build test run demo bench format clean fuzz test-sanitized pictures-sheet
+.PHONY: all deps configure build test run demo bench format clean fuzz test-sanitized pictures-sheet screenshots
 
 all: build
 
@@ -37,6 +37,10 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build-fuzz
 	@bash scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# The windows with the demo data, rendered under Xvfb into build/screenshots/*.png.
+screenshots: build
+	@xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/bin/tallvik_screenshots $(BUILD_DIR)/screenshots
 
 # Every picture of the catalogue on one labelled sheet: build/pictures-sheet.png.
 pictures-sheet: configure

@@ -10,6 +10,22 @@ char UpperLatin1(char c) {
     return c;
 }
 
+char LowerLatin1(char c) {
+    auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) {
+        return static_cast<char>(u + 0x20);
+    }
+    return c;
+}
+
+std::string LowerLatin1(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = LowerLatin1(c);
+    }
+    return lower;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;

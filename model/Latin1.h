@@ -10,6 +10,10 @@ namespace tallvik {
 
 // Upper-case letter of a Latin-1 byte (a-z and the accented letters à-þ, but not ÷ or ß).
 char UpperLatin1(char c);
+// Lower-case letter of a Latin-1 byte (A-Z and À-Þ, but not ×).
+char LowerLatin1(char c);
+// The text in lower case, byte by byte.
+std::string LowerLatin1(std::string_view text);
 
 // Equality without regard to letter case, as the settings file and the reference tables want.
 bool EqualsNoCase(std::string_view a, std::string_view b);

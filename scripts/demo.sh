@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Starts the program against the local service simulator on loopback.
+# Starts the program against the local service simulator on loopback, with a demo Players.ini
+# (fresh on every start) whose stored figures differ from the simulator's, so the trend marks
+# show. The demo's files live in BUILD/demo.
 set -euo pipefail
 build=${1:-build}
-if [ ! -x "$build/bin/tallvik" ] || [ ! -x "$build/bin/tallvik_simulator" ]; then
-  echo "The main window and the simulator are not part of this build yet." >&2
-  exit 1
-fi
+top=$(cd "$(dirname "$0")/.." && pwd)
 port=${TALLVIK_DEMO_PORT:-18080}
 "$build/bin/tallvik_simulator" --port "$port" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
+mkdir -p "$build/demo"
+cp "$top/tools/demo/Players.ini" "$build/demo/Players.ini"
+export TALLVIK_DATA_DIR="$build/demo"
 export TALLVIK_STATS_URL="http://127.0.0.1:$port"
 export TALLVIK_BROWSER_URL="http://127.0.0.1:$port"
 export TALLVIK_HOME_URL="http://127.0.0.1:$port"
-"$build/bin/tallvik"
+"$build/bin/tallvik" "${@:2}"

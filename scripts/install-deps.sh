@@ -11,7 +11,7 @@ packages=(
   libboost-stacktrace-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-flags-png-320x240
-  xvfb locales fonts-dejavu-core
+  xvfb locales fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 
 # "fuzz": also clang and its libFuzzer runtime.

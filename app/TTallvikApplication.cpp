@@ -1,0 +1,40 @@
+#include "app/TTallvikApplication.h"
+
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/main/TRequestWaiter.h"
+
+#include <QFont>
+#include <stdexcept>
+
+namespace tallvik {
+
+TTallvikApplication::TTallvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("Tallvik");
+    setApplicationDisplayName("Tallvik");
+    InstallFontSubstitutes();
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    setFont(font);
+}
+
+void TTallvikApplication::InstallFontSubstitutes() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+}
+
+bool TTallvikApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const TRequestAbandoned&) {
+        // The window closed during a request; it closes as usual.
+    } catch (const std::exception& e) {
+        ReportError(e);
+    } catch (...) {
+        ReportError(std::runtime_error("Ukjent feil"));
+    }
+    return false;
+}
+
+} // namespace tallvik

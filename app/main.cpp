@@ -1,0 +1,43 @@
+// Tallvik: follows Battlefield 2 players and shows their statistics.
+#include "app/TTallvikApplication.h"
+#include "platform/DataFolder.h"
+#include "platform/SystemLocale.h"
+#include "service/TPHPData.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/main/ResourcePictures.h"
+#include "ui/main/TlocTallvik.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <cstring>
+
+using namespace tallvik;
+
+int main(int argc, char** argv) {
+    // "/btnsave" counts only as the very first argument, spelled exactly so.
+    const bool showSaveButton = argc > 1 && std::strcmp(argv[1], "/btnsave") == 0;
+    TTallvikApplication app(argc, argv);
+    if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
+    }
+    // The statistics client lives from before the window until after it; its engine starts now.
+    TPHPData client(TPHPData::DefaultOptions());
+    int result = 0;
+    {
+        TStartOptions options;
+        options.showSaveButton = showSaveButton;
+        options.settingsPath = platform::SettingsFilePath();
+        options.locale = platform::ReadSystemLocale();
+        options.versionCheck = std::make_shared<TVersionCheck>(TALLVIK_FILE_VERSION);
+        TlocTallvik window(client, options);
+        try {
+            window.Startup();
+        } catch (const std::exception& e) {
+            ReportError(e);
+        }
+        window.show();
+        result = app.exec();
+    }
+    return result;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "model/TLocale.h"
+#include "model/TdmPlayerData.h"
+#include "ui/main/TCaptionAnimator.h"
+#include "ui/main/TSettingsFile.h"
+#include "ui/presence/TVersionCheck.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QProgressBar;
+class QToolButton;
+
+namespace tallvik {
+
+class TAnimatedCursor;
+class TGradientPanel;
+class TPHPData;
+class TToolGroup;
+
+// How the program was started.
+struct TStartOptions {
+    bool showSaveButton = false; // the first argument was "/btnsave"
+    std::string settingsPath;    // where Players.ini lives
+    TLocale locale;
+    std::shared_ptr<TVersionCheck> versionCheck;
+};
+
+// The main window: the tool bar strip, the details panel on top and the player grid below. It
+// owns the settings file in memory, the player list, the main player and the game login for
+// the whole run, and saves them at exit.
+class TlocTallvik : public QMainWindow {
+    Q_OBJECT
+public:
+    TlocTallvik(TPHPData& client, TStartOptions options, QWidget* parent = nullptr);
+    ~TlocTallvik() override;
+
+    // The start-up, in its fixed order, under the splash and the busy cursor; then the stored
+    // placement is applied. Errors are reported; only a settings file that cannot be read stops
+    // it early.
+    void Startup();
+
+    // Fetches the player's statistics when the id is a number text (under the busy cursor, off
+    // the window's thread); false for any other text. Errors reach the caller.
+    bool FetchPlayer(const std::string& pid);
+
+    // --- what the window holds (the later parts and the tests read it) ---
+    TdmPlayerData* Data() const { return data_.get(); }
+    TSettingsFile* SettingsFile() const { return settingsFile_.get(); }
+    TSettings& Settings() { return settings_; }
+    const std::string& OwnVersionText() const { return ownVersion_; }
+    bool SaveOnExit() const { return saveOnExit_; }
+    void SetSaveOnExit(bool save) { saveOnExit_ = save; }
+    bool BlinkPhase() const { return blinkPhase_; }
+    const std::vector<std::string>& MapPacks() const { return mapPacks_; }
+    QColor DefaultHintColor() const { return defaultHintColor_; }
+    TAnimatedCursor* BusyCursor() const { return cursor_.get(); }
+    TToolGroup* ToolGroup(const QString& caption) const;
+    QAction* Action(const QString& name) const;
+    QTimer& TimerLastNed() { return timerLastNed_; }
+    QTimer& TimerNyheter() { return timerNyheter_; }
+    QTimer& AnimTimer() { return animTimer_; }
+    TCaptionAnimator& AnimTitle() { return animTitle_; }
+    QProgressBar* Progress() const { return progUpdate_; }
+    TGradientPanel* TopPanel() const { return pnlTopp_; }
+    TGradientPanel* BottomPanel() const { return pnlBunn_; }
+
+    // The blink timers' step: the button glows, then not, by turns.
+    void BlinkButton(QToolButton* button);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildToolStrip();
+    void BuildPanels();
+    void ApplyVersionStatus(const TVersionStatus& status);
+    void ApplyPlacement();
+    void StorePlacement();
+    void ExitSave();
+    void ShowInfo();
+    // Filled in by the details panel and the grid menu.
+    void ShowPlayerDetails(const std::string& pid);
+    void BuildGridMenu();
+
+    TPHPData& client_;
+    TStartOptions options_;
+    std::unique_ptr<TAnimatedCursor> cursor_;
+    std::unique_ptr<TdmPlayerData> data_;
+    std::unique_ptr<TSettingsFile> settingsFile_;
+    TSettings settings_;
+    std::string ownVersion_;
+    bool saveOnExit_ = true;
+    bool blinkPhase_ = false;
+    bool closing_ = false;
+    bool closeWaiting_ = false;
+    std::vector<std::string> mapPacks_;
+    QColor defaultHintColor_;
+
+    std::vector<QAction*> actions_;
+    std::vector<TToolGroup*> groups_;
+    QToolButton* btnLastNed_ = nullptr;
+    QToolButton* btnNews_ = nullptr;
+    TGradientPanel* pnlTopp_ = nullptr;
+    TGradientPanel* pnlBunn_ = nullptr;
+    QProgressBar* progUpdate_ = nullptr;
+    QTimer timerLastNed_;
+    QTimer timerNyheter_;
+    QTimer animTimer_;
+    TCaptionAnimator animTitle_;
+};
+
+} // namespace tallvik
