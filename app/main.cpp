@@ -5,18 +5,20 @@
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/main/ResourcePictures.h"
+#include "ui/main/StartArguments.h"
 #include "ui/main/TlocTallvik.h"
 
 #include <QIcon>
 #include <QPixmap>
 
-#include <cstring>
+#include <string>
+#include <vector>
 
 using namespace tallvik;
 
 int main(int argc, char** argv) {
-    // "/btnsave" counts only as the very first argument, spelled exactly so.
-    const bool showSaveButton = argc > 1 && std::strcmp(argv[1], "/btnsave") == 0;
+    const bool showSaveButton =
+        SaveButtonRequested(std::vector<std::string>(argv, argv + argc));
     TTallvikApplication app(argc, argv);
     if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));

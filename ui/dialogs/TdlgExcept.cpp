@@ -19,7 +19,6 @@ namespace {
 
 const int kTopHeight = 123;
 const int kBottomHeight = 56;
-const int kFoldExtra = 5; // folding takes this much more than unfolding gives
 
 QIcon IconOf(const char* name) {
     std::optional<QImage> image = LoadResourcePicture(name, pkPng);
@@ -156,7 +155,8 @@ void TdlgExcept::ToggleDetails() {
         setMinimumSize(0, 0);
         pnlMiddle_->hide();
         detailsHeight_ = kept;
-        resize(width(), height() - kept - kFoldExtra);
+        // Folding takes what unfolding gave, so the window does not creep shorter.
+        resize(width(), height() - kept);
         FixBorder(false);
     }
 }

@@ -354,7 +354,8 @@ void TlocTallvik::ApplyPlacement() {
 }
 
 void TlocTallvik::StorePlacement() {
-    if (options_.settingsPath.empty()) {
+    // A file the start-up could not read is left alone, placement included.
+    if (settingsFile_ == nullptr) {
         return;
     }
     TWindowPlacement placement;

@@ -1,0 +1,435 @@
+// The main window, the splash and the error report, driven as a user would on the offscreen
+// platform, against the service simulator.
+#include "model/TallvikError.h"
+#include "service/TPHPData.h"
+#include "tools/simulator/TServiceSimulator.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgExcept.h"
+#include "ui/dialogs/TdlgSplashScreen.h"
+#include "ui/main/TAnimatedCursor.h"
+#include "ui/main/TIniDocument.h"
+#include "ui/main/TRequestWaiter.h"
+#include "ui/main/TToolGroup.h"
+#include "ui/main/TlocTallvik.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tallvik;
+using tools::TServiceSimulator;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A version check that has found a newer version.
+class TNewerVersion : public TVersionCheck {
+public:
+    TNewerVersion() : TVersionCheck("1.0.0.0") {}
+    TVersionStatus Check() override { return {"1.0", "1.1", false}; }
+};
+
+// Paints are counted, to see that the window repaints while it waits.
+class TPaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    std::unique_ptr<TPHPData> client;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::vector<TErrorReport> reports;
+
+    std::string Path() const { return dir->filePath("Players.ini").toStdString(); }
+    TStartOptions Options(bool saveButton = false) const {
+        return {saveButton, Path(), TLocale::WithDecimalComma(),
+                std::make_shared<TVersionCheck>("1.0.0.0")};
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(simulator.Start() > 0);
+        TPHPData::Options options = TPHPData::DefaultOptions();
+        options.statsUrl = simulator.BaseUrl();
+        options.engine.connectTimeoutMs = 2000;
+        options.engine.totalTimeoutMs = 5000;
+        // One engine for the whole process: it is not started twice.
+        client = std::make_unique<TPHPData>(options);
+        QCOMPARE(QString::fromStdString(client->EngineError()), QString());
+        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
+    }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        reports.clear();
+        simulator.ClearFaults();
+    }
+    void cleanupTestCase() { SetErrorReportHandler({}); }
+
+    void firstStartWithoutPlayersIni() {
+        {
+            TlocTallvik window(*client, Options());
+            window.Startup();
+            QCOMPARE(window.Data()->PlayerCount(), 1);
+            const TPlayer& main = *window.Data()->PlayerAt(0);
+            QCOMPARE(QString::fromStdString(main.Pid), QString(TSettingsFile::kDefaultMainID));
+            QVERIFY(main.Loaded); // fetched at start-up
+            QCOMPARE(window.windowTitle(), QString("Tallvik - Ver. 1.0"));
+            QVERIFY(window.ToolGroup("Last ned")->isHidden());
+            QVERIFY(!window.TimerNyheter().isActive());
+            QCOMPARE(window.MapPacks().size(), std::size_t{30});
+            QVERIFY(QApplication::overrideCursor() == nullptr); // the busy cursor is gone
+            QVERIFY(reports.empty());
+            window.close();
+        }
+        TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
+        QCOMPARE(saved.ReadSections(),
+                 (std::vector<std::string>{TSettingsFile::kDefaultMainID, "settings", "Formstate"}));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "Versjon")), QString("1.0"));
+        QCOMPARE(QString::fromStdString(saved.ReadString(TSettingsFile::kDefaultMainID, "Name")),
+                 QString("Tallvik Veteran"));
+    }
+
+    void startWithPlayersIniAndANewVersionsNews() {
+        WriteFile(Path(), "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
+                          "[45300003]\r\nName=Op\r\n");
+        TlocTallvik window(*client, Options());
+        window.Startup();
+        QCOMPARE(window.Data()->PlayerCount(), 2);
+        QCOMPARE(QString::fromStdString(window.Data()->PlayerAt(0)->Pid), QString("45300003"));
+        QVERIFY(window.Data()->PlayerAt(0)->Loaded);
+        QVERIFY(!window.Data()->PlayerAt(1)->Loaded); // only the main player is fetched
+        // The first run of a new version: the news button blinks.
+        QVERIFY(window.TimerNyheter().isActive());
+        QCOMPARE(QString::fromStdString(window.Settings().StoredVersion), QString("1.0"));
+        window.SetSaveOnExit(false);
+        window.close();
+    }
+
+    void theSaveSwitchShowsTheThirdButton() {
+        for (bool shown : {false, true}) {
+            TlocTallvik window(*client, Options(shown));
+            window.Startup();
+            window.show();
+            QCOMPARE(window.ToolGroup("Spiller")->VisibleButtons(), shown ? 3 : 2);
+            QCOMPARE(window.Action("actSave")->isVisible(), shown);
+            window.SetSaveOnExit(false);
+            window.close();
+        }
+    }
+
+    void everyActionHasItsHintAndPicture() {
+        TlocTallvik window(*client, Options());
+        const char* actions[] = {"actNew",  "actDelete", "actSave", "actRefresh",
+                                 "actMainID", "actOnlineStatus", "actBF2S", "actNews",
+                                 "actInfo", "actPlay", "actNewVersion"};
+        for (const char* name : actions) {
+            QAction* action = window.Action(name);
+            QVERIFY2(action != nullptr, name);
+            QVERIFY2(!action->toolTip().isEmpty(), name);
+            QVERIFY2(!action->icon().isNull(), name);
+        }
+        QCOMPARE(window.Action("actBF2S")->toolTip(), QString::fromUtf8("Vis mer statistikk på bf2s.com"));
+        QCOMPARE(window.Action("actPlay")->toolTip(), QString("Let's play..."));
+    }
+
+    void aNewerVersionAnimatesTheCaptionAndBlinksDownload() {
+        TStartOptions options = Options();
+        options.versionCheck = std::make_shared<TNewerVersion>();
+        TlocTallvik window(*client, options);
+        window.Startup();
+        QString caption = QString::fromStdString(NewerVersionCaption("1.0", "1.1"));
+        QCOMPARE(window.windowTitle(), caption);
+        QVERIFY(!window.ToolGroup("Last ned")->isHidden());
+        QVERIFY(window.TimerLastNed().isActive());
+        QVERIFY(!window.TimerNyheter().isActive());
+        QVERIFY(window.AnimTimer().isActive());
+        QCOMPARE(window.AnimTimer().interval(), 50);
+        QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().size() >= 3 && caption.startsWith(window.windowTitle()), 2000);
+        // The blinking: the button glows, then not.
+        QToolButton* button = window.findChild<QToolButton*>("btnLastNed");
+        QVERIFY(!window.BlinkPhase());
+        window.BlinkButton(button);
+        QVERIFY(button->property("glow").toBool());
+        window.BlinkButton(button);
+        QVERIFY(!button->property("glow").toBool());
+        window.SetSaveOnExit(false);
+        window.close();
+    }
+
+    void serviceDownIsReportedButTheStartCompletes() {
+        WriteFile(Path(), "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n[45300001]\r\n"
+                          "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
+                          "PixelsPerInch=96\r\n");
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
+        TlocTallvik window(*client, Options());
+        window.Startup();
+        // Everything after the fetch still ran: the list, the version check, the placement.
+        QCOMPARE(window.Data()->PlayerCount(), 2);
+        QCOMPARE(window.windowTitle(), QString("Tallvik - Ver. 1.0"));
+        if (window.logicalDpiY() == 96) {
+            QCOMPARE(window.geometry(), QRect(30, 40, 800, 600));
+        }
+        // The failure is shown once the window is up.
+        QTRY_COMPARE(reports.size(), std::size_t{1});
+        QVERIFY(reports[0].message.find("Fant ingen statistikk for spiller 45298761 (") == 0);
+        QVERIFY(reports[0].message.find("503") != std::string::npos);
+        QVERIFY(!window.Data()->PlayerAt(0)->Loaded);
+        window.close();
+    }
+
+    void aFileThatCannotBeReadIsNeverOverwritten() {
+        // A folder where the file should be: it exists but cannot be read as a file.
+        std::filesystem::create_directory(Path());
+        {
+            TlocTallvik window(*client, Options());
+            window.Startup();
+            QCOMPARE(reports.size(), std::size_t{1});
+            QVERIFY(reports[0].message.find(Path()) != std::string::npos);
+            window.close();
+        }
+        QVERIFY(std::filesystem::is_directory(Path()));
+        QCOMPARE(reports.size(), std::size_t{1}); // no save was tried
+    }
+
+    void theExitSaveRunsOnlyWhenOn() {
+        const std::string original = "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=\r\n";
+        for (bool save : {false, true}) {
+            WriteFile(Path(), original);
+            {
+                TlocTallvik window(*client, Options());
+                window.Startup();
+                window.SetSaveOnExit(save);
+                window.close();
+            }
+            TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
+            // The placement is stored either way; the players only with the exit save.
+            QVERIFY(saved.SectionExists("Formstate"));
+            QCOMPARE(saved.ReadString("45298761", "Name") == "Tallvik Veteran", save);
+        }
+    }
+
+    void thePlacementIsStoredAtClose() {
+        TlocTallvik window(*client, Options());
+        window.Startup();
+        window.show();
+        window.setGeometry(50, 60, 700, 500);
+        QApplication::processEvents();
+        QRect normal = window.normalGeometry();
+        window.SetSaveOnExit(false);
+        window.close();
+        TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("Formstate", "NormalPos")),
+                 QString("%1,%2,%3,%4")
+                     .arg(normal.left())
+                     .arg(normal.top())
+                     .arg(normal.left() + normal.width())
+                     .arg(normal.top() + normal.height()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("Formstate", "ShowCmd")), QString("1"));
+    }
+
+    void aFailedExitSaveIsShownAndTheOldFileStays() {
+        const std::string original = "[settings]\r\nMainID=45298761\r\n\r\n";
+        WriteFile(Path(), original);
+        TlocTallvik window(*client, Options());
+        window.Startup();
+        // The folder goes away under the running program: nothing can be written there.
+        std::filesystem::remove_all(dir->path().toStdString());
+        std::ofstream(dir->path().toStdString()) << "a file in the folder's place";
+        window.close();
+        QVERIFY(reports.size() >= 1);
+        QVERIFY(reports.back().message.find(Path()) != std::string::npos);
+        std::filesystem::remove(dir->path().toStdString());
+    }
+
+    void theWindowStaysAliveDuringARequestAndInputWaits() {
+        WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
+        TlocTallvik window(*client, Options());
+        window.Startup();
+        window.show();
+        TPaintCounter painted;
+        painted.resize(50, 50);
+        painted.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&painted));
+        QPushButton button("klikk");
+        button.show();
+        std::vector<std::string> order;
+        QObject::connect(&button, &QPushButton::clicked, [&] { order.push_back("click"); });
+
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            painted.update();
+        });
+        timer.start(20);
+        QTimer::singleShot(300, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 1200, "/ASP/getplayerinfo", 1});
+        int paintsBefore = painted.paints;
+        window.FetchPlayer("45300003");
+        order.push_back("fetched");
+        QApplication::processEvents();
+        // Timers and repaints went on while the request waited; the click came after it.
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        QVERIFY(painted.paints > paintsBefore + 5);
+        QCOMPARE(order, (std::vector<std::string>{"fetched", "click"}));
+        QVERIFY(window.Data()->FindPlayer("45300003")->Loaded);
+        window.SetSaveOnExit(false);
+        window.close();
+    }
+
+    void closingDuringARequestCancelsItAndSavesAsUsual() {
+        WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
+        auto window = std::make_unique<TlocTallvik>(*client, Options());
+        window->Startup();
+        window->show();
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
+        QTimer::singleShot(200, window.get(), &QWidget::close);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY_THROWS_EXCEPTION(TRequestAbandoned, window->FetchPlayer("45300003"));
+        QVERIFY(clock.elapsed() < 15000); // the request did not run to its end
+        QTRY_VERIFY(!window->isVisible());
+        window.reset();
+        // The exit save ran, with the main player fetched at start-up.
+        QVERIFY(TIniDocument::Parse(ReadFile(Path())).ReadString("45300002", "Name") != "");
+        QVERIFY(reports.empty());
+        simulator.ClearFaults();
+    }
+
+    void theSplashStaysDuringTheStartAndClosesAsAnInformationBox() {
+        TdlgSplashScreen startup;
+        startup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&startup));
+        QTest::mouseMove(&startup, QPoint(50, 50));
+        QTest::keyClick(&startup, Qt::Key_Escape);
+        QVERIFY(startup.isVisible());
+        QCOMPARE(startup.size(), QSize(238, 119));
+
+        for (int way = 0; way < 2; ++way) {
+            TdlgSplashScreen info;
+            QTimer::singleShot(50, &info, [&] {
+                if (way == 0) {
+                    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), info.mapToGlobal(QPointF(40, 40)),
+                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(&info, &move);
+                } else {
+                    QTest::keyPress(&info, Qt::Key_Escape);
+                    QVERIFY(info.isVisible()); // a press alone does not close it
+                    QTest::keyRelease(&info, Qt::Key_Escape);
+                }
+            });
+            QCOMPARE(info.exec(), int(QDialog::Accepted));
+        }
+    }
+
+    void theReportFoldsUnfoldsAndRemembersItsHeight() {
+        TdlgExcept dialog;
+        dialog.SetTitle("TallvikError");
+        dialog.SetMessage("Noe gikk galt");
+        dialog.SetCallStack("line 1\nline 2");
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QString(" Feil i programmet \"Tallvik\": TallvikError"));
+        QVERIFY(!dialog.DetailsShown());
+        int folded = dialog.height();
+        QCOMPARE(dialog.minimumHeight(), dialog.maximumHeight()); // a fixed border
+        QTest::mouseClick(dialog.DetailsButton(), Qt::LeftButton);
+        QVERIFY(dialog.DetailsShown());
+        QCOMPARE(dialog.DetailsButton()->text(), QString("Skjul &detaljer"));
+        QVERIFY(dialog.maximumHeight() > dialog.minimumHeight()); // sizeable now
+        QCOMPARE(dialog.findChild<QPlainTextEdit*>("RichCallstack")->toPlainText(), QString("line 1\nline 2"));
+        dialog.resize(dialog.width(), dialog.height() + 80);
+        QApplication::processEvents();
+        int details = dialog.DetailsHeight();
+        int unfolded = dialog.height();
+        QTest::mouseClick(dialog.DetailsButton(), Qt::LeftButton);
+        QVERIFY(!dialog.DetailsShown());
+        QCOMPARE(dialog.DetailsButton()->text(), QString("Vis &detaljer"));
+        QCOMPARE(dialog.height(), unfolded - details);
+        QCOMPARE(dialog.minimumHeight(), dialog.maximumHeight());
+        QTest::mouseClick(dialog.DetailsButton(), Qt::LeftButton);
+        QCOMPARE(dialog.DetailsHeight(), details); // the size the user chose comes back
+        QCOMPARE(dialog.height(), unfolded); // and the window does not creep shorter
+        QVERIFY(dialog.height() > folded);
+    }
+
+    void savingWritesTheReportAndEscapeWaitsASecond() {
+        TdlgExcept dialog;
+        dialog.SetMessage("Noe gikk galt");
+        QString file = dir->filePath("Weather.log");
+        dialog.SetFileChooser([&](QWidget*) { return file; });
+        dialog.show();
+        QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+        QVERIFY(ReadFile(file.toStdString()).rfind("Teknisk: \r\n\r\n", 0) == 0);
+        QCOMPARE(ReadFile(file.toStdString()), dialog.BuildReport());
+        // The Escape that closed the save dialog does not close the report too...
+        dialog.SaveButton()->setFocus();
+        QVERIFY(dialog.SaveDialogOpen());
+        QTest::keyClick(dialog.SaveButton(), Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        // ...but one after the second has passed does.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.SaveDialogOpen(), 2000);
+        QTest::keyClick(dialog.SaveButton(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void mailCarriesTheReportAndAFailureDisablesTheButton() {
+        TdlgExcept dialog;
+        dialog.SetMessage("Access violation. Source: x");
+        std::string to, subject, body;
+        dialog.SetMailSender([&](const std::string& t, const std::string& s, const std::string& b) {
+            to = t, subject = s, body = b;
+            return true;
+        });
+        dialog.show();
+        QTest::mouseClick(dialog.SendButton(), Qt::LeftButton);
+        QCOMPARE(QString::fromStdString(subject), QString("Feil i programmet Tallvik - Source: x"));
+        QCOMPARE(body, dialog.BuildReport() + "\r\n");
+        QVERIFY(to.find("Support programmet Tallvik <") == 0);
+        QVERIFY(dialog.SendButton()->isEnabled());
+        dialog.SetMailSender([](const std::string&, const std::string&, const std::string&) { return false; });
+        QTest::mouseClick(dialog.SendButton(), Qt::LeftButton);
+        QVERIFY(!dialog.SendButton()->isEnabled());
+        QVERIFY(dialog.SaveButton()->isEnabled());
+    }
+
+    void aSecondErrorWhileOneIsOpenGoesToStandardError() {
+        int shown = 0;
+        SetErrorReportHandler([&](const TErrorReport&) {
+            ++shown;
+            ReportError(TallvikError("the second"));
+        });
+        ReportError(TallvikError("the first"));
+        QCOMPARE(shown, 1);
+        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
+        TErrorReport report = ReportOf(TConvertError("'x' is not a valid integer value"));
+        QCOMPARE(QString::fromStdString(report.title), QString("TConvertError"));
+        QVERIFY(!report.callStack.empty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
