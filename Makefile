@@ -48,6 +48,7 @@ pictures-sheet: configure
 
 bench: build
 	@$(BUILD_DIR)/bin/tallvik_bench
+	@$(BUILD_DIR)/bin/tallvik_window_bench
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

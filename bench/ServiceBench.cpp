@@ -5,6 +5,8 @@
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
 
+#include "SimulatorProcess.h"
+
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -27,51 +29,6 @@ tools::TServiceSimulator& Simulator() {
     static tools::TServiceSimulator simulator(TALLVIK_SIMULATOR_PLAYERS);
     return simulator;
 }
-
-// The simulator program beside this one, on a free port; stopped when the benchmarks end.
-class SimulatorProcess {
-public:
-    SimulatorProcess() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::string program = platform::ExecutableDir() + "/tallvik_simulator";
-        char* argv[] = {program.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
-                        nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        // First line: "Statistics service simulator on http://127.0.0.1:PORT (...)".
-        FILE* out = fdopen(fds[0], "r");
-        char line[512] = {};
-        if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) {
-            std::string text = line;
-            std::size_t start = text.find("http://");
-            url_ = text.substr(start, text.find(' ', start) - start);
-        }
-        if (out != nullptr) {
-            std::fclose(out);
-        }
-    }
-    ~SimulatorProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Url() const { return url_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string url_;
-};
 
 TPHPData& Client() {
     static SimulatorProcess simulator;

@@ -1,0 +1,63 @@
+#pragma once
+
+// The simulator program beside the benchmark, on a free port, so its work does not count;
+// stopped when the benchmarks end.
+
+#include "platform/ExecutablePath.h"
+
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tallvik {
+
+class SimulatorProcess {
+public:
+    SimulatorProcess() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        std::string program = platform::ExecutableDir() + "/tallvik_simulator";
+        char* argv[] = {program.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
+                        nullptr};
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // First line: "Statistics service simulator on http://127.0.0.1:PORT (...)".
+        FILE* out = fdopen(fds[0], "r");
+        char line[512] = {};
+        if (out != nullptr && std::fgets(line, sizeof line, out) != nullptr) {
+            std::string text = line;
+            std::size_t start = text.find("http://");
+            url_ = text.substr(start, text.find(' ', start) - start);
+        }
+        if (out != nullptr) {
+            std::fclose(out);
+        }
+    }
+    ~SimulatorProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Url() const { return url_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string url_;
+};
+
+} // namespace tallvik
