@@ -1,6 +1,7 @@
 #include "app/TTallvikApplication.h"
 
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/main/Fonts.h"
 #include "ui/main/TRequestWaiter.h"
 
 #include <QFont>
@@ -15,13 +16,6 @@ TTallvikApplication::TTallvikApplication(int& argc, char** argv) : QApplication(
     QFont font("MS Sans Serif");
     font.setPointSize(8);
     setFont(font);
-}
-
-void TTallvikApplication::InstallFontSubstitutes() {
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
-    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 
 bool TTallvikApplication::notify(QObject* receiver, QEvent* event) {

@@ -11,9 +11,6 @@ class TTallvikApplication : public QApplication {
 public:
     TTallvikApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // The fonts the windows were designed with, resolved to metric-compatible free ones.
-    static void InstallFontSubstitutes();
 };
 
 } // namespace tallvik

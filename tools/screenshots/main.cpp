@@ -9,7 +9,11 @@
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
+#include "ui/main/TPlayerDetails.h"
+#include "ui/main/TPlayerGrid.h"
 #include "ui/main/TlocTallvik.h"
+
+#include <QTabWidget>
 
 #include <QDir>
 #include <QPushButton>
@@ -66,7 +70,16 @@ int main(int argc, char** argv) {
         TlocTallvik window(client, options);
         window.Startup();
         window.resize(1042, 750);
+        // Sorted by score per hour, highest first, with the veteran chosen.
+        window.SortByColumn(3);
+        window.Grid()->SelectPid("45300003");
+        window.Grid()->SelectPid("45298761");
         Save(window, "main-window");
+        for (int tab : {1, 2}) {
+            window.Details()->PageControl()->setCurrentIndex(tab);
+            Save(window, tab == 1 ? "main-window-fav-tab" : "main-window-misc-tab");
+        }
+        window.Details()->PageControl()->setCurrentIndex(0);
 
         TdlgSplashScreen splash;
         Save(splash, "splash");

@@ -6,9 +6,13 @@
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
+#include "ui/main/DetailsView.h"
+#include "ui/main/Fonts.h"
 #include "ui/main/ResourcePictures.h"
 #include "ui/main/TAnimatedCursor.h"
 #include "ui/main/TGradientPanel.h"
+#include "ui/main/TPlayerDetails.h"
+#include "ui/main/TPlayerGrid.h"
 #include "ui/main/TRequestWaiter.h"
 #include "ui/main/TToolGroup.h"
 #include "ui/main/TWindowPlacement.h"
@@ -108,6 +112,7 @@ TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, QWidget* paren
     : QMainWindow(parent), client_(client), options_(std::move(options)) {
     setObjectName("locTallvik");
     setWindowTitle("Tallvik");
+    InstallFontSubstitutes();
     if (!options_.versionCheck) {
         options_.versionCheck = std::make_shared<TVersionCheck>("1.0.0.0");
     }
@@ -207,9 +212,11 @@ void TlocTallvik::BuildPanels() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    pnlTopp_ = new TGradientPanel(central);
+    pnlTopp_ = new TGradientPanel(central, Qt::Horizontal);
     pnlTopp_->setObjectName("pnlTopp");
     pnlTopp_->setFixedHeight(420);
+    details_ = new TPlayerDetails(pnlTopp_);
+    details_->setGeometry(0, 0, 1042, 420);
     progUpdate_ = new QProgressBar(pnlTopp_);
     progUpdate_->setObjectName("progUpdate");
     progUpdate_->setRange(0, 100);
@@ -220,6 +227,17 @@ void TlocTallvik::BuildPanels() {
     pnlBunn_->setObjectName("pnlBunn");
     auto* grid = new QVBoxLayout(pnlBunn_);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid_ = new TPlayerGrid(pnlBunn_);
+    grid->addWidget(grid_);
+    connect(grid_, &TPlayerGrid::PlayerChosen, this, [this](const std::string& pid) {
+        ShowPlayerDetails(pid);
+    });
+    connect(grid_, &TPlayerGrid::PlayerKeyReleased, this, [this](const std::string& pid) {
+        ShowPlayerDetails(pid);
+        grid_->Reload();
+    });
+    connect(grid_, &TPlayerGrid::PlayerActivated, this, &TlocTallvik::ActivatePlayer);
+    connect(grid_, &TPlayerGrid::SortRequested, this, &TlocTallvik::SortByColumn);
     layout->addWidget(pnlTopp_);
     layout->addWidget(pnlBunn_, 1);
     setCentralWidget(central);
@@ -248,10 +266,12 @@ void TlocTallvik::Startup() {
     saveOnExit_ = true;
     data_ = std::make_unique<TdmPlayerData>(options_.locale);
     data_->SetCollator(std::make_shared<platform::TSystemCollator>(options_.locale.collation));
+    grid_->SetSources(data_.get(), nullptr, [this] { return settings_.MainID; });
 
     try {
         settingsFile_ = std::make_unique<TSettingsFile>(options_.settingsPath);
         settings_ = settingsFile_->LoadPlayers(*data_);
+        grid_->SetSources(data_.get(), settingsFile_.get(), [this] { return settings_.MainID; });
     } catch (const std::exception& e) {
         // Never read, so never saved: the file stays as the user has it.
         settingsFile_.reset();
@@ -271,6 +291,7 @@ void TlocTallvik::Startup() {
     }
     try {
         ShowPlayerDetails(settings_.MainID);
+        grid_->Reload();
         ApplyVersionStatus(options_.versionCheck->Check());
         settings_.StoredVersion = ownVersion_;
         BuildGridMenu();
@@ -411,7 +432,43 @@ void TlocTallvik::ShowInfo() {
     splash.exec();
 }
 
-void TlocTallvik::ShowPlayerDetails(const std::string&) {}
+void TlocTallvik::ShowPlayerDetails(const std::string& pid) {
+    const TPlayer* player = data_ ? data_->FindPlayer(pid) : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    std::string stored = settingsFile_ ? settingsFile_->ReadStoredVehicleRatios(pid) : std::string();
+    details_->Show(BuildDetailsView(*player, stored, *data_));
+}
+
+void TlocTallvik::ActivatePlayer(const std::string& pid) {
+    const TPlayer* player = data_ ? data_->FindPlayer(pid) : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    if (!player->Loaded) {
+        try {
+            FetchPlayer(pid);
+        } catch (const TRequestAbandoned&) {
+            return;
+        } catch (const std::exception& e) {
+            // The busy cursor is back already; the panel keeps what it showed.
+            grid_->Reload();
+            ReportError(e, this);
+            return;
+        }
+    }
+    ShowPlayerDetails(pid);
+    grid_->Reload();
+}
+
+void TlocTallvik::SortByColumn(int column) {
+    if (data_ == nullptr) {
+        return;
+    }
+    data_->SortPlayers(column, data_->NextSortAscending(column));
+    grid_->Reload();
+}
 
 void TlocTallvik::BuildGridMenu() {}
 

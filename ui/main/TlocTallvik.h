@@ -22,6 +22,8 @@ namespace tallvik {
 
 class TAnimatedCursor;
 class TGradientPanel;
+class TPlayerDetails;
+class TPlayerGrid;
 class TPHPData;
 class TToolGroup;
 
@@ -71,6 +73,13 @@ public:
     QProgressBar* Progress() const { return progUpdate_; }
     TGradientPanel* TopPanel() const { return pnlTopp_; }
     TGradientPanel* BottomPanel() const { return pnlBunn_; }
+    TPlayerGrid* Grid() const { return grid_; }
+    TPlayerDetails* Details() const { return details_; }
+
+    // Fills the details panel for the player with that id; nothing for an unknown id.
+    void ShowPlayerDetails(const std::string& pid);
+    // A header click: the same column flips the direction, another starts descending.
+    void SortByColumn(int column);
 
     // The blink timers' step: the button glows, then not, by turns.
     void BlinkButton(QToolButton* button);
@@ -87,8 +96,8 @@ private:
     void StorePlacement();
     void ExitSave();
     void ShowInfo();
-    // Filled in by the details panel and the grid menu.
-    void ShowPlayerDetails(const std::string& pid);
+    // A double click or Enter: a player not loaded yet is fetched first.
+    void ActivatePlayer(const std::string& pid);
     void BuildGridMenu();
 
     TPHPData& client_;
@@ -112,6 +121,8 @@ private:
     TGradientPanel* pnlTopp_ = nullptr;
     TGradientPanel* pnlBunn_ = nullptr;
     QProgressBar* progUpdate_ = nullptr;
+    TPlayerGrid* grid_ = nullptr;
+    TPlayerDetails* details_ = nullptr;
     QTimer timerLastNed_;
     QTimer timerNyheter_;
     QTimer animTimer_;
