@@ -2,6 +2,7 @@
 // simulator on loopback, and the resident memory with 1,000 stored players.
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/main/TPlayerGrid.h"
 #include "ui/main/TlocTallvik.h"
 
 #include <benchmark/benchmark.h>
@@ -103,6 +104,54 @@ void BM_ResidentMemory1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ResidentMemory1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A window started on count stored players, the veteran loaded, the grid showing 40 rows.
+std::unique_ptr<TlocTallvik> GridWindow(int count) {
+    auto window = std::make_unique<TlocTallvik>(Client(), Options(PlayersIni(count)));
+    window->Startup();
+    window->SetSaveOnExit(false);
+    window->resize(1042, 68 + 420 + 22 + 40 * 20 + 2);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+void BM_GridRepaint40Of1000(benchmark::State& state) {
+    auto window = GridWindow(1000);
+    TPlayerGrid* grid = window->Grid();
+    for (auto _ : state) {
+        grid->viewport()->repaint();
+    }
+    state.counters["rows_shown"] = grid->viewport()->height() / 20;
+}
+BENCHMARK(BM_GridRepaint40Of1000)->Unit(benchmark::kMillisecond);
+
+void BM_ShowPlayerDetails(benchmark::State& state) {
+    auto window = GridWindow(100);
+    for (auto _ : state) {
+        window->ShowPlayerDetails("45298761");
+    }
+}
+BENCHMARK(BM_ShowPlayerDetails)->Unit(benchmark::kMillisecond);
+
+void BM_SortAndRepaint10000(benchmark::State& state) {
+    auto window = GridWindow(1);
+    TdmPlayerData& data = *window->Data();
+    for (int i = 0; i < 10000; ++i) {
+        TPlayer& p = data.AddPlayer(std::to_string(47000000 + i), "Player " + std::to_string(i % 977),
+                                    std::to_string(10 + i % 30) + ".5", "2,5", "1,5", "1,2",
+                                    std::to_string(i % 900) + ",25", -1);
+        p.Score = std::to_string(i * 37 % 200000);
+    }
+    window->Grid()->Reload();
+    int column = 0;
+    for (auto _ : state) {
+        window->SortByColumn(column);
+        window->Grid()->viewport()->repaint();
+        column = (column + 1) % 9;
+    }
+}
+BENCHMARK(BM_SortAndRepaint10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

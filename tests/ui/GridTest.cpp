@@ -1,0 +1,208 @@
+// The player grid and the details panel inside the main window, driven with the mouse and the
+// keyboard on the offscreen platform, against the service simulator.
+#include "service/TPHPData.h"
+#include "tools/simulator/TServiceSimulator.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/main/TPlayerDetails.h"
+#include "ui/main/TPlayerGrid.h"
+#include "ui/main/TlocTallvik.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+
+using namespace tallvik;
+using tools::TServiceSimulator;
+
+class GridTest : public QObject {
+    Q_OBJECT
+
+private:
+    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    std::unique_ptr<TPHPData> client;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TlocTallvik> window;
+    std::vector<TErrorReport> reports;
+
+    TPlayerGrid* Grid() const { return window->Grid(); }
+    TPlayerDetails* Details() const { return window->Details(); }
+    QString Text(const char* label) const { return Details()->Label(label)->text(); }
+    QPoint CellCentre(int row, int column) const {
+        return Grid()->visualRect(Grid()->model()->index(row, column)).center();
+    }
+    QPoint HeaderCentre(int column) const {
+        QHeaderView* header = Grid()->horizontalHeader();
+        return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 8);
+    }
+    void ClickHeader(int column) {
+        QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderCentre(column));
+    }
+    int RowOf(const std::string& pid) const {
+        for (int i = 0; i < window->Data()->PlayerCount(); ++i) {
+            if (window->Data()->PlayerAt(i)->Pid == pid) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(simulator.Start() > 0);
+        TPHPData::Options options = TPHPData::DefaultOptions();
+        options.statsUrl = simulator.BaseUrl();
+        options.engine.totalTimeoutMs = 5000;
+        client = std::make_unique<TPHPData>(options);
+        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
+    }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        reports.clear();
+        simulator.ClearFaults();
+        std::string path = dir->filePath("Players.ini").toStdString();
+        std::ofstream(path, std::ios::binary)
+            << "[settings]\r\nMainID=45298761\r\n"
+               "[45298761]\r\nName=Vet\r\nAccuracy=19.10\r\n"
+               "[45300001]\r\nName=Fersk\r\n"
+               "[45300002]\r\nName=\xC6rlig Kar\r\n"
+               "[45300003]\r\nName=SF\r\n";
+        window = std::make_unique<TlocTallvik>(
+            *client, TStartOptions{false, path, TLocale::WithDecimalComma(),
+                                   std::make_shared<TVersionCheck>("1.0.0.0")});
+        window->Startup();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() {
+        window->SetSaveOnExit(false);
+        window->close();
+        window.reset();
+    }
+    void cleanupTestCase() { SetErrorReportHandler({}); }
+
+    void theMainPlayerIsShownAtStartUp() {
+        QCOMPARE(Grid()->model()->rowCount(), 4);
+        QCOMPARE(Text("lblNavn"), QString("Tallvik Veteran"));
+        QCOMPARE(Text("lblGrad"), QString("General"));
+        QVERIFY(!Details()->Label("imgGrad")->pixmap().isNull());
+        QVERIFY(!Details()->Label("imgLand")->pixmap().isNull()); // NO
+        QVERIFY(!Details()->Label("imgFav0")->pixmap().isNull());
+        QCOMPARE(Details()->Label("imgFav4")->toolTip(), QString("Strike @ Karkand"));
+        QVERIFY(Details()->PageControl()->isVisible());
+        QCOMPARE(Text("lblGlobal"), QString("182 345"));
+        QCOMPARE(Text("lblAccuracy"), QString("19.85 %"));
+        QVERIFY(Text("lblStatus").startsWith("\nSist online: "));
+        QCOMPARE(Text("lblFav5"), QString("Strike @ Karkand"));
+        QCOMPARE(Text("lblArm4"), QString("1,561"));
+    }
+
+    void headerClicksSortAndFlipAndADragOnlyResizes() {
+        QCOMPARE(window->Data()->SortColumn(), -1);
+        ClickHeader(4);
+        QCOMPARE(window->Data()->SortColumn(), 4);
+        QVERIFY(!window->Data()->SortAscending());
+        ClickHeader(4);
+        QVERIFY(window->Data()->SortAscending());
+        ClickHeader(2);
+        QCOMPARE(window->Data()->SortColumn(), 2);
+        QVERIFY(!window->Data()->SortAscending());
+        QCOMPARE(window->Data()->PlayerAt(0)->Pid, std::string("45298761")); // the only score
+
+        // Dragging the border between columns 0 and 1 resizes column 0 and sorts nothing.
+        QHeaderView* header = Grid()->horizontalHeader();
+        QWidget* viewport = header->viewport();
+        int border = header->sectionViewportPosition(1);
+        int before = header->sectionSize(0);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(border - 1, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(border + 40, 8), viewport->mapToGlobal(QPointF(border + 40, 8)),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(border + 40, 8));
+        QVERIFY(header->sectionSize(0) > before);
+        QCOMPARE(window->Data()->SortColumn(), 2);
+        QVERIFY(!window->Data()->SortAscending());
+    }
+
+    void choosingARowByMouseOrKeysShowsThePlayer() {
+        int row = RowOf("45300002");
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
+        QCOMPARE(Text("lblNavn"), QString::fromLatin1("\xC6rlig Kar"));
+        QVERIFY(!Details()->PageControl()->isVisible()); // not loaded: no favourites
+        Grid()->setFocus();
+        QTest::keyClick(Grid(), Qt::Key_Up);
+        QCOMPARE(QString::fromStdString(Grid()->SelectedPid()),
+                 QString::fromStdString(window->Data()->PlayerAt(row - 1)->Pid));
+        QCOMPARE(Text("lblNavn"), QString::fromLatin1(window->Data()->PlayerAt(row - 1)->Nick.c_str()));
+    }
+
+    void aRightClickSelectsTheRowBeforeTheMenu() {
+        int row = RowOf("45300003");
+        QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, CellCentre(row, 1));
+        QCOMPARE(Grid()->SelectedPid(), std::string("45300003"));
+        QCOMPARE(Text("lblNavn"), QString("SF"));
+        // On the header it changes nothing.
+        QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::RightButton, {}, HeaderCentre(1));
+        QCOMPARE(Grid()->SelectedPid(), std::string("45300003"));
+    }
+
+    void aDoubleClickOrEnterFetchesAPlayerNotYetLoaded() {
+        int row = RowOf("45300003");
+        QVERIFY(!window->Data()->PlayerAt(row)->Loaded);
+        int before = simulator.RequestCount();
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
+        QVERIFY(window->Data()->FindPlayer("45300003")->Loaded);
+        QCOMPARE(simulator.RequestCount(), before + 3);
+        QCOMPARE(Text("lblNavn"), QString("SF_Operator"));
+        QVERIFY(Details()->PageControl()->isVisible());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        // A loaded player is not fetched again.
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(RowOf("45300003"), 0));
+        QCOMPARE(simulator.RequestCount(), before + 3);
+
+        // Enter on the new player: fetched the same way. It has no country: its flag goes.
+        Grid()->SelectPid("45300001");
+        Grid()->setFocus();
+        QTest::keyClick(Grid(), Qt::Key_Return);
+        QVERIFY(window->Data()->FindPlayer("45300001")->Loaded);
+        QCOMPARE(Text("lblNavn"), QString("Fersk"));
+        QVERIFY(Details()->Label("imgLand")->pixmap().isNull());
+    }
+
+    void aFailedFetchIsReportedAndThePanelStays() {
+        QString shown = Text("lblNavn");
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 3});
+        int row = RowOf("45300002");
+        {
+            QSignalBlocker quiet(Grid());
+            Grid()->selectRow(row);
+        }
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
+        QCOMPARE(reports.size(), std::size_t{1});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(!window->Data()->FindPlayer("45300002")->Loaded);
+        QCOMPARE(Text("lblNavn"), shown);
+    }
+
+    void theChosenTabStaysAcrossPlayers() {
+        Details()->PageControl()->setCurrentIndex(2);
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(RowOf("45300003"), 0));
+        QCOMPARE(Details()->PageControl()->currentIndex(), 2);
+        QCOMPARE(Text("lblGlobal"), QString("60 210"));
+    }
+
+    void aSmallerWindowGivesTheGridLessRoom() {
+        window->resize(700, 560);
+        QApplication::processEvents();
+        QVERIFY(Grid()->height() < 120);
+        window->resize(1200, 1000);
+        QApplication::processEvents();
+        QVERIFY(Grid()->height() > 450);
+    }
+};
+
+QTEST_MAIN(GridTest)
+#include "GridTest.moc"
