@@ -2,6 +2,7 @@
 #include "app/TTallvikApplication.h"
 #include "platform/DataFolder.h"
 #include "platform/SystemLocale.h"
+#include "service/Endpoints.h"
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/main/ResourcePictures.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         options.settingsPath = platform::SettingsFilePath();
         options.locale = platform::ReadSystemLocale();
         options.versionCheck = std::make_shared<TVersionCheck>(TALLVIK_FILE_VERSION);
+        options.browserUrl = ServerBrowserUrl();
+        options.playerSiteUrl = PlayerSiteUrl();
         TlocTallvik window(client, options);
         try {
             window.Startup();

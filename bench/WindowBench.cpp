@@ -57,7 +57,8 @@ protected:
 };
 
 TStartOptions Options(const std::string& path) {
-    return {false, path, TLocale::WithDecimalComma(), std::make_shared<TVersionCheck>("1.0.0.0")};
+    return {false, path, TLocale::WithDecimalComma(), std::make_shared<TVersionCheck>("1.0.0.0"),
+            "", "http://bf2s.com"};
 }
 
 void BM_StartupToFirstPaint100(benchmark::State& state) {

@@ -2,7 +2,7 @@
 
 #include "model/TNameValueList.h"
 #include "model/TdmPlayerData.h"
-#include "service/TEngineThread.h"
+#include "platform/TWorkerThread.h"
 #include "service/TPhpEngine.h"
 #include "service/TStatsReplies.h"
 
@@ -96,7 +96,7 @@ private:
     void CheckEngine() const;
     void SetReply(ResponseKind kind, const Reply& reply);
 
-    TEngineThread thread_;
+    platform::TWorkerThread thread_;
     std::unique_ptr<TPhpEngine> engine_; // created, used and destroyed on thread_
     std::string engineError_;
     TNameValueList templates_;

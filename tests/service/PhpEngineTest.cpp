@@ -1,5 +1,5 @@
 #include "model/TallvikError.h"
-#include "service/TEngineThread.h"
+#include "platform/TWorkerThread.h"
 #include "service/TPhpEngine.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(PhpEngine, RunsOnlyOnTheThreadThatOwnsIt) {
 #ifndef NDEBUG
     GTEST_SKIP() << "a debug build stops on the assertion instead";
 #else
-    TEngineThread owner;
+    platform::TWorkerThread owner;
     std::unique_ptr<TPhpEngine> engine =
         owner.Invoke([] { return std::make_unique<TPhpEngine>(TPhpEngine::DefaultOptions()); });
     ASSERT_TRUE(engine->Running()) << engine->Error();

@@ -72,7 +72,8 @@ private slots:
                "[45300003]\r\nName=SF\r\n";
         window = std::make_unique<TlocTallvik>(
             *client, TStartOptions{false, path, TLocale::WithDecimalComma(),
-                                   std::make_shared<TVersionCheck>("1.0.0.0")});
+                                   std::make_shared<TVersionCheck>("1.0.0.0"),
+                                   simulator.BaseUrl(), "http://bf2s.com"});
         window->Startup();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -67,7 +67,7 @@ private:
     std::string Path() const { return dir->filePath("Players.ini").toStdString(); }
     TStartOptions Options(bool saveButton = false) const {
         return {saveButton, Path(), TLocale::WithDecimalComma(),
-                std::make_shared<TVersionCheck>("1.0.0.0")};
+                std::make_shared<TVersionCheck>("1.0.0.0"), simulator.BaseUrl(), "http://bf2s.com"};
     }
 
 private slots:

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     TPHPData client(clientOptions);
 
     TStartOptions options{false, (data / "Players.ini").string(), TLocale::WithDecimalComma(),
-                          std::make_shared<TVersionCheck>("1.0.0.0")};
+                          std::make_shared<TVersionCheck>("1.0.0.0"), simulator.BaseUrl(),
+                          "http://bf2s.com"};
     {
         TlocTallvik window(client, options);
         window.Startup();

@@ -211,6 +211,27 @@ std::string TServiceSimulator::SearchReply(const std::string& nick) const {
     return Frame('O', lines);
 }
 
+std::string TServiceSimulator::ServerBrowserPage(const std::string& nick) const {
+    std::string page = "<html><body><h1>Player search: " + nick +
+                       "</h1>\n<table class=\"results\">\n<tr><th>Country</th><th>Nr</th><th>Game "
+                       "Server Name</th><th><img src=\"/img/sort.gif\"/></th></tr>\n";
+    int n = 0;
+    for (const auto& [pid, player] : players_) {
+        std::string server = ValueOf(player, "online_server", "");
+        if (server.empty() || nick.empty() || !EqualsNoCase(ValueOf(player, "nick", ""), nick)) {
+            continue;
+        }
+        std::string row = std::to_string(++n);
+        page += "<tr><td><img src=\"/flags/no.gif\"/></td><td>" + row + "</td><td>" + nick +
+                "</td><td><a href=\"/server/" + row + "\">" + server +
+                "</a></td><td><b>C-Fails</b></td><td>" + ValueOf(player, "online_players", "") +
+                "</td><td><a href=\"/join/" + row + "\">" + ValueOf(player, "online_ip", "") +
+                " <img src=\"/img/join.gif\"/></a></td><td>" + ValueOf(player, "online_port", "") +
+                "</td><td>" + ValueOf(player, "online_map", "") + "</td></tr>\n";
+    }
+    return page + "</table></body></html>\n";
+}
+
 void TServiceSimulator::InjectFault(const Fault& fault) {
     std::lock_guard lock(mutex_);
     faults_.push_back(fault);
@@ -219,6 +240,11 @@ void TServiceSimulator::InjectFault(const Fault& fault) {
 void TServiceSimulator::ClearFaults() {
     std::lock_guard lock(mutex_);
     faults_.clear();
+}
+
+std::string TServiceSimulator::LastBrowserHeaders() const {
+    std::lock_guard lock(mutex_);
+    return browserHeaders_;
 }
 
 std::string TServiceSimulator::LastArgument() const {
@@ -304,6 +330,17 @@ void TServiceSimulator::Handle(const httplib::Request& request, httplib::Respons
         body = LeaderboardReply(argument);
     } else if (EqualsNoCase(request.path, "/ASP/searchforplayers.aspx")) {
         body = SearchReply(argument);
+    } else if (request.path == "/search.php") {
+        {
+            std::lock_guard lock(mutex_);
+            lastArgument_ = request.get_param_value("player");
+            browserHeaders_ = request.get_header_value("Accept") + "|" +
+                              request.get_header_value("User-Agent") + "|" +
+                              request.get_header_value("Cookie");
+        }
+        response.set_header("Set-Cookie", "session=tallvik; Path=/");
+        response.set_content(ServerBrowserPage(request.get_param_value("player")), "text/html");
+        return;
     } else {
         response.status = 404;
         response.set_content("Not found", "text/plain");

@@ -45,11 +45,17 @@ public:
     int RequestCount() const { return requests_.load(); }
     // The decoded query value "nick" or "pid" of the last statistics request, byte for byte.
     std::string LastArgument() const;
+    // Accept, User-Agent and Cookie of the last server-browser request, joined by "|".
+    std::string LastBrowserHeaders() const;
 
     // The replies themselves, for tests that want them without a socket.
     std::string PlayerInfoReply(const std::string& pid, const std::string& info) const;
     std::string LeaderboardReply(const std::string& pid) const;
     std::string SearchReply(const std::string& nick) const;
+    // The server-browser site's player search page: one result row for each fixture player of
+    // that nick who is online (keys online_server, online_players, online_ip, online_port,
+    // online_map), none otherwise.
+    std::string ServerBrowserPage(const std::string& nick) const;
 
     static std::vector<std::string> MapIds();
 
@@ -67,6 +73,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Fault> faults_;
     std::string lastArgument_;
+    std::string browserHeaders_;
 };
 
 } // namespace tallvik::tools

@@ -137,6 +137,8 @@ public:
         setSectionResizeMode(QHeaderView::Interactive);
         setFixedHeight(kGridRowHeight + 2);
         setMinimumSectionSize(16);
+        setMouseTracking(true);
+        viewport()->setMouseTracking(true);
     }
 
 protected:
@@ -177,6 +179,12 @@ protected:
             }
         }
         resizing_ = false;
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QHeaderView::mouseMoveEvent(event);
+        QPoint at = event->position().toPoint();
+        int column = logicalIndexAt(at);
+        emit grid_->PointerMoved(column < 0 ? -1 : 0, column, viewport()->mapToGlobal(at));
     }
     void mousePressEvent(QMouseEvent* event) override {
         pressedAt_ = event->position().toPoint();
@@ -275,6 +283,14 @@ void TPlayerGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (p != nullptr) {
         emit PlayerActivated(p->Pid);
     }
+}
+
+void TPlayerGrid::mouseMoveEvent(QMouseEvent* event) {
+    QTableView::mouseMoveEvent(event);
+    QPoint at = event->position().toPoint();
+    QModelIndex index = indexAt(at);
+    emit PointerMoved(index.isValid() ? index.row() + 1 : -1, index.isValid() ? index.column() : -1,
+                      viewport()->mapToGlobal(at));
 }
 
 void TPlayerGrid::keyReleaseEvent(QKeyEvent* event) {

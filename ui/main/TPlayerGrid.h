@@ -46,9 +46,12 @@ signals:
     void PlayerKeyReleased(const std::string& pid);
     // A left click on a header cell (not a drag of a column border).
     void SortRequested(int column);
+    // The pointer moved over a cell: row 0 is the header, players from 1; -1 outside.
+    void PointerMoved(int row, int column, const QPoint& globalPos);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 

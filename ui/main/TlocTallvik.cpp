@@ -1,13 +1,19 @@
 #include "ui/main/TlocTallvik.h"
 
+#include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "platform/TSystemCollator.h"
 #include "service/Endpoints.h"
 #include "service/TPHPData.h"
+#include "platform/SystemInfo.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 #include "ui/main/DetailsView.h"
 #include "ui/main/Fonts.h"
+#include "ui/main/HoverHints.h"
+#include "ui/main/PlayerActions.h"
+#include "ui/main/TGridMenu.h"
 #include "ui/main/ResourcePictures.h"
 #include "ui/main/TAnimatedCursor.h"
 #include "ui/main/TGradientPanel.h"
@@ -22,6 +28,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -101,6 +109,25 @@ const char kStripStyle[] =
     "#toolStrip QToolButton:pressed { background: #F2B84B; }"
     "#toolStrip QFrame#separator { color: #7D9FD3; }";
 
+// Shows the progress bar at 0 for as long as it lives, also when an error ends the pass.
+class TProgressShown {
+public:
+    explicit TProgressShown(QProgressBar* bar) : bar_(bar) {
+        bar_->setValue(0);
+        bar_->show();
+    }
+    ~TProgressShown() { bar_->hide(); }
+    TProgressShown(const TProgressShown&) = delete;
+    TProgressShown& operator=(const TProgressShown&) = delete;
+
+private:
+    QProgressBar* bar_;
+};
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 std::string HostOf(const std::string& url) {
     std::size_t scheme = url.find("://");
     return scheme == std::string::npos ? url : url.substr(scheme + 3);
@@ -116,6 +143,22 @@ TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, QWidget* paren
     if (!options_.versionCheck) {
         options_.versionCheck = std::make_shared<TVersionCheck>("1.0.0.0");
     }
+    if (options_.playerSiteUrl.empty()) {
+        options_.playerSiteUrl = PlayerSiteUrl();
+    }
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    inform = [this](const QString& message) { QMessageBox::information(this, windowTitle(), message); };
+    openAddress = [](const std::string& address) { return platform::OpenWithSystem(address); };
+    askForPlayers = [this]() -> std::optional<std::string> {
+        TdlgLeggTilSpiller dialog(this);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.Input();
+    };
     BuildActions();
     BuildPanels();
     BuildToolStrip();
@@ -128,6 +171,7 @@ TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, QWidget* paren
     animTimer_.setInterval(TCaptionAnimator::kTickMs);
     connect(&animTimer_, &QTimer::timeout, this,
             [this] { setWindowTitle(QString::fromStdString(animTitle_.Tick())); });
+    ConnectActions();
 }
 
 TlocTallvik::~TlocTallvik() {
@@ -140,7 +184,7 @@ void TlocTallvik::BuildActions() {
     for (const ActionSpec& spec : kActions) {
         QString hint = QString::fromLatin1(spec.hint);
         if (std::string(spec.name) == "actBF2S") {
-            hint += QString::fromStdString(HostOf(PlayerSiteUrl()));
+            hint += QString::fromStdString(HostOf(options_.playerSiteUrl));
         }
         auto* action = new QAction(hint, this);
         action->setObjectName(spec.name);
@@ -238,6 +282,17 @@ void TlocTallvik::BuildPanels() {
     });
     connect(grid_, &TPlayerGrid::PlayerActivated, this, &TlocTallvik::ActivatePlayer);
     connect(grid_, &TPlayerGrid::SortRequested, this, &TlocTallvik::SortByColumn);
+    connect(grid_, &TPlayerGrid::PointerMoved, this, &TlocTallvik::HoverAt);
+    popupGrid_ = new TGridMenu(QString(), this);
+    popupGrid_->setObjectName("PopupGrid");
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        popupGrid_->popup(grid_->viewport()->mapToGlobal(pos));
+    });
+    pnlTopp_->setMouseTracking(true);
+    details_->setMouseTracking(true);
+    pnlTopp_->installEventFilter(this);
+    details_->installEventFilter(this);
     layout->addWidget(pnlTopp_);
     layout->addWidget(pnlBunn_, 1);
     setCentralWidget(central);
@@ -315,14 +370,19 @@ bool TlocTallvik::FetchPlayer(const std::string& pid) {
         return true; // nothing to fetch into
     }
     TBusy busy(cursor_.get());
-    TPHPData::PlayerReplies replies = TRequestWaiter::Wait(client_.FetchPlayerReplies(pid));
+    TPHPData::PlayerReplies replies = WaitForRequest(client_.FetchPlayerReplies(pid));
+    client_.FillPlayer(*data_, pid, replies);
+    return true;
+}
+
+template <typename T> T TlocTallvik::WaitForRequest(std::future<T> request) {
+    T result = TRequestWaiter::Wait(std::move(request));
     if (closeWaiting_) {
         // The window was closed meanwhile: the request was cancelled; close as usual now.
         QTimer::singleShot(0, this, &QWidget::close);
         throw TRequestAbandoned();
     }
-    client_.FillPlayer(*data_, pid, replies);
-    return true;
+    return result;
 }
 
 void TlocTallvik::ApplyVersionStatus(const TVersionStatus& status) {
@@ -404,6 +464,7 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
         // A request is running: stop it, and close once it has come back.
         closeWaiting_ = true;
         client_.CancelPending();
+        http_.CancelPending();
         event->ignore();
         return;
     }
@@ -470,6 +531,299 @@ void TlocTallvik::SortByColumn(int column) {
     grid_->Reload();
 }
 
-void TlocTallvik::BuildGridMenu() {}
+void TlocTallvik::RunAction(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const TRequestAbandoned&) {
+        // The window is closing.
+    } catch (const std::exception& e) {
+        grid_->Reload();
+        ReportError(e, this);
+    }
+}
+
+void TlocTallvik::ConnectActions() {
+    auto on = [this](const char* name, std::function<void()> handler) {
+        connect(Action(name), &QAction::triggered, this, [this, handler] { RunAction(handler); });
+    };
+    on("actRefresh", [this] {
+        TBusy busy(cursor_.get());
+        RefreshAll();
+    });
+    on("actSave", [this] { ToggleSaveOnExit(); });
+    on("actDelete", [this] { DeleteSelected(); });
+    on("actMainID", [this] { MakeSelectedMain(); });
+    on("actBF2S", [this] { OpenSelectedOnPlayerSite(); });
+    on("actOnlineStatus", [this] { UpdateAllOnlineStatus(); });
+    on("actNew", [this] { NewPlayers(); });
+}
+
+void TlocTallvik::RefreshAll() {
+    if (data_ == nullptr || settingsFile_ == nullptr) {
+        return;
+    }
+    // The players as they are now; one deleted meanwhile is skipped, one added is not part of it.
+    std::vector<std::string> ids = PlayerSections(settingsFile_->Document(), data_->Locale());
+    TProgressShown progress(progUpdate_);
+    int step = 1;
+    for (const std::string& id : ids) {
+        const TPlayer* player = data_->FindPlayer(id);
+        if (player == nullptr) {
+            continue;
+        }
+        if (!player->Loaded) {
+            FetchPlayer(id);
+        }
+        progUpdate_->setValue(PassProgress(step++, static_cast<int>(ids.size())));
+        grid_->Reload();
+        // What the user did meanwhile is handled now, between two players.
+        QApplication::processEvents();
+    }
+}
+
+void TlocTallvik::UpdateOnlineStatus(const std::string& pid) {
+    if (data_ == nullptr || !IsNumberText(pid, data_->Locale()) || options_.browserUrl.empty()) {
+        return;
+    }
+    const TPlayer* player = data_->FindPlayer(pid);
+    // An empty search would match whoever the site lists first.
+    if (player == nullptr || player->Nick.empty()) {
+        return;
+    }
+    try {
+        platform::THttpClient::Response page =
+            WaitForRequest(http_.Get(OnlineSearchUrl(options_.browserUrl, player->Nick)));
+        if (!page.Ok()) {
+            return;
+        }
+        data_->MatchPlayerOnline(page.body, pid);
+        ShowPlayerDetails(pid);
+    } catch (const TRequestAbandoned&) {
+        throw;
+    } catch (const std::exception&) {
+        // The online check keeps quiet about its failures.
+    }
+}
+
+void TlocTallvik::UpdateAllOnlineStatus() {
+    if (data_ == nullptr || settingsFile_ == nullptr) {
+        return;
+    }
+    TBusy busy(cursor_.get());
+    std::vector<std::string> ids = PlayerSections(settingsFile_->Document(), data_->Locale());
+    TProgressShown progress(progUpdate_);
+    int step = 1;
+    for (const std::string& id : ids) {
+        UpdateOnlineStatus(id);
+        progUpdate_->setValue(PassProgress(step++, static_cast<int>(ids.size())));
+        grid_->Reload();
+        QApplication::processEvents();
+    }
+}
+
+void TlocTallvik::ToggleSaveOnExit() {
+    saveOnExit_ = !saveOnExit_;
+    // The button names what its next press does.
+    auto* button = findChild<QToolButton*>("btnNotSave");
+    std::optional<QImage> picture = LoadResourcePicture(saveOnExit_ ? "TOOLBAR_1" : "TOOLBAR_2", pkPng);
+    if (picture) {
+        button->setIcon(QIcon(QPixmap::fromImage(*picture)));
+    }
+    button->setToolTip(saveOnExit_ ? "IKKE lagre oppdatert statistikk ved avslutt"
+                                   : "Lagre oppdatert statistikk ved avslutt");
+    ToolGroup("Spiller")->update();
+}
+
+void TlocTallvik::DeleteSelected() {
+    std::string pid = grid_->SelectedPid();
+    if (pid.empty() || !confirm("Vil du slette spilleren?")) {
+        return;
+    }
+    if (settings_.MainID == pid) {
+        settings_.MainID.clear();
+    }
+    settingsFile_->Document().EraseSection(pid);
+    for (int i = 0; i < data_->PlayerCount(); ++i) {
+        if (data_->PlayerAt(i)->Pid == pid) {
+            data_->DeletePlayer(i);
+            break;
+        }
+    }
+    grid_->Reload();
+    BuildGridMenu();
+}
+
+void TlocTallvik::MakeSelectedMain() {
+    std::string pid = grid_->SelectedPid();
+    if (pid.empty()) {
+        return;
+    }
+    settings_.MainID = pid;
+    grid_->Reload();
+    inform(Latin1(MainPlayerMessage(data_->FindPlayer(pid)->Nick)));
+}
+
+void TlocTallvik::OpenSelectedOnPlayerSite() {
+    std::string pid = grid_->SelectedPid();
+    if (!pid.empty()) {
+        openAddress(PlayerSiteAddress(options_.playerSiteUrl, pid));
+    }
+}
+
+void TlocTallvik::NewPlayers() {
+    std::optional<std::string> input = askForPlayers();
+    if (!input) {
+        return;
+    }
+    repaint();
+    TBusy busy(cursor_.get());
+    AddPlayers(*input);
+}
+
+void TlocTallvik::AddPlayers(const std::string& input) {
+    if (data_ == nullptr || settingsFile_ == nullptr) {
+        return;
+    }
+    std::vector<std::string> entries = SplitPlayerInput(input);
+    for (const std::string& entry : entries) {
+        std::string id(Trim(entry));
+        if (!IsNumberText(id, data_->Locale())) {
+            TPHPData::Reply reply = WaitForRequest(client_.SearchPlayerAsync(id));
+            id = client_.SearchResult(reply);
+        }
+        if (!IsNumberText(id, data_->Locale())) {
+            continue; // no such nick
+        }
+        if (data_->FindPlayer(id) != nullptr) {
+            return; // already followed: the action ends here
+        }
+        data_->AddPlayer(id, "", "", "", "", "", "", -1);
+        // The section first, so a player whose fetch fails is still followed and saved.
+        settingsFile_->Document().WriteString(id, "Name", "");
+        if (data_->PlayerCount() == 1) {
+            settings_.MainID = id;
+        }
+        grid_->Reload();
+        FetchPlayer(id);
+        if (entries.size() == 1) {
+            UpdateOnlineStatus(id);
+        }
+        grid_->Reload();
+    }
+    BuildGridMenu();
+}
+
+void TlocTallvik::BuildGridMenu() {
+    popupGrid_->clear();
+    auto busyAction = [this](std::function<void()> work) {
+        return [this, work] {
+            RunAction([this, work] {
+                TBusy busy(cursor_.get());
+                work();
+                grid_->Reload();
+            });
+        };
+    };
+    connect(popupGrid_->addAction("Online status denne"), &QAction::triggered, this,
+            busyAction([this] {
+                std::string pid = grid_->SelectedPid();
+                if (!pid.empty()) {
+                    UpdateOnlineStatus(pid);
+                }
+            }));
+    connect(popupGrid_->addAction("Oppdater alt denne"), &QAction::triggered, this,
+            busyAction([this] {
+                std::string pid = grid_->SelectedPid();
+                if (!pid.empty()) {
+                    FetchPlayer(pid);
+                    UpdateOnlineStatus(pid);
+                }
+            }));
+    popupGrid_->addSeparator();
+    TGridMenu* refresh = popupGrid_->AddSubMenu("Oppdater");
+    connect(refresh->addAction("Alle"), &QAction::triggered, this, busyAction([this] { RefreshAll(); }));
+    if (settingsFile_ == nullptr || data_ == nullptr) {
+        return;
+    }
+    std::vector<GridMenuEntry> entries = GridMenuEntries(settingsFile_->Document(), data_->Locale());
+    if (!entries.empty()) {
+        refresh->addSeparator();
+    }
+    for (const GridMenuEntry& entry : entries) {
+        // Each item refreshes its own section's player, whatever its caption; an "&" in a name
+        // stays a character, and a name "-" stays an item.
+        QString caption = Latin1(entry.caption).replace("&", "&&");
+        QAction* item = refresh->addAction(caption);
+        item->setData(QString::fromStdString(entry.pid));
+        connect(item, &QAction::triggered, this, busyAction([this, pid = entry.pid] {
+                    if (FetchPlayer(pid)) {
+                        UpdateOnlineStatus(pid);
+                    }
+                }));
+    }
+}
+
+void TlocTallvik::RestoreHintColour() {
+    QPalette palette = QToolTip::palette();
+    if (palette.color(QPalette::ToolTipBase) != defaultHintColor_) {
+        palette.setColor(QPalette::ToolTipBase, defaultHintColor_);
+        QToolTip::setPalette(palette);
+    }
+}
+
+void TlocTallvik::HoverAt(int row, int column, const QPoint& globalPos) {
+    RestoreHintColour();
+    if (column != hoverCol_ || row != hoverRow_) {
+        details_->MapPicture()->hide();
+        details_->MapLabel()->hide();
+        hoverCol_ = column;
+        hoverRow_ = row;
+        QToolTip::hideText();
+    }
+    auto show = [&](const HoverHint& hint) {
+        if (!hint.show) {
+            QToolTip::hideText();
+            return;
+        }
+        if (hint.worse) {
+            QPalette palette = QToolTip::palette();
+            palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0x6F, 0x6F));
+            QToolTip::setPalette(palette);
+        }
+        QToolTip::showText(globalPos, Latin1(hint.text), grid_);
+    };
+    if (row <= 0) {
+        show(HeaderHint(column));
+        return;
+    }
+    const TPlayer* player = data_ ? data_->PlayerAt(row - 1) : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    if (column == 9 && !player->OnlineStatus.empty()) {
+        std::optional<QImage> map;
+        try {
+            map = LoadResourcePicture(ServerMapName(player->ServerMap, mapPacks_), pkGif);
+        } catch (const std::exception&) {
+            map.reset();
+        }
+        if (map) {
+            details_->MapPicture()->setPixmap(QPixmap::fromImage(*map));
+            details_->MapLabel()->setText(Latin1(ServerMapLabel(*player)));
+            details_->MapPicture()->show();
+            details_->MapLabel()->show();
+        }
+        return;
+    }
+    TStoredStats stored = settingsFile_ ? settingsFile_->ReadStoredStats(player->Pid) : TStoredStats{};
+    show(PlayerHint(*player, column, stored, data_->Locale()));
+}
+
+bool TlocTallvik::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == pnlTopp_ || watched == details_) && event->type() == QEvent::MouseMove) {
+        RestoreHintColour();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 } // namespace tallvik

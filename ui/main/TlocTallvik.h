@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TLocale.h"
+#include "platform/THttpClient.h"
 #include "model/TdmPlayerData.h"
 #include "ui/main/TCaptionAnimator.h"
 #include "ui/main/TSettingsFile.h"
@@ -10,7 +11,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@ namespace tallvik {
 
 class TAnimatedCursor;
 class TGradientPanel;
+class TGridMenu;
 class TPlayerDetails;
 class TPlayerGrid;
 class TPHPData;
@@ -33,6 +38,8 @@ struct TStartOptions {
     std::string settingsPath;    // where Players.ini lives
     TLocale locale;
     std::shared_ptr<TVersionCheck> versionCheck;
+    std::string browserUrl;    // the server-browser site; empty: no online check
+    std::string playerSiteUrl; // the external player statistics site
 };
 
 // The main window: the tool bar strip, the details panel on top and the player grid below. It
@@ -81,11 +88,33 @@ public:
     // A header click: the same column flips the direction, another starts descending.
     void SortByColumn(int column);
 
+    // --- the list's actions ---
+    // Fetches every player of the settings file not loaded yet, with the progress bar. The
+    // pass goes by the player sections taken when it starts and finds each record by id.
+    void RefreshAll();
+    // Looks the player up on the server-browser site and shows it; failures are quiet.
+    void UpdateOnlineStatus(const std::string& pid);
+    void UpdateAllOnlineStatus();
+    // The add action once its dialog closed with OK: nicks and ids separated by commas.
+    void AddPlayers(const std::string& input);
+    TGridMenu* PopupGrid() const { return popupGrid_; }
+    platform::THttpClient& Http() { return http_; }
+    // The hover summary: the pointer is over this grid cell (row 0 the header, -1 outside).
+    void HoverAt(int row, int column, const QPoint& globalPos);
+    int HoverRow() const { return hoverRow_; }
+
+    // What the actions ask of the user and the system; the tests put their own in.
+    std::function<bool(const QString&)> confirm;                // a yes/no question
+    std::function<void(const QString&)> inform;                 // a message
+    std::function<bool(const std::string&)> openAddress;        // the system's handler
+    std::function<std::optional<std::string>()> askForPlayers;  // the add-player dialog
+
     // The blink timers' step: the button glows, then not, by turns.
     void BlinkButton(QToolButton* button);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildActions();
@@ -99,6 +128,17 @@ private:
     // A double click or Enter: a player not loaded yet is fetched first.
     void ActivatePlayer(const std::string& pid);
     void BuildGridMenu();
+    void ConnectActions();
+    // Runs a user's action: errors end it and go to the report.
+    void RunAction(const std::function<void()>& action);
+    // Waits for a request off the window's thread; a close meanwhile abandons the action.
+    template <typename T> T WaitForRequest(std::future<T> request);
+    void ToggleSaveOnExit();
+    void DeleteSelected();
+    void MakeSelectedMain();
+    void OpenSelectedOnPlayerSite();
+    void NewPlayers();
+    void RestoreHintColour();
 
     TPHPData& client_;
     TStartOptions options_;
@@ -123,6 +163,10 @@ private:
     QProgressBar* progUpdate_ = nullptr;
     TPlayerGrid* grid_ = nullptr;
     TPlayerDetails* details_ = nullptr;
+    TGridMenu* popupGrid_ = nullptr;
+    platform::THttpClient http_;
+    int hoverCol_ = 0;
+    int hoverRow_ = 0;
     QTimer timerLastNed_;
     QTimer timerNyheter_;
     QTimer animTimer_;

@@ -1,10 +1,10 @@
-#include "service/TEngineThread.h"
+#include "platform/TWorkerThread.h"
 
-namespace tallvik {
+namespace tallvik::platform {
 
-TEngineThread::TEngineThread() : thread_([this] { Loop(); }) {}
+TWorkerThread::TWorkerThread() : thread_([this] { Loop(); }) {}
 
-TEngineThread::~TEngineThread() {
+TWorkerThread::~TWorkerThread() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -13,7 +13,7 @@ TEngineThread::~TEngineThread() {
     thread_.join();
 }
 
-void TEngineThread::Post(std::function<void()> task) {
+void TWorkerThread::Post(std::function<void()> task) {
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
@@ -21,7 +21,7 @@ void TEngineThread::Post(std::function<void()> task) {
     wake_.notify_one();
 }
 
-void TEngineThread::Loop() {
+void TWorkerThread::Loop() {
     for (;;) {
         std::function<void()> task;
         {
@@ -37,4 +37,4 @@ void TEngineThread::Loop() {
     }
 }
 
-} // namespace tallvik
+} // namespace tallvik::platform

@@ -9,17 +9,17 @@
 #include <thread>
 #include <type_traits>
 
-namespace tallvik {
+namespace tallvik::platform {
 
-// One worker thread that runs submitted tasks in order. The PHP engine is the non-thread-safe
-// build and keeps its state for the whole process, so it is started, used and stopped on one
-// such thread; the window's thread only waits for results.
-class TEngineThread {
+// One worker thread that runs submitted tasks in order, so the window's thread only waits for
+// results. The PHP engine (the non-thread-safe build, with state for the whole process) is
+// started, used and stopped on one; the window's HTTP client runs its fetches on another.
+class TWorkerThread {
 public:
-    TEngineThread();
-    ~TEngineThread(); // runs the tasks already submitted, then joins
-    TEngineThread(const TEngineThread&) = delete;
-    TEngineThread& operator=(const TEngineThread&) = delete;
+    TWorkerThread();
+    ~TWorkerThread(); // runs the tasks already submitted, then joins
+    TWorkerThread(const TWorkerThread&) = delete;
+    TWorkerThread& operator=(const TWorkerThread&) = delete;
 
     // Runs task on the thread; its result or exception arrives through the future.
     template <typename F> auto Submit(F task) -> std::future<std::invoke_result_t<F>> {
@@ -45,4 +45,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace tallvik
+} // namespace tallvik::platform

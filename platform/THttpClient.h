@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/TWorkerThread.h"
+
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <string>
+
+namespace tallvik::platform {
+
+// The window's one HTTP client, for the server-browser page, the version page and the news:
+// plain GET requests with two fixed request headers, cookies kept for the run, no proxy, and
+// firm time-outs. Every fetch runs on a thread of its own, so the window never waits frozen.
+class THttpClient {
+public:
+    struct Options {
+        long connectTimeoutMs = 15000;
+        long totalTimeoutMs = 60000;
+        std::size_t maxBytes = 8u << 20;
+    };
+    struct Response {
+        long status = 0;   // HTTP status; 0 when no answer came
+        std::string body;  // as received
+        std::string error; // why the fetch failed; "" when it went through with status 200-299
+        bool Ok() const { return error.empty(); }
+    };
+
+    THttpClient() : THttpClient(Options{}) {}
+    explicit THttpClient(const Options& options);
+    ~THttpClient();
+    THttpClient(const THttpClient&) = delete;
+    THttpClient& operator=(const THttpClient&) = delete;
+
+    std::future<Response> Get(std::string url);
+    // Stops every fetch asked for so far (a closing window).
+    void CancelPending() { cancelledUpTo_.store(submitted_.load()); }
+
+    static constexpr const char* kAccept = "text/html, */*";
+    static constexpr const char* kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+
+private:
+    Response Fetch(const std::string& url, std::uint64_t ticket);
+
+    Options options_;
+    void* curl_ = nullptr; // one handle for the run: it keeps the cookies
+    std::atomic<std::uint64_t> submitted_{0};
+    std::atomic<std::uint64_t> cancelledUpTo_{0};
+    TWorkerThread thread_;
+};
+
+} // namespace tallvik::platform

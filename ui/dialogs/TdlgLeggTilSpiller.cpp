@@ -1,0 +1,60 @@
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace tallvik {
+
+namespace {
+
+QFont Times(int px) {
+    QFont font("Times New Roman");
+    font.setPixelSize(px);
+    return font;
+}
+
+} // namespace
+
+TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowTitleHint) {
+    setObjectName("dlgLeggTilSpiller");
+    setWindowTitle("Legg til spiller(e).");
+    setFixedSize(282, 133);
+    auto* title = new QLabel("Oppgi NICK eller PID (PlayerID)", this);
+    title->setFont(Times(16));
+    title->setGeometry(8, 8, 266, 20);
+    auto* hint = new QLabel("(Flere skilles med komma)", this);
+    hint->setFont(Times(13));
+    hint->setGeometry(8, 30, 266, 16);
+    edtData_ = new QLineEdit(this);
+    edtData_->setObjectName("edtData");
+    edtData_->setFont(Times(16));
+    edtData_->setGeometry(8, 52, 265, 26);
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    ok->setGeometry(116, 94, 75, 26);
+    auto* cancel = new QPushButton("&Avbryt", this);
+    cancel->setObjectName("btnAvbryt");
+    cancel->setGeometry(198, 94, 75, 26);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        input_ = edtData_->text().toLatin1().toStdString();
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    edtData_->setFocus();
+}
+
+void TdlgLeggTilSpiller::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xDA, 0xEA, 0xFD));
+    g.setColorAt(1, QColor(0x88, 0xAE, 0xE4));
+    p.fillRect(rect(), g);
+}
+
+} // namespace tallvik

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the hover summary says over each cell of the grid, without Qt.
+
+#include "model/TPlayer.h"
+#include "model/TdmPlayerData.h"
+#include "ui/main/TSettingsFile.h"
+
+#include <string>
+#include <vector>
+
+namespace tallvik {
+
+struct HoverHint {
+    bool show = false;
+    std::string text; // 8-bit text; may hold a line break
+    bool worse = false; // shown in the red hint colour
+};
+
+// The header's hints: "Score per hour" and the like; none for the other columns.
+HoverHint HeaderHint(int column);
+
+// The hint over a player cell: the change since the last exit (columns 3 to 7), the days since
+// the player joined with the play time per day (column 8), the time an offline player was last
+// seen (column 9).
+HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
+                     const TLocale& locale);
+
+// "Ht Mm Ss " of hours spread over days.
+std::string FormatPerDay(long long hours, long long days);
+
+// The map of an online player's server as the map table names it ("Strike at Karkand" becomes
+// "strike_at_karkand"): blanks trimmed and turned into "_", then the table's name.
+std::string ServerMapName(const std::string& serverMap, const std::vector<std::string>& mapPacks);
+
+// The label under the map picture: the map as stored, upper case, and the server line.
+std::string ServerMapLabel(const TPlayer& player);
+
+} // namespace tallvik
