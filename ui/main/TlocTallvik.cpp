@@ -567,11 +567,9 @@ void TlocTallvik::RefreshAll() {
     TProgressShown progress(progUpdate_);
     int step = 1;
     for (const std::string& id : ids) {
+        // A player deleted meanwhile is skipped, but still counts, so the bar reaches 100.
         const TPlayer* player = data_->FindPlayer(id);
-        if (player == nullptr) {
-            continue;
-        }
-        if (!player->Loaded) {
+        if (player != nullptr && !player->Loaded) {
             FetchPlayer(id);
         }
         progUpdate_->setValue(PassProgress(step++, static_cast<int>(ids.size())));

@@ -1,0 +1,359 @@
+// The list's actions in the main window, against the service simulator (statistics and
+// server-browser site) on the offscreen platform.
+#include "service/TPHPData.h"
+#include "tools/simulator/TServiceSimulator.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/main/TGridMenu.h"
+#include "ui/main/TIniDocument.h"
+#include "ui/main/TPlayerDetails.h"
+#include "ui/main/TPlayerGrid.h"
+#include "ui/main/TlocTallvik.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <fstream>
+
+using namespace tallvik;
+using tools::TServiceSimulator;
+
+class ActionsTest : public QObject {
+    Q_OBJECT
+
+private:
+    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    std::unique_ptr<TPHPData> client;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TlocTallvik> window;
+    std::vector<TErrorReport> reports;
+    std::vector<int> progress;
+    std::vector<QString> messages;
+    std::vector<std::string> opened;
+    bool answer = true;
+
+    void Start(const std::string& ini, TLocale locale = TLocale::WithDecimalComma()) {
+        std::string path = dir->filePath("Players.ini").toStdString();
+        std::ofstream(path, std::ios::binary) << ini;
+        window = std::make_unique<TlocTallvik>(
+            *client, TStartOptions{false, path, locale, std::make_shared<TVersionCheck>("1.0.0.0"),
+                                   simulator.BaseUrl(), "http://bf2s.com"});
+        window->confirm = [this](const QString& q) {
+            messages.push_back(q);
+            return answer;
+        };
+        window->inform = [this](const QString& m) { messages.push_back(m); };
+        window->openAddress = [this](const std::string& a) {
+            opened.push_back(a);
+            return true;
+        };
+        window->Startup();
+        window->show();
+        QObject::connect(window->Progress(), &QProgressBar::valueChanged,
+                         [this](int value) { progress.push_back(value); });
+    }
+    TdmPlayerData& Data() { return *window->Data(); }
+    int Requests() const { return simulator.RequestCount(); }
+    QAction* MenuItem(QMenu* menu, const QString& text) {
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+    QMenu* RefreshSubmenu() { return MenuItem(window->PopupGrid(), "Oppdater")->menu(); }
+
+    const std::string kFour = "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n"
+                              "[45300001]\r\nName=Fersk\r\n[45300002]\r\nName=Kar\r\n"
+                              "[45300003]\r\nName=SF\r\n[Formstate]\r\nFlags=0\r\n";
+
+private slots:
+    void initTestCase() {
+        QVERIFY(simulator.Start() > 0);
+        TPHPData::Options options = TPHPData::DefaultOptions();
+        options.statsUrl = simulator.BaseUrl();
+        options.engine.totalTimeoutMs = 5000;
+        client = std::make_unique<TPHPData>(options);
+        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
+    }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        reports.clear();
+        progress.clear();
+        messages.clear();
+        opened.clear();
+        answer = true;
+        simulator.ClearFaults();
+    }
+    void cleanup() {
+        if (window) {
+            window->SetSaveOnExit(false);
+            window->close();
+            window.reset();
+        }
+    }
+    void cleanupTestCase() { SetErrorReportHandler({}); }
+
+    void aRefreshPassStepsFromZeroToAHundred() {
+        Start(kFour);
+        int before = Requests();
+        window->Action("actRefresh")->trigger();
+        QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
+        QCOMPARE(Requests(), before + 9); // the main player was fetched at start-up already
+        for (int i = 0; i < Data().PlayerCount(); ++i) {
+            QVERIFY(Data().PlayerAt(i)->Loaded);
+        }
+        QVERIFY(window->Progress()->isHidden());
+        // A second pass fetches nothing, yet runs to 100.
+        progress.clear();
+        window->Action("actRefresh")->trigger();
+        QCOMPARE(Requests(), before + 9);
+        QCOMPARE(progress.back(), 100);
+        QVERIFY(reports.empty());
+    }
+
+    void aFirstRunWithOnlyPlayerSectionsStillCountsToAHundred() {
+        Start("[45298761]\r\n[45300002]\r\n[45300003]\r\n");
+        window->RefreshAll();
+        QCOMPARE(progress, (std::vector<int>{0, 33, 66, 100}));
+    }
+
+    void anErrorInThePassEndsItCleanly() {
+        Start(kFour);
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 3});
+        window->Action("actRefresh")->trigger();
+        QCOMPARE(reports.size(), std::size_t{1});
+        QVERIFY(window->Progress()->isHidden());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(!Data().FindPlayer("45300001")->Loaded); // the one that failed
+        QVERIFY(!Data().FindPlayer("45300003")->Loaded); // after it: not reached
+        // The next pass tries them again.
+        window->Action("actRefresh")->trigger();
+        QVERIFY(Data().FindPlayer("45300001")->Loaded);
+        QVERIFY(Data().FindPlayer("45300003")->Loaded);
+    }
+
+    void aPlayerDeletedDuringAPassIsSkipped() {
+        Start(kFour);
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 300, "/ASP/", 1});
+        // While the first fetch runs, the user deletes a later player.
+        QTimer::singleShot(100, [this] {
+            window->Grid()->SelectPid("45300003");
+            window->Action("actDelete")->trigger();
+        });
+        window->RefreshAll();
+        QVERIFY(Data().FindPlayer("45300003") == nullptr);
+        QVERIFY(reports.empty());
+        QCOMPARE(progress.back(), 100);
+    }
+
+    void deletingPlayersWithTheQuestion() {
+        Start(kFour);
+        window->Grid()->SelectPid("45300002");
+        answer = false;
+        window->Action("actDelete")->trigger();
+        QCOMPARE(messages.back(), QString("Vil du slette spilleren?"));
+        QVERIFY(Data().FindPlayer("45300002") != nullptr);
+        answer = true;
+        window->Action("actDelete")->trigger();
+        QVERIFY(Data().FindPlayer("45300002") == nullptr);
+        QVERIFY(!window->SettingsFile()->Document().SectionExists("45300002"));
+        QCOMPARE(RefreshSubmenu()->actions().size(), 2 + 3); // "Alle", separator, three players
+        // The main player: MainID goes empty.
+        window->Grid()->SelectPid("45298761");
+        window->Action("actDelete")->trigger();
+        QCOMPARE(QString::fromStdString(window->Settings().MainID), QString());
+    }
+
+    void choosingTheMainPlayerAndOpeningItsPage() {
+        Start(kFour);
+        window->Grid()->SelectPid("45300003");
+        window->Action("actMainID")->trigger();
+        QCOMPARE(QString::fromStdString(window->Settings().MainID), QString("45300003"));
+        QCOMPARE(messages.back(), QString("\"SF\" vil automatisk bli oppdatert ved oppstart."));
+        window->Action("actBF2S")->trigger();
+        QCOMPARE(opened, (std::vector<std::string>{"http://bf2s.com/player/45300003/"}));
+    }
+
+    void theSaveButtonNamesItsNextPress() {
+        Start(kFour);
+        auto* button = window->findChild<QToolButton*>("btnNotSave");
+        window->Action("actSave")->setVisible(true);
+        window->Action("actSave")->trigger();
+        QVERIFY(!window->SaveOnExit());
+        QCOMPARE(button->toolTip(), QString("Lagre oppdatert statistikk ved avslutt"));
+        window->Action("actSave")->trigger();
+        QVERIFY(window->SaveOnExit());
+        QCOMPARE(button->toolTip(), QString("IKKE lagre oppdatert statistikk ved avslutt"));
+    }
+
+    void theMenuWithDuplicateAndEmptyNames() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Twin\r\n[45300003]\r\nName=Twin\r\n"
+              "[45300002]\r\n[45300001]\r\nName=-\r\n");
+        QStringList top;
+        for (QAction* a : window->PopupGrid()->actions()) {
+            top << (a->isSeparator() ? "-" : a->text());
+        }
+        QCOMPARE(top, QStringList({"Online status denne", "Oppdater alt denne", "-", "Oppdater"}));
+        QList<QAction*> items = RefreshSubmenu()->actions();
+        QCOMPARE(items.size(), 6);
+        QCOMPARE(items[0]->text(), QString("Alle"));
+        QVERIFY(items[1]->isSeparator());
+        QVERIFY(!items[5]->isSeparator()); // "-" is a name
+        // The second "Twin" refreshes its own player, not the first one of that name.
+        QVERIFY(!Data().FindPlayer("45300003")->Loaded);
+        items[3]->trigger();
+        QVERIFY(Data().FindPlayer("45300003")->Loaded);
+        // The empty name refreshes its own player too.
+        items[4]->trigger();
+        QVERIFY(Data().FindPlayer("45300002")->Loaded);
+        QVERIFY(!Data().FindPlayer("45300001")->Loaded);
+    }
+
+    void addingPlayers() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n");
+        int browser = 0;
+        auto searches = [this] { return simulator.LastBrowserHeaders(); };
+        Q_UNUSED(searches);
+        // Two ids: both fetched, no online lookup.
+        int before = Requests();
+        window->AddPlayers("45300002,45300003");
+        QVERIFY(Data().FindPlayer("45300002")->Loaded);
+        QVERIFY(Data().FindPlayer("45300003")->Loaded);
+        QCOMPARE(Requests(), before + 6);
+        QVERIFY(window->SettingsFile()->Document().SectionExists("45300003"));
+        QCOMPARE(QString::fromStdString(window->SettingsFile()->Document().ReadString("45300003", "Name")), QString());
+        // A duplicate ends the action; entries after it are not added.
+        window->AddPlayers("45300002,45300001");
+        QVERIFY(Data().FindPlayer("45300001") == nullptr);
+        // A nick with spaces around it; one entry: looked up online too.
+        before = Requests();
+        window->AddPlayers("  Fersk ");
+        QVERIFY(Data().FindPlayer("45300001") != nullptr);
+        QCOMPARE(Requests(), before + 1 + 3 + 1); // search, fetch, online page
+        Q_UNUSED(browser);
+        // Unknown nicks, an empty input and a lone comma add nothing.
+        int count = Data().PlayerCount();
+        for (const char* input : {"Nobody Like This", "", ",", "1.5"}) {
+            window->AddPlayers(input);
+            QCOMPARE(Data().PlayerCount(), count);
+        }
+        QVERIFY(reports.empty());
+    }
+
+    void addingTheFirstPlayerMakesItTheMainPlayer() {
+        Start("[settings]\r\nMainID=\r\n");
+        QCOMPARE(Data().PlayerCount(), 0);
+        window->AddPlayers("\xC6rlig Kar"); // a nick with a space and a Latin-1 letter
+        QCOMPARE(Data().PlayerCount(), 1);
+        QCOMPARE(QString::fromStdString(window->Settings().MainID), QString("45300002"));
+        window->SetSaveOnExit(true);
+        window->close();
+        window.reset();
+        TIniDocument saved = TIniDocument::Parse([&] {
+            std::ifstream in(dir->filePath("Players.ini").toStdString(), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }());
+        QCOMPARE(QString::fromLatin1(saved.ReadString("45300002", "Name").c_str()), QString::fromLatin1("\xC6rlig Kar"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "MainID")), QString("45300002"));
+    }
+
+    void aPlayerWhoseFetchFailsIsStillFollowed() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n");
+        window->askForPlayers = [] { return std::optional<std::string>("-5,45300002"); };
+        window->Action("actNew")->trigger();
+        // The error ends the action and is shown; the player stays followed, with its section,
+        // and the next pass tries it again. The entry after it was not processed.
+        QCOMPARE(reports.size(), std::size_t{1});
+        QVERIFY(reports[0].message.find("Fant ingen statistikk for spiller -5") == 0);
+        QVERIFY(Data().FindPlayer("-5") != nullptr);
+        QVERIFY(window->SettingsFile()->Document().SectionExists("-5"));
+        QVERIFY(Data().FindPlayer("45300002") == nullptr);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void theAddDialogHandsOverWhatWasTyped() {
+        TdlgLeggTilSpiller dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Legg til spiller(e)."));
+        QCOMPARE(dialog.size(), QSize(282, 133));
+        dialog.show();
+        QTest::keyClicks(dialog.Edit(), "Tallvik Veteran, 45300002");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QString::fromStdString(dialog.Input()), QString("Tallvik Veteran, 45300002"));
+    }
+
+    void theOnlineCheck() {
+        Start(kFour);
+        window->Action("actRefresh")->trigger();
+        progress.clear();
+        window->Action("actOnlineStatus")->trigger();
+        QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
+        const TPlayer& vet = *Data().FindPlayer("45298761");
+        QCOMPARE(QString::fromStdString(vet.OnlineStatus), QString("=TV= Tallvik Vennlige 24/7  (12/32)"));
+        QCOMPARE(QString::fromStdString(vet.ServerAddress), QString("127.0.0.1:16567"));
+        QCOMPARE(QString::fromStdString(vet.ServerMap), QString("Strike at Karkand"));
+        QVERIFY(Data().FindPlayer("45300002")->OnlineStatus.empty());
+        QVERIFY(!Data().FindPlayer("45300003")->OnlineStatus.empty());
+        // The two fixed headers, and the cookie of the first answer sent back.
+        QCOMPARE(QString::fromStdString(simulator.LastBrowserHeaders()),
+                 QString("text/html, */*|Mozilla/3.0 (compatible; Indy Library)|session=tallvik"));
+        // The page cannot be fetched: the player stays as it was, quietly.
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/search.php", 1});
+        window->UpdateOnlineStatus("45298761");
+        QVERIFY(!Data().FindPlayer("45298761")->OnlineStatus.empty());
+        QVERIFY(reports.empty());
+    }
+
+    void noRequestForAnEmptyNickAndHostileNicksAreEncoded() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n[45300001]\r\n");
+        int before = Requests();
+        window->UpdateOnlineStatus("45300001"); // never fetched: no nick
+        QCOMPARE(Requests(), before);
+        Data().FindPlayer("45300001")->Nick = "A & B=1 \"x\"";
+        window->UpdateOnlineStatus("45300001");
+        QCOMPARE(Requests(), before + 1);
+        QCOMPARE(QString::fromStdString(simulator.LastArgument()), QString("A & B=1 \"x\""));
+        QVERIFY(Data().FindPlayer("45300001")->OnlineStatus.empty());
+    }
+
+    void hoverHintsAndTheMapOfAnOnlinePlayer() {
+        Start(kFour);
+        window->Action("actOnlineStatus")->trigger();
+        QPoint pos = window->Grid()->viewport()->mapToGlobal(QPoint(10, 10));
+        window->HoverAt(0, 3, pos);
+        QCOMPARE(QToolTip::text(), QString("Score per hour"));
+        window->HoverAt(0, 1, pos);
+        QTRY_VERIFY(!QToolTip::isVisible()); // hidden (after Qt's short fade)
+        // The veteran is first and online: its status cell shows the map over the panel.
+        int row = 1;
+        for (int i = 0; i < Data().PlayerCount(); ++i) {
+            if (Data().PlayerAt(i)->Pid == "45298761") {
+                row = i + 1;
+            }
+        }
+        window->HoverAt(row, 9, pos);
+        QVERIFY(window->Details()->MapPicture()->isVisible());
+        QCOMPARE(window->Details()->MapLabel()->text(),
+                 QString("STRIKE AT KARKAND\n=TV= Tallvik Vennlige 24/7  (12/32)"));
+        window->HoverAt(row, 8, pos);
+        QVERIFY(!window->Details()->MapPicture()->isVisible());
+        // A change for the worse is shown in red.
+        window->HoverAt(row, 7, pos);
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0x6F, 0x6F));
+        QVERIFY(QToolTip::text().startsWith("+"));
+        window->HoverAt(row, 4, pos); // accuracy rose: normal colour again
+        QVERIFY(QToolTip::palette().color(QPalette::ToolTipBase) != QColor(0xFF, 0x6F, 0x6F));
+    }
+};
+
+QTEST_MAIN(ActionsTest)
+#include "ActionsTest.moc"
