@@ -18,7 +18,8 @@ namespace tallvik {
 
 class SimulatorProcess {
 public:
-    SimulatorProcess() {
+    // players: a folder of fixture players; empty for the simulator's own.
+    explicit SimulatorProcess(std::string players = {}) {
         int fds[2];
         if (pipe(fds) != 0) {
             return;
@@ -29,7 +30,8 @@ public:
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         std::string program = platform::ExecutableDir() + "/tallvik_simulator";
         char* argv[] = {program.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
-                        nullptr};
+                        players.empty() ? nullptr : const_cast<char*>("--players"),
+                        players.empty() ? nullptr : players.data(), nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) {
             pid_ = -1;
         }

@@ -9,6 +9,11 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
+
+#include <curl/curl.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -153,6 +158,132 @@ void BM_SortAndRepaint10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortAndRepaint10000)->Unit(benchmark::kMillisecond);
+
+// A simulator with 100 players, copies of the veteran with their own ids and nicks, two of
+// them online; and a Players.ini that follows all of them.
+struct HundredPlayers {
+    HundredPlayers() {
+        dir = std::filesystem::temp_directory_path() / ("tallvik-hundred-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir / "players");
+        std::ifstream in(std::string(TALLVIK_SIMULATOR_PLAYERS) + "/45298761.txt", std::ios::binary);
+        std::string veteran(std::istreambuf_iterator<char>(in), {});
+        std::ofstream ini(dir / "Players.ini", std::ios::binary);
+        ini << "[settings]\r\nMainID=48000000\r\nVersjon=1.0\r\n";
+        for (int i = 0; i < 100; ++i) {
+            std::string pid = std::to_string(48000000 + i);
+            std::string nick = "Player " + std::to_string(i);
+            std::string text = veteran;
+            text.replace(text.find("pid=45298761"), 12, "pid=" + pid);
+            text.replace(text.find("nick=Tallvik Veteran"), 20, "nick=" + nick);
+            if (i % 50 != 0) {
+                text = text.substr(0, text.find("online_server="));
+            }
+            std::ofstream(dir / "players" / (pid + ".txt"), std::ios::binary) << text;
+            ini << "[" << pid << "]\r\nName=" << nick << "\r\n";
+        }
+        ini.close();
+        simulator = std::make_unique<SimulatorProcess>((dir / "players").string());
+        TPHPData::Options options = TPHPData::DefaultOptions();
+        options.statsUrl = simulator->Url();
+        client = std::make_unique<TPHPData>(options);
+    }
+    ~HundredPlayers() { std::filesystem::remove_all(dir); }
+    std::unique_ptr<TlocTallvik> Window() {
+        TStartOptions options{false, (dir / "Players.ini").string(), TLocale::WithDecimalComma(),
+                              std::make_shared<TVersionCheck>("1.0.0.0"), simulator->Url(),
+                              "http://bf2s.com"};
+        auto window = std::make_unique<TlocTallvik>(*client, options);
+        window->Startup();
+        window->SetSaveOnExit(false);
+        window->show();
+        return window;
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<SimulatorProcess> simulator;
+    std::unique_ptr<TPHPData> client;
+};
+
+HundredPlayers& Hundred() {
+    static HundredPlayers hundred;
+    return hundred;
+}
+
+// The floor: the same 300 statistics requests made with plain libcurl in one process.
+double PlainRequestsMs() {
+    CURL* curl = curl_easy_init();
+    std::string sink;
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void* out) {
+        static_cast<std::string*>(out)->append(size * count, ' ');
+        return size * count;
+    });
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100; ++i) {
+        std::string pid = std::to_string(48000000 + i);
+        for (const char* path : {"/ASP/getplayerinfo.aspx?info=per*,cmb*&pid=", "/ASP/getleaderboard.aspx?pid=",
+                                 "/ASP/getplayerinfo.aspx?info=mtm-,mwn-,mls-&pid="}) {
+            curl_easy_setopt(curl, CURLOPT_URL, (Hundred().simulator->Url() + path + pid).c_str());
+            curl_easy_perform(curl);
+        }
+    }
+    curl_easy_cleanup(curl);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_RefreshPass100(benchmark::State& state) {
+    double floor = PlainRequestsMs();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = Hundred().Window();
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        window->RefreshAll();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        window->close();
+        window.reset();
+        state.ResumeTiming();
+    }
+    double pass = total / static_cast<double>(state.iterations());
+    // The pass fetches 99 players (the main one came at start-up): 297 requests.
+    state.counters["plain_300_ms"] = floor;
+    state.counters["ratio_to_plain"] = pass / (floor * 297.0 / 300.0);
+}
+BENCHMARK(BM_RefreshPass100)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+class PaintClock : public QWidget {
+public:
+    std::vector<std::chrono::steady_clock::time_point> paints;
+
+protected:
+    void paintEvent(QPaintEvent*) override { paints.push_back(std::chrono::steady_clock::now()); }
+};
+
+void BM_OnlinePass100RepaintGap(benchmark::State& state) {
+    double worst = 0;
+    for (auto _ : state) {
+        auto window = Hundred().Window();
+        PaintClock clock;
+        clock.resize(20, 20);
+        clock.show();
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { clock.update(); });
+        ticker.start(20);
+        QApplication::processEvents();
+        clock.paints.clear();
+        clock.paints.push_back(std::chrono::steady_clock::now()); // from the start...
+        window->UpdateAllOnlineStatus();
+        clock.paints.push_back(std::chrono::steady_clock::now()); // ...to the end
+        for (std::size_t i = 1; i < clock.paints.size(); ++i) {
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(clock.paints[i] - clock.paints[i - 1]).count());
+        }
+        state.counters["paints"] = static_cast<double>(clock.paints.size());
+        window->close();
+    }
+    state.counters["max_gap_between_paints_ms"] = worst;
+}
+BENCHMARK(BM_OnlinePass100RepaintGap)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,12 +8,12 @@
 #include "ui/main/TIniDocument.h"
 #include "ui/main/TPlayerDetails.h"
 #include "ui/main/TPlayerGrid.h"
+#include "ui/main/TProgressBar.h"
 #include "ui/main/TlocTallvik.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -56,7 +56,7 @@ private:
         };
         window->Startup();
         window->show();
-        QObject::connect(window->Progress(), &QProgressBar::valueChanged,
+        QObject::connect(window->Progress(), &TProgressBar::valueChanged,
                          [this](int value) { progress.push_back(value); });
     }
     TdmPlayerData& Data() { return *window->Data(); }

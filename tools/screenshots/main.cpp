@@ -8,11 +8,15 @@
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
+#include "ui/main/TGridMenu.h"
 #include "ui/main/TPlayerDetails.h"
 #include "ui/main/TPlayerGrid.h"
 #include "ui/main/TlocTallvik.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 
 #include <QDir>
@@ -81,6 +85,53 @@ int main(int argc, char** argv) {
             Save(window, tab == 1 ? "main-window-fav-tab" : "main-window-misc-tab");
         }
         window.Details()->PageControl()->setCurrentIndex(0);
+
+        // Everyone refreshed and looked up online; the hover over the veteran's status shows the
+        // map of its server, and over a figure the change since the last exit.
+        try {
+            window.RefreshAll(); // the demo's last player is unknown to the service: it stays grey
+        } catch (const std::exception&) {
+        }
+        window.UpdateAllOnlineStatus();
+        window.Grid()->SelectPid("45298761");
+        window.ShowPlayerDetails("45298761");
+        int veteranRow = 0;
+        for (int i = 0; i < window.Data()->PlayerCount(); ++i) {
+            if (window.Data()->PlayerAt(i)->Pid == "45298761") {
+                veteranRow = i + 1;
+            }
+        }
+        QRect cell = window.Grid()->visualRect(window.Grid()->model()->index(veteranRow - 1, 9));
+        window.HoverAt(veteranRow, 9, window.Grid()->viewport()->mapToGlobal(cell.center()));
+        Save(window, "main-window-online-map");
+        QRect figure = window.Grid()->visualRect(window.Grid()->model()->index(veteranRow - 1, 7));
+        QPoint at = window.Grid()->viewport()->mapToGlobal(figure.center());
+        window.HoverAt(veteranRow, 7, at);
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+        }
+        QScreen* screen = QApplication::primaryScreen();
+        screen->grabWindow(0, window.x(), window.y() + 380, 1042, 300)
+            .save(QDir(g_out).filePath("hover-hint.png"));
+
+        // The grid's menu, opened on the veteran's row.
+        window.PopupGrid()->popup(window.Grid()->viewport()->mapToGlobal(cell.center()));
+        QMenu* sub = window.PopupGrid()->actions()[3]->menu();
+        window.PopupGrid()->setActiveAction(window.PopupGrid()->actions()[3]);
+        sub->popup(window.PopupGrid()->geometry().topRight() + QPoint(0, 60));
+        sub->setActiveAction(sub->actions()[2]);
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+        }
+        QRect both = window.PopupGrid()->geometry().united(sub->geometry()).adjusted(-4, -4, 4, 4);
+        screen->grabWindow(0, both.x(), both.y(), both.width(), both.height())
+            .save(QDir(g_out).filePath("grid-menu.png"));
+        sub->hide();
+        window.PopupGrid()->hide();
+
+        TdlgLeggTilSpiller add(&window);
+        add.Edit()->setText("Tallvik Veteran, 45300002");
+        Save(add, "add-player");
 
         TdlgSplashScreen splash;
         Save(splash, "splash");

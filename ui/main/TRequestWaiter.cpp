@@ -35,9 +35,8 @@ void TRequestWaiter::Begin() {
 
 void TRequestWaiter::Step() {
     // Everything but the held-back input runs: paints, timers, the cursor's animation.
-    QEventLoop loop;
-    QTimer::singleShot(5, &loop, &QEventLoop::quit);
-    loop.exec();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TRequestWaiter::End() {

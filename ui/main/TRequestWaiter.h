@@ -27,12 +27,15 @@ public:
     template <typename T> static T Wait(std::future<T> future) {
         if (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             TRequestWaiter waiter;
+            // Between two rounds of events the thread waits on the result itself, a slice at a
+            // time, so a result is taken the moment it is there.
             waiter.Run([&future] {
-                return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                return future.wait_for(std::chrono::milliseconds(kSliceMs)) == std::future_status::ready;
             });
         }
         return future.get();
     }
+    static constexpr int kSliceMs = 2;
     // True while some wait is in progress (a window closing then cancels the request).
     static bool Waiting() { return depth_ > 0; }
 

@@ -19,6 +19,7 @@
 #include "ui/main/TGradientPanel.h"
 #include "ui/main/TPlayerDetails.h"
 #include "ui/main/TPlayerGrid.h"
+#include "ui/main/TProgressBar.h"
 #include "ui/main/TRequestWaiter.h"
 #include "ui/main/TToolGroup.h"
 #include "ui/main/TWindowPlacement.h"
@@ -27,11 +28,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QHBoxLayout>
-#include <QProgressBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
@@ -109,10 +110,28 @@ const char kStripStyle[] =
     "#toolStrip QToolButton:pressed { background: #F2B84B; }"
     "#toolStrip QFrame#separator { color: #7D9FD3; }";
 
+// Between two players of a pass the window repaints and handles what the user did, at most
+// every 50 ms: often enough to stay lively, seldom enough that painting does not cost more than
+// the fetching itself.
+class TPassBreather {
+public:
+    TPassBreather() { clock_.start(); }
+    void Breathe() {
+        if (clock_.elapsed() >= 50) {
+            QApplication::processEvents();
+            clock_.restart();
+        }
+    }
+    ~TPassBreather() { QApplication::processEvents(); }
+
+private:
+    QElapsedTimer clock_;
+};
+
 // Shows the progress bar at 0 for as long as it lives, also when an error ends the pass.
 class TProgressShown {
 public:
-    explicit TProgressShown(QProgressBar* bar) : bar_(bar) {
+    explicit TProgressShown(TProgressBar* bar) : bar_(bar) {
         bar_->setValue(0);
         bar_->show();
     }
@@ -121,7 +140,7 @@ public:
     TProgressShown& operator=(const TProgressShown&) = delete;
 
 private:
-    QProgressBar* bar_;
+    TProgressBar* bar_;
 };
 
 QString Latin1(const std::string& text) {
@@ -261,10 +280,8 @@ void TlocTallvik::BuildPanels() {
     pnlTopp_->setFixedHeight(420);
     details_ = new TPlayerDetails(pnlTopp_);
     details_->setGeometry(0, 0, 1042, 420);
-    progUpdate_ = new QProgressBar(pnlTopp_);
+    progUpdate_ = new TProgressBar(pnlTopp_);
     progUpdate_->setObjectName("progUpdate");
-    progUpdate_->setRange(0, 100);
-    progUpdate_->setTextVisible(false);
     progUpdate_->setGeometry(792, 11, 243, 18);
     progUpdate_->hide();
     pnlBunn_ = new TGradientPanel(central);
@@ -564,7 +581,9 @@ void TlocTallvik::RefreshAll() {
     }
     // The players as they are now; one deleted meanwhile is skipped, one added is not part of it.
     std::vector<std::string> ids = PlayerSections(settingsFile_->Document(), data_->Locale());
+    TBusy busy(cursor_.get()); // once for the pass, not once per player
     TProgressShown progress(progUpdate_);
+    TPassBreather breather;
     int step = 1;
     for (const std::string& id : ids) {
         // A player deleted meanwhile is skipped, but still counts, so the bar reaches 100.
@@ -575,7 +594,7 @@ void TlocTallvik::RefreshAll() {
         progUpdate_->setValue(PassProgress(step++, static_cast<int>(ids.size())));
         grid_->Reload();
         // What the user did meanwhile is handled now, between two players.
-        QApplication::processEvents();
+        breather.Breathe();
     }
 }
 
@@ -610,12 +629,13 @@ void TlocTallvik::UpdateAllOnlineStatus() {
     TBusy busy(cursor_.get());
     std::vector<std::string> ids = PlayerSections(settingsFile_->Document(), data_->Locale());
     TProgressShown progress(progUpdate_);
+    TPassBreather breather;
     int step = 1;
     for (const std::string& id : ids) {
         UpdateOnlineStatus(id);
         progUpdate_->setValue(PassProgress(step++, static_cast<int>(ids.size())));
         grid_->Reload();
-        QApplication::processEvents();
+        breather.Breathe();
     }
 }
 

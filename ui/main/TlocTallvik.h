@@ -19,12 +19,12 @@
 #include <vector>
 
 class QAction;
-class QProgressBar;
 class QToolButton;
 
 namespace tallvik {
 
 class TAnimatedCursor;
+class TProgressBar;
 class TGradientPanel;
 class TGridMenu;
 class TPlayerDetails;
@@ -77,7 +77,7 @@ public:
     QTimer& TimerNyheter() { return timerNyheter_; }
     QTimer& AnimTimer() { return animTimer_; }
     TCaptionAnimator& AnimTitle() { return animTitle_; }
-    QProgressBar* Progress() const { return progUpdate_; }
+    TProgressBar* Progress() const { return progUpdate_; }
     TGradientPanel* TopPanel() const { return pnlTopp_; }
     TGradientPanel* BottomPanel() const { return pnlBunn_; }
     TPlayerGrid* Grid() const { return grid_; }
@@ -160,7 +160,7 @@ private:
     QToolButton* btnNews_ = nullptr;
     TGradientPanel* pnlTopp_ = nullptr;
     TGradientPanel* pnlBunn_ = nullptr;
-    QProgressBar* progUpdate_ = nullptr;
+    TProgressBar* progUpdate_ = nullptr;
     TPlayerGrid* grid_ = nullptr;
     TPlayerDetails* details_ = nullptr;
     TGridMenu* popupGrid_ = nullptr;
