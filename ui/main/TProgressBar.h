@@ -20,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int value_ = 0;
+    int value_ = -1; // nothing shown yet
 };
 
 } // namespace tallvik
