@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         options.showSaveButton = showSaveButton;
         options.settingsPath = platform::SettingsFilePath();
         options.locale = platform::ReadSystemLocale();
-        options.versionCheck = std::make_shared<TVersionCheck>(TALLVIK_FILE_VERSION);
+        options.versionCheck = std::make_shared<TVersionCheck>(TALLVIK_FILE_VERSION, HomeSiteUrl());
         options.browserUrl = ServerBrowserUrl();
         options.playerSiteUrl = PlayerSiteUrl();
         TlocTallvik window(client, options);

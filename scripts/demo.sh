@@ -6,7 +6,12 @@ set -euo pipefail
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
 port=${TALLVIK_DEMO_PORT:-18080}
-"$build/bin/tallvik_simulator" --port "$port" &
+# TALLVIK_DEMO_NEWER=1: the home site publishes a newer version (the caption animates).
+published=1.0
+if [ "${TALLVIK_DEMO_NEWER:-0}" = 1 ]; then
+  published=1.1
+fi
+"$build/bin/tallvik_simulator" --port "$port" --published-version "$published" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 mkdir -p "$build/demo"

@@ -41,7 +41,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 class TNewerVersion : public TVersionCheck {
 public:
     TNewerVersion() : TVersionCheck("1.0.0.0") {}
-    TVersionStatus Check() override { return {"1.0", "1.1", false}; }
+    TVersionStatus Check(const FetchPage&, const MatchVersion&) override { return {"1.0", "1.1", false}; }
 };
 
 // Paints are counted, to see that the window repaints while it waits.

@@ -31,12 +31,15 @@ TEST(CaptionAnimator, TypesBlinksFiveTimesErasesAndStartsAgain) {
 TEST(VersionTexts, OwnVersionAndCaptions) {
     EXPECT_EQ(OwnVersion("2.5.0.0"), "2.5");
     EXPECT_EQ(OwnVersion("1.0"), "1.0");
-    EXPECT_EQ(OwnVersion("3"), "3");
+    EXPECT_EQ(OwnVersion("3"), "3."); // the second part is empty
     EXPECT_EQ(UpToDateCaption("2.5"), "Tallvik - Ver. 2.5");
     EXPECT_EQ(NewerVersionCaption("2.5", "2.6"),
               "Tallvik - Ver. 2.5                <<<<<  NB!! >>>>>     Ny versjon 2.6 "
               "tilgjengelig! Trykk \"Last ned\"!");
-    TVersionStatus status = TVersionCheck("1.0.0.0").Check();
+    // Without a home site nothing is fetched: up to date.
+    TVersionStatus status = TVersionCheck("1.0.0.0").Check(
+        [](const std::string&) -> std::optional<std::string> { throw std::logic_error("fetched"); },
+        [](std::string_view) { return std::string("9.9"); });
     EXPECT_TRUE(status.upToDate);
     EXPECT_EQ(status.ownVersion, "1.0");
     EXPECT_EQ(status.latestVersion, "");

@@ -242,6 +242,24 @@ void TServiceSimulator::ClearFaults() {
     faults_.clear();
 }
 
+void TServiceSimulator::SetPublishedVersion(const std::string& version) {
+    std::lock_guard lock(mutex_);
+    publishedVersion_ = version;
+}
+
+std::string TServiceSimulator::PublishedVersion() const {
+    std::lock_guard lock(mutex_);
+    return publishedVersion_;
+}
+
+std::string TServiceSimulator::NewsText() {
+    return "Nyheter=Tallvik 1.1\n"
+           "Spillerne vises med flagg, gradsmerke og favoritter.\n"
+           "Venner som spiller akkurat n\xE5 f\xE5r en gr\xF8nn prikk.\n"
+           "Trykk Let's play for \xE5 bli med p\xE5 serveren deres.\n"
+           "</>\n";
+}
+
 std::string TServiceSimulator::LastBrowserHeaders() const {
     std::lock_guard lock(mutex_);
     return browserHeaders_;
@@ -330,6 +348,17 @@ void TServiceSimulator::Handle(const httplib::Request& request, httplib::Respons
         body = LeaderboardReply(argument);
     } else if (EqualsNoCase(request.path, "/ASP/searchforplayers.aspx")) {
         body = SearchReply(argument);
+    } else if (request.path == "/versjon/tallvik.html") {
+        response.set_content("<html><body><h1>Tallvik</h1><p>Versjon=" + PublishedVersion() +
+                                 "</p></body></html>\n",
+                             "text/html");
+        return;
+    } else if (request.path == "/versjon/news.txt") {
+        response.set_content(NewsText(), "text/plain");
+        return;
+    } else if (request.path == "/download/Tallvik_Setup.exe") {
+        response.set_content("MZ installer of the simulator", "application/octet-stream");
+        return;
     } else if (request.path == "/search.php") {
         {
             std::lock_guard lock(mutex_);
@@ -371,6 +400,11 @@ int TServiceSimulator::Start(int port) {
         fault.path = req.get_param_value("path");
         fault.count = req.has_param("count") ? std::atoi(req.get_param_value("count").c_str()) : 1;
         InjectFault(fault);
+        res.set_content("ok\n", "text/plain");
+    });
+    // "/_sim/version?v=1.1": the home site publishes that version from now on.
+    server_->Get("/_sim/version", [this](const httplib::Request& req, httplib::Response& res) {
+        SetPublishedVersion(req.get_param_value("v"));
         res.set_content("ok\n", "text/plain");
     });
     server_->Get("/_sim/reset", [this](const httplib::Request&, httplib::Response& res) {

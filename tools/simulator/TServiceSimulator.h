@@ -40,6 +40,12 @@ public:
     void Stop();
     std::string BaseUrl() const;
 
+    // The home site: the version page names this version ("1.0" unless told otherwise), the
+    // news text and the installer are always there.
+    void SetPublishedVersion(const std::string& version);
+    std::string PublishedVersion() const;
+    static std::string NewsText();
+
     void InjectFault(const Fault& fault);
     void ClearFaults();
     int RequestCount() const { return requests_.load(); }
@@ -74,6 +80,7 @@ private:
     std::vector<Fault> faults_;
     std::string lastArgument_;
     std::string browserHeaders_;
+    std::string publishedVersion_ = "1.0";
 };
 
 } // namespace tallvik::tools

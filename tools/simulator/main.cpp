@@ -1,4 +1,5 @@
-// The statistics service simulator on its own: tallvik_simulator [--port N] [--players DIR]
+// The statistics service simulator on its own (with the server-browser site and the home site):
+//   tallvik_simulator [--port N] [--players DIR] [--published-version V]
 #include "tools/simulator/TServiceSimulator.h"
 
 #include <csignal>
@@ -17,14 +18,18 @@ void OnSignal(int) {
 int main(int argc, char** argv) {
     int port = 8080;
     std::string players = TALLVIK_SIMULATOR_PLAYERS;
+    std::string published = "1.0";
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--port") == 0) {
             port = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--players") == 0) {
             players = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--published-version") == 0) {
+            published = argv[i + 1];
         }
     }
     tallvik::tools::TServiceSimulator simulator(players);
+    simulator.SetPublishedVersion(published);
     if (simulator.Start(port) < 0) {
         std::fprintf(stderr, "tallvik_simulator: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -7,7 +7,11 @@
 #include "service/TPHPData.h"
 #include "platform/SystemInfo.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TfrmDownload.h"
+#include "ui/presence/GameLaunch.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 #include "ui/main/DetailsView.h"
 #include "ui/main/Fonts.h"
@@ -24,6 +28,8 @@
 #include "ui/main/TToolGroup.h"
 #include "ui/main/TWindowPlacement.h"
 #include "ui/presence/MapPacks.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
@@ -177,6 +183,34 @@ TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, QWidget* paren
             return std::nullopt;
         }
         return dialog.Input();
+    };
+    askLogin = [this](LoginValues& values) {
+        TdlgInnstillinger dialog(this);
+        dialog.UserName = values.userName;
+        dialog.Password = values.password;
+        dialog.GamePath = values.gamePath;
+        dialog.PackChoice = values.packChoice;
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        values.userName = dialog.UserName;
+        values.password = dialog.Password;
+        values.packChoice = dialog.PackChoice;
+        return true;
+    };
+    findGame = [] { return platform::FindGame(); };
+    startGame = [](const platform::TGameInstall& game, const std::vector<std::string>& arguments) {
+        return platform::StartGame(game, arguments);
+    };
+    showNews = [this](const std::string& news) {
+        TdlgNyheter dialog(this);
+        dialog.SetNewsText(news);
+        dialog.SetNewsColor(QColor(0xDA, 0xEA, 0xFD)); // the tool bar's colour
+        dialog.exec();
+    };
+    askDownload = [this] {
+        TfrmDownload form(this);
+        return form.exec() == QDialog::Accepted;
     };
     BuildActions();
     BuildPanels();
@@ -364,7 +398,12 @@ void TlocTallvik::Startup() {
     try {
         ShowPlayerDetails(settings_.MainID);
         grid_->Reload();
-        ApplyVersionStatus(options_.versionCheck->Check());
+        ApplyVersionStatus(options_.versionCheck->Check(
+            [this](const std::string& url) -> std::optional<std::string> {
+                platform::THttpClient::Response page = WaitForRequest(http_.Get(url));
+                return page.Ok() ? std::optional<std::string>(page.body) : std::nullopt;
+            },
+            [this](std::string_view page) { return data_->MatchAppVersion(page); }));
         settings_.StoredVersion = ownVersion_;
         BuildGridMenu();
     } catch (const std::exception& e) {
@@ -573,6 +612,93 @@ void TlocTallvik::ConnectActions() {
     on("actBF2S", [this] { OpenSelectedOnPlayerSite(); });
     on("actOnlineStatus", [this] { UpdateAllOnlineStatus(); });
     on("actNew", [this] { NewPlayers(); });
+    on("actPlay", [this] { Play(); });
+    on("actNews", [this] { ShowNews(); });
+    on("actNewVersion", [this] { DownloadNewVersion(); });
+}
+
+void TlocTallvik::Play() {
+    if (data_ == nullptr) {
+        return;
+    }
+    platform::TGameInstall game = findGame();
+    LoginValues login{settings_.LoginName, settings_.LoginPassword, game.exe, 4};
+    std::string pid = grid_->SelectedPid();
+    TPlayer* friendOnline = pid.empty() ? nullptr : data_->FindPlayer(pid);
+    if (friendOnline != nullptr && friendOnline->OnlineStatus.empty()) {
+        friendOnline = nullptr;
+    }
+    std::string commandLine;
+    if (friendOnline != nullptr) {
+        // Joining the friend's server: the map read as the hover reads it, then its pack.
+        std::string map(Trim(friendOnline->ServerMap));
+        std::replace(map.begin(), map.end(), ' ', '_');
+        settings_.GamePack = ResolveMapPack(map, mapPacks_);
+        // On a match the record keeps the table's name for the map.
+        if (std::any_of(mapPacks_.begin(), mapPacks_.end(),
+                        [&](const std::string& line) { return line.rfind(map + "=", 0) == 0; })) {
+            friendOnline->ServerMap = map;
+        }
+        if (settings_.GamePack == gpSF && !game.expansion) {
+            inform(Latin1(SpecialForcesMissingMessage()));
+            return;
+        }
+        if (!askLogin(login)) {
+            return;
+        }
+        settings_.LoginName = login.userName;
+        settings_.LoginPassword = login.password;
+        commandLine = JoinCommandLine(settings_.GamePack, login.userName, login.password,
+                                      friendOnline->ServerAddress);
+    } else {
+        login.packChoice = game.expansion ? settings_.GamePack : 4;
+        if (!askLogin(login)) {
+            return;
+        }
+        settings_.LoginName = login.userName;
+        settings_.LoginPassword = login.password;
+        settings_.GamePack = login.packChoice == 4 ? 0 : login.packChoice;
+        commandLine = MenuCommandLine(settings_.GamePack, login.userName, login.password);
+    }
+    // Say so rather than start nothing.
+    if (!game.found) {
+        inform(QString::fromStdString(GameNotFoundMessage(game.whereLooked)));
+        return;
+    }
+    if (!startGame(game, SplitCommandLine(commandLine))) {
+        inform(QString::fromStdString("Battlefield 2 kunne ikke startes (" + game.exe + ")."));
+    }
+}
+
+void TlocTallvik::ShowNews() {
+    timerNyheter_.stop(); // the news button stops blinking for the rest of the run
+    if (btnNews_->property("glow").toBool()) {
+        BlinkButton(btnNews_);
+    }
+    const std::string& home = options_.versionCheck->HomeUrl();
+    if (home.empty() || data_ == nullptr) {
+        return;
+    }
+    try {
+        platform::THttpClient::Response text = WaitForRequest(http_.Get(options_.versionCheck->NewsUrl()));
+        if (!text.Ok()) {
+            return;
+        }
+        showNews(data_->MatchNews(NewsLines(text.body)));
+    } catch (const TRequestAbandoned&) {
+        throw;
+    } catch (const std::exception&) {
+        // The news keep quiet about their failures.
+    }
+}
+
+void TlocTallvik::DownloadNewVersion() {
+    if (!askDownload()) {
+        return;
+    }
+    openAddress(options_.versionCheck->InstallerUrl());
+    // The normal way out, with the exit save.
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TlocTallvik::RefreshAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/TLocale.h"
+#include "platform/GameInstall.h"
 #include "platform/THttpClient.h"
 #include "model/TdmPlayerData.h"
 #include "ui/main/TCaptionAnimator.h"
@@ -108,6 +109,21 @@ public:
     std::function<void(const QString&)> inform;                 // a message
     std::function<bool(const std::string&)> openAddress;        // the system's handler
     std::function<std::optional<std::string>()> askForPlayers;  // the add-player dialog
+    // The login dialog: the four values in, and out again after OK (false: cancelled).
+    struct LoginValues {
+        std::string userName, password, gamePath;
+        int packChoice = 4;
+    };
+    std::function<bool(LoginValues&)> askLogin;
+    std::function<platform::TGameInstall()> findGame;
+    std::function<bool(const platform::TGameInstall&, const std::vector<std::string>&)> startGame;
+    std::function<void(const std::string&)> showNews; // the news dialog, modal
+    std::function<bool()> askDownload;                // the download form: true on OK
+
+    // --- presence: the game, the news and the newer version ---
+    void Play();
+    void ShowNews();
+    void DownloadNewVersion();
 
     // The blink timers' step: the button glows, then not, by turns.
     void BlinkButton(QToolButton* button);

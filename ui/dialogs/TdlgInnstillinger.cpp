@@ -1,0 +1,100 @@
+#include "ui/dialogs/TdlgInnstillinger.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tallvik {
+
+namespace {
+
+QFont Times() {
+    QFont font("Times New Roman");
+    font.setPixelSize(16);
+    return font;
+}
+
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowTitleHint) {
+    setObjectName("dlgInnstillinger");
+    setWindowTitle("BF2 -  Login setup");
+    setFixedSize(374, 175);
+    const char* captions[] = {"Brukernavn:", "Passord:", "BF2.exe"};
+    QLineEdit* edits[3];
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(captions[i], this);
+        label->setFont(Times());
+        label->setGeometry(10, 12 + i * 32, 88, 24);
+        edits[i] = new QLineEdit(this);
+        edits[i]->setFont(Times());
+        edits[i]->setGeometry(92, 12 + i * 32, 273, 26);
+    }
+    edtBrukernavn_ = edits[0];
+    edtBrukernavn_->setObjectName("edtBrukernavn");
+    edtPassord_ = edits[1];
+    edtPassord_->setObjectName("edtPassord");
+    edtPassord_->setEchoMode(QLineEdit::Password);
+    edtProgKatalog_ = edits[2];
+    edtProgKatalog_->setObjectName("edtProgKatalog");
+    rbtnBF_ = new QRadioButton("BF2", this);
+    rbtnBF_->setObjectName("rbtnBF");
+    rbtnBF_->setGeometry(92, 110, 70, 24);
+    rbtnBF_->setChecked(true);
+    rbtnSF_ = new QRadioButton("SF", this);
+    rbtnSF_->setObjectName("rbtnSF");
+    rbtnSF_->setGeometry(170, 110, 70, 24);
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    ok->setGeometry(208, 140, 75, 26);
+    auto* cancel = new QPushButton("&Avbryt", this);
+    cancel->setObjectName("btnAvbryt");
+    cancel->setGeometry(290, 140, 75, 26);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        UserName = edtBrukernavn_->text().toLatin1().toStdString();
+        Password = edtPassord_->text().toLatin1().toStdString();
+        PackChoice = rbtnBF_->isChecked() ? 0 : 1;
+        accept();
+    });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlgInnstillinger::Fill() {
+    edtBrukernavn_->setText(Latin1(UserName));
+    edtPassord_->setText(Latin1(Password));
+    edtProgKatalog_->setText(QString::fromStdString(GamePath));
+    if (PackChoice == 1) {
+        rbtnSF_->setChecked(true);
+    } else if (PackChoice == 4) {
+        // No choice to make: both hidden, the selection as it was ("BF2").
+        rbtnBF_->hide();
+        rbtnSF_->hide();
+    } else {
+        rbtnBF_->setChecked(true);
+    }
+}
+
+int TdlgInnstillinger::exec() {
+    Fill();
+    return QDialog::exec();
+}
+
+void TdlgInnstillinger::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0xDA, 0xEA, 0xFD));
+    g.setColorAt(1, QColor(0x88, 0xAE, 0xE4));
+    p.fillRect(rect(), g);
+}
+
+} // namespace tallvik
