@@ -1,0 +1,292 @@
+// Let's play against a fixture Wine prefix and a recording launcher, the login dialog, the
+// version check against the simulator's home site, the news and the download form.
+#include "service/TPHPData.h"
+#include "tools/simulator/TServiceSimulator.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgInnstillinger.h"
+#include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TfrmDownload.h"
+#include "ui/main/TPlayerGrid.h"
+#include "ui/presence/GameLaunch.h"
+#include "ui/main/TToolGroup.h"
+#include "ui/main/TlocTallvik.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tallvik;
+using tools::TServiceSimulator;
+
+class PresenceTest : public QObject {
+    Q_OBJECT
+
+private:
+    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    std::unique_ptr<TPHPData> client;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TlocTallvik> window;
+    std::vector<QString> messages;
+    std::vector<TErrorReport> reports;
+    std::string record;     // where the fake launcher writes what it was given
+    bool loginOk = true;
+    int loginPackShown = -1; // what the dialog was handed
+
+    // A Wine prefix with the game, and the expansion when asked for.
+    std::string Prefix(bool expansion) {
+        std::filesystem::path prefix = dir->filePath("wine").toStdString();
+        std::filesystem::create_directories(prefix / "drive_c/Games/Battlefield 2");
+        std::ofstream(prefix / "drive_c/Games/Battlefield 2/BF2.exe") << "MZ";
+        std::ofstream reg(prefix / "system.reg");
+        reg << "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2] 1\n"
+               "\"InstallDir\"=\"C:\\\\Games\\\\Battlefield 2\"\n";
+        if (expansion) {
+            reg << "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2 Special Forces] 1\n";
+        }
+        return prefix.string();
+    }
+    void Start(TServiceSimulator* home = nullptr) {
+        std::string path = dir->filePath("Players.ini").toStdString();
+        std::ofstream(path, std::ios::binary)
+            << "[settings]\r\nMainID=45298761\r\nBrukernavn=Ola Nordmann\r\nPassord=hemmelig\r\n"
+               "[45298761]\r\n[45300003]\r\n[45300002]\r\n";
+        window = std::make_unique<TlocTallvik>(
+            *client, TStartOptions{false, path, TLocale::WithDecimalComma(),
+                                   std::make_shared<TVersionCheck>("1.0.0.0", home ? home->BaseUrl() : ""),
+                                   simulator.BaseUrl(), "http://bf2s.com"});
+        window->inform = [this](const QString& m) { messages.push_back(m); };
+        window->askLogin = [this](TlocTallvik::LoginValues& v) {
+            loginPackShown = v.packChoice;
+            if (v.packChoice == 4) {
+                v.packChoice = 0;
+            }
+            return loginOk;
+        };
+        window->Startup();
+        window->show();
+    }
+    std::string Recorded() {
+        std::ifstream in(record);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void OnlineAndSelect(const std::string& pid) {
+        window->Action("actRefresh")->trigger();
+        window->Action("actOnlineStatus")->trigger();
+        window->Grid()->SelectPid(pid);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(simulator.Start() > 0);
+        TPHPData::Options options = TPHPData::DefaultOptions();
+        options.statsUrl = simulator.BaseUrl();
+        client = std::make_unique<TPHPData>(options);
+        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
+    }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        messages.clear();
+        reports.clear();
+        loginOk = true;
+        loginPackShown = -1;
+        simulator.SetPublishedVersion("1.0");
+        simulator.ClearFaults();
+        // The launcher records its arguments, one a line, and the folder it ran in.
+        record = dir->filePath("launched.txt").toStdString();
+        std::string fake = dir->filePath("fake-wine").toStdString();
+        std::ofstream(fake) << "#!/bin/sh\npwd > '" << record << "'\nfor a in \"$@\"; do echo \"$a\" >> '"
+                            << record << "'; done\n";
+        std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+        qputenv("TALLVIK_WINE", QByteArray::fromStdString(fake));
+    }
+    void cleanup() {
+        if (window) {
+            window->SetSaveOnExit(false);
+            window->close();
+            window.reset();
+        }
+    }
+    void cleanupTestCase() { SetErrorReportHandler({}); }
+
+    void joiningAFriendOnStrikeAtKarkand() {
+        qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));
+        Start();
+        OnlineAndSelect("45298761");
+        window->Action("actPlay")->trigger();
+        QTRY_VERIFY(!Recorded().empty());
+        QCOMPARE(loginPackShown, 4); // no choice in the join case
+        QCOMPARE(QString::fromStdString(Recorded()),
+                 QString::fromStdString(dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2\n" +
+                                        dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2/BF2.exe\n"
+                                        "+menu\n1\n+fullscreen\n1\n+playerName\nOla\nNordmann\n+playerPassword\n"
+                                        "hemmelig\n+joinServer\n127.0.0.1\n+port\n16567\n+restart\n"));
+        // The map is read as the hover reads it and takes the table's name.
+        QCOMPARE(QString::fromStdString(window->Data()->FindPlayer("45298761")->ServerMap),
+                 QString("strike_at_karkand"));
+        QCOMPARE(window->Settings().GamePack, 0);
+    }
+
+    void joiningOnWarlordNeedsTheExpansion() {
+        for (bool expansion : {true, false}) {
+            std::filesystem::remove(record);
+            messages.clear();
+            loginPackShown = -1;
+            qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(expansion)));
+            Start();
+            OnlineAndSelect("45300003");
+            window->Action("actPlay")->trigger();
+            if (expansion) {
+                QTRY_VERIFY(!Recorded().empty());
+                QVERIFY(Recorded().find("+modPath\nmods/xpack\n+ignoreAsserts\n1\n") != std::string::npos);
+                QVERIFY(Recorded().find("+joinServer\n127.0.0.2\n+port\n29900\n") != std::string::npos);
+            } else {
+                QCOMPARE(messages.size(), std::size_t{1});
+                QCOMPARE(messages[0], QString::fromLatin1(SpecialForcesMissingMessage().c_str()));
+                QTest::qWait(200);
+                QVERIFY(Recorded().empty()); // nothing started
+                QCOMPARE(loginPackShown, -1); // no dialog either
+            }
+            QCOMPARE(window->Settings().GamePack, 1);
+            cleanup();
+        }
+    }
+
+    void theMenuWhenNoFriendIsChosen() {
+        qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));
+        Start();
+        window->Grid()->clearSelection();
+        window->Action("actPlay")->trigger();
+        QTRY_VERIFY(!Recorded().empty());
+        QCOMPARE(loginPackShown, 4); // no expansion: no choice
+        QVERIFY(Recorded().find("+joinServer") == std::string::npos);
+        QVERIFY(Recorded().find("+menu\n1\n+fullscreen\n1\n+playerName\n") != std::string::npos);
+    }
+
+    void noGameFoundSaysSo() {
+        qputenv("WINEPREFIX", QByteArray::fromStdString(dir->filePath("empty").toStdString()));
+        Start();
+        window->Action("actPlay")->trigger();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].startsWith("Fant ikke Battlefield 2."));
+        QVERIFY(messages[0].contains("system.reg"));
+        QTest::qWait(100);
+        QVERIFY(Recorded().empty());
+        // Cancel in the dialog: nothing at all.
+        messages.clear();
+        loginOk = false;
+        window->Action("actPlay")->trigger();
+        QVERIFY(messages.empty());
+    }
+
+    void theLoginDialogsPackChoice() {
+        struct Case {
+            int in;
+            bool choiceShown;
+            bool sfSelected;
+        } cases[] = {{0, true, false}, {1, true, true}, {2, true, false}, {3, true, false}, {4, false, false}};
+        for (const auto& c : cases) {
+            TdlgInnstillinger dialog;
+            dialog.UserName = "Ola";
+            dialog.Password = "hemmelig";
+            dialog.GamePath = "/games/BF2.exe";
+            dialog.PackChoice = c.in;
+            QTimer::singleShot(0, &dialog, [&] {
+                QCOMPARE(dialog.BF2()->isVisible(), c.choiceShown);
+                QCOMPARE(dialog.SF()->isChecked(), c.sfSelected);
+                QCOMPARE(dialog.PasswordEdit()->echoMode(), QLineEdit::Password);
+                QCOMPARE(dialog.windowTitle(), QString("BF2 -  Login setup"));
+                dialog.UserEdit()->setText("");
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+            });
+            QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+            QCOMPARE(dialog.PackChoice, c.sfSelected ? 1 : 0);
+            QCOMPARE(QString::fromStdString(dialog.UserName), QString()); // empty is accepted
+            QCOMPARE(QString::fromStdString(dialog.Password), QString("hemmelig"));
+        }
+    }
+
+    void theVersionCheckAgainstTheHomeSite() {
+        struct Case {
+            const char* published;
+            bool upToDate;
+        } cases[] = {{"1.0", true}, {"1.1", false}, {"0.9", false}, {"1.0 ", false}};
+        for (const auto& c : cases) {
+            simulator.SetPublishedVersion(c.published);
+            Start(&simulator);
+            QCOMPARE(window->ToolGroup("Last ned")->isHidden(), c.upToDate);
+            QCOMPARE(window->TimerLastNed().isActive(), !c.upToDate);
+            cleanup();
+        }
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 404, "/versjon/", 1});
+        simulator.SetPublishedVersion("9.9");
+        Start(&simulator);
+        QVERIFY(window->ToolGroup("Last ned")->isHidden()); // page missing: up to date
+        QCOMPARE(window->windowTitle(), QString("Tallvik - Ver. 1.0"));
+    }
+
+    void theNewsStopTheBlinkingAndScroll() {
+        std::string shown;
+        Start(&simulator);
+        window->showNews = [&](const std::string& news) { shown = news; };
+        window->TimerNyheter().start();
+        window->Action("actNews")->trigger();
+        QVERIFY(!window->TimerNyheter().isActive());
+        QCOMPARE(QString::fromLatin1(shown.c_str()),
+                 QString::fromLatin1("Tallvik 1.1\r\n\tSpillerne vises med flagg, gradsmerke og favoritter.\r\n\r\n"
+                                     "\tVenner som spiller akkurat n\xE5 f\xE5r en gr\xF8nn prikk.\r\n\r\n"
+                                     "\tTrykk Let's play for \xE5 bli med p\xE5 serveren deres.\r\n\r\n\t"));
+
+        TdlgNyheter dialog;
+        dialog.SetNewsText(shown);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QString("Nyheter "));
+        QCOMPARE(dialog.size(), QSize(650, 302));
+        QTest::qWait(300);
+        QVERIFY(!dialog.Scrolling()); // blank for its first half second
+        QCOMPARE(dialog.TextHeight(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.Scrolling(), 1000);
+        int top = dialog.TextTop();
+        QTest::qWait(200);
+        QVERIFY(dialog.TextTop() < top); // moving up, a pixel every 30 ms
+        QVERIFY(top - dialog.TextTop() <= 200 / 30 + 2);
+    }
+
+    void theDownloadFormsOkAndCancel() {
+        TfrmDownload form;
+        QCOMPARE(form.windowTitle(), QString("Last ned siste..."));
+        QCOMPARE(form.size(), QSize(200, 335));
+        std::vector<std::string> opened;
+        for (bool ok : {false, true}) {
+            Start(&simulator);
+            window->openAddress = [&](const std::string& a) {
+                opened.push_back(a);
+                return true;
+            };
+            window->askDownload = [ok] { return ok; };
+            window->SetSaveOnExit(true);
+            window->Action("actNewVersion")->trigger();
+            if (!ok) {
+                QApplication::processEvents();
+                QVERIFY(opened.empty());
+                QVERIFY(window->isVisible()); // Cancel changes nothing
+                cleanup();
+            } else {
+                QCOMPARE(opened, (std::vector<std::string>{simulator.BaseUrl() + "/download/Tallvik_Setup.exe"}));
+                QTRY_VERIFY(!window->isVisible()); // closed the normal way...
+                window.reset();
+                std::ifstream in(dir->filePath("Players.ini").toStdString());
+                std::string saved(std::istreambuf_iterator<char>(in), {});
+                QVERIFY(saved.find("Versjon=1.0") != std::string::npos); // ...with the exit save
+            }
+        }
+    }
+};
+
+QTEST_MAIN(PresenceTest)
+#include "PresenceTest.moc"
