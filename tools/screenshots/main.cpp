@@ -8,14 +8,22 @@
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
+#include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TfrmDownload.h"
+#include "ui/presence/TVersionCheck.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 #include "ui/main/TGridMenu.h"
 #include "ui/main/TPlayerDetails.h"
 #include "ui/main/TPlayerGrid.h"
 #include "ui/main/TlocTallvik.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -45,6 +53,32 @@ void Save(QWidget& widget, const QString& name) {
     } else {
         std::printf("%s\n", qPrintable(path));
     }
+}
+
+// Under Xvfb no window manager draws title bars: the caption is drawn above the window, so the
+// picture shows what the title bar would say.
+void SaveWithCaption(QWidget& widget, const QString& name) {
+    widget.show();
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+    }
+    QPixmap body = widget.grab();
+    QPixmap all(body.width(), body.height() + 26);
+    QPainter p(&all);
+    QLinearGradient g(0, 0, 0, 26);
+    g.setColorAt(0, QColor(0x3A, 0x5F, 0x9E));
+    g.setColorAt(1, QColor(0x1F, 0x3A, 0x68));
+    p.fillRect(QRect(0, 0, body.width(), 26), g);
+    p.setPen(Qt::white);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.drawText(QRect(8, 0, body.width() - 16, 26), Qt::AlignVCenter | Qt::AlignLeft, widget.windowTitle());
+    p.drawPixmap(0, 26, body);
+    p.end();
+    QString path = QDir(g_out).filePath(name + ".png");
+    all.save(path);
+    std::printf("%s\n", qPrintable(path));
 }
 
 } // namespace
@@ -149,6 +183,45 @@ int main(int argc, char** argv) {
         Save(report, "error-report-folded");
         report.DetailsButton()->click();
         Save(report, "error-report-details");
+        window.SetSaveOnExit(false);
+        window.close();
+    }
+
+    // A newer version published: the animated caption and the "Last ned" bar.
+    simulator.SetPublishedVersion("1.1");
+    {
+        TStartOptions newer = options;
+        newer.versionCheck = std::make_shared<TVersionCheck>("1.0.0.0", simulator.BaseUrl());
+        TlocTallvik window(client, newer);
+        window.Startup();
+        window.resize(1042, 750);
+        window.AnimTimer().stop();
+        window.setWindowTitle(QString::fromStdString(NewerVersionCaption("1.0", "1.1")));
+        window.BlinkButton(window.findChild<QToolButton*>("btnLastNed"));
+        SaveWithCaption(window, "main-window-newer-version");
+
+        TdlgInnstillinger login(&window);
+        login.UserName = "Ola Nordmann";
+        login.Password = "hemmelig";
+        login.GamePath = "/home/ola/.wine/drive_c/Program Files/EA GAMES/Battlefield 2/BF2.exe";
+        login.PackChoice = 0;
+        login.Fill();
+        SaveWithCaption(login, "login-setup");
+
+        TdlgNyheter news(&window);
+        news.SetNewsText(window.Data()->MatchNews(NewsLines(tools::TServiceSimulator::NewsText())));
+        news.SetNewsColor(QColor(0xDA, 0xEA, 0xFD));
+        news.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2500) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        SaveWithCaption(news, "news-scrolling");
+        news.close();
+
+        TfrmDownload download(&window);
+        SaveWithCaption(download, "download");
         window.SetSaveOnExit(false);
         window.close();
     }
