@@ -31,13 +31,7 @@ tools::TServiceSimulator& Simulator() {
 }
 
 TPHPData& Client() {
-    static SimulatorProcess simulator;
-    static TPHPData client([] {
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.Url();
-        return options;
-    }());
-    return client;
+    return BenchClient();
 }
 
 std::string Url(const std::string& entry) {

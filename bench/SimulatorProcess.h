@@ -4,6 +4,7 @@
 // stopped when the benchmarks end.
 
 #include "platform/ExecutablePath.h"
+#include "service/TPHPData.h"
 
 #include <csignal>
 #include <cstdio>
@@ -61,5 +62,16 @@ private:
     pid_t pid_ = -1;
     std::string url_;
 };
+
+// The statistics client against a simulator process of its own, for the whole benchmark run.
+inline TPHPData& BenchClient() {
+    static SimulatorProcess simulator;
+    static TPHPData client([] {
+        TPHPData::Options options = TPHPData::DefaultOptions();
+        options.statsUrl = simulator.Url();
+        return options;
+    }());
+    return client;
+}
 
 } // namespace tallvik

@@ -25,13 +25,7 @@ using namespace tallvik;
 namespace {
 
 TPHPData& Client() {
-    static SimulatorProcess simulator;
-    static TPHPData client([] {
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.Url();
-        return options;
-    }());
-    return client;
+    return BenchClient();
 }
 
 // A Players.ini of count players, the veteran of the simulator first as the main player.

@@ -20,6 +20,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "UiTestSupport.h"
+
 #include <fstream>
 
 using namespace tallvik;
@@ -29,11 +31,11 @@ class ActionsTest : public QObject {
     Q_OBJECT
 
 private:
-    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
-    std::unique_ptr<TPHPData> client;
+    test::SimulatedService service;
+    TServiceSimulator& simulator = service.simulator;
+    std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TlocTallvik> window;
-    std::vector<TErrorReport> reports;
     std::vector<int> progress;
     std::vector<QString> messages;
     std::vector<std::string> opened;
@@ -43,7 +45,7 @@ private:
         std::string path = dir->filePath("Players.ini").toStdString();
         std::ofstream(path, std::ios::binary) << ini;
         window = std::make_unique<TlocTallvik>(
-            *client, TStartOptions{false, path, locale, std::make_shared<TVersionCheck>("1.0.0.0"),
+            *service.client, TStartOptions{false, path, locale, std::make_shared<TVersionCheck>("1.0.0.0"),
                                    simulator.BaseUrl(), "http://bf2s.com"});
         window->confirm = [this](const QString& q) {
             messages.push_back(q);
@@ -76,14 +78,7 @@ private:
                               "[45300003]\r\nName=SF\r\n[Formstate]\r\nFlags=0\r\n";
 
 private slots:
-    void initTestCase() {
-        QVERIFY(simulator.Start() > 0);
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.BaseUrl();
-        options.engine.totalTimeoutMs = 5000;
-        client = std::make_unique<TPHPData>(options);
-        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
-    }
+    void initTestCase() { QVERIFY(service.Start()); }
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         reports.clear();
@@ -100,7 +95,6 @@ private slots:
             window.reset();
         }
     }
-    void cleanupTestCase() { SetErrorReportHandler({}); }
 
     void aRefreshPassStepsFromZeroToAHundred() {
         Start(kFour);

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "UiTestSupport.h"
+
 #include <fstream>
 
 using namespace tallvik;
@@ -22,11 +24,11 @@ class GridTest : public QObject {
     Q_OBJECT
 
 private:
-    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
-    std::unique_ptr<TPHPData> client;
+    test::SimulatedService service;
+    TServiceSimulator& simulator = service.simulator;
+    std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TlocTallvik> window;
-    std::vector<TErrorReport> reports;
 
     TPlayerGrid* Grid() const { return window->Grid(); }
     TPlayerDetails* Details() const { return window->Details(); }
@@ -51,14 +53,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(simulator.Start() > 0);
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.BaseUrl();
-        options.engine.totalTimeoutMs = 5000;
-        client = std::make_unique<TPHPData>(options);
-        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
-    }
+    void initTestCase() { QVERIFY(service.Start()); }
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         reports.clear();
@@ -71,7 +66,7 @@ private slots:
                "[45300002]\r\nName=\xC6rlig Kar\r\n"
                "[45300003]\r\nName=SF\r\n";
         window = std::make_unique<TlocTallvik>(
-            *client, TStartOptions{false, path, TLocale::WithDecimalComma(),
+            *service.client, TStartOptions{false, path, TLocale::WithDecimalComma(),
                                    std::make_shared<TVersionCheck>("1.0.0.0"),
                                    simulator.BaseUrl(), "http://bf2s.com"});
         window->Startup();
@@ -83,7 +78,6 @@ private slots:
         window->close();
         window.reset();
     }
-    void cleanupTestCase() { SetErrorReportHandler({}); }
 
     void theMainPlayerIsShownAtStartUp() {
         QCOMPARE(Grid()->model()->rowCount(), 4);

@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "UiTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -59,10 +61,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
-    std::unique_ptr<TPHPData> client;
+    test::SimulatedService service;
+    TServiceSimulator& simulator = service.simulator;
+    std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
-    std::vector<TErrorReport> reports;
 
     std::string Path() const { return dir->filePath("Players.ini").toStdString(); }
     TStartOptions Options(bool saveButton = false) const {
@@ -71,27 +73,16 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(simulator.Start() > 0);
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.BaseUrl();
-        options.engine.connectTimeoutMs = 2000;
-        options.engine.totalTimeoutMs = 5000;
-        // One engine for the whole process: it is not started twice.
-        client = std::make_unique<TPHPData>(options);
-        QCOMPARE(QString::fromStdString(client->EngineError()), QString());
-        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
-    }
+    void initTestCase() { QVERIFY(service.Start()); }
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         reports.clear();
         simulator.ClearFaults();
     }
-    void cleanupTestCase() { SetErrorReportHandler({}); }
 
     void firstStartWithoutPlayersIni() {
         {
-            TlocTallvik window(*client, Options());
+            TlocTallvik window(*service.client, Options());
             window.Startup();
             QCOMPARE(window.Data()->PlayerCount(), 1);
             const TPlayer& main = *window.Data()->PlayerAt(0);
@@ -116,7 +107,7 @@ private slots:
     void startWithPlayersIniAndANewVersionsNews() {
         WriteFile(Path(), "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
                           "[45300003]\r\nName=Op\r\n");
-        TlocTallvik window(*client, Options());
+        TlocTallvik window(*service.client, Options());
         window.Startup();
         QCOMPARE(window.Data()->PlayerCount(), 2);
         QCOMPARE(QString::fromStdString(window.Data()->PlayerAt(0)->Pid), QString("45300003"));
@@ -131,7 +122,7 @@ private slots:
 
     void theSaveSwitchShowsTheThirdButton() {
         for (bool shown : {false, true}) {
-            TlocTallvik window(*client, Options(shown));
+            TlocTallvik window(*service.client, Options(shown));
             window.Startup();
             window.show();
             QCOMPARE(window.ToolGroup("Spiller")->VisibleButtons(), shown ? 3 : 2);
@@ -142,7 +133,7 @@ private slots:
     }
 
     void everyActionHasItsHintAndPicture() {
-        TlocTallvik window(*client, Options());
+        TlocTallvik window(*service.client, Options());
         const char* actions[] = {"actNew",  "actDelete", "actSave", "actRefresh",
                                  "actMainID", "actOnlineStatus", "actBF2S", "actNews",
                                  "actInfo", "actPlay", "actNewVersion"};
@@ -159,7 +150,7 @@ private slots:
     void aNewerVersionAnimatesTheCaptionAndBlinksDownload() {
         TStartOptions options = Options();
         options.versionCheck = std::make_shared<TNewerVersion>();
-        TlocTallvik window(*client, options);
+        TlocTallvik window(*service.client, options);
         window.Startup();
         QString caption = QString::fromStdString(NewerVersionCaption("1.0", "1.1"));
         QCOMPARE(window.windowTitle(), caption);
@@ -185,7 +176,7 @@ private slots:
                           "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
                           "PixelsPerInch=96\r\n");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
-        TlocTallvik window(*client, Options());
+        TlocTallvik window(*service.client, Options());
         window.Startup();
         // Everything after the fetch still ran: the list, the version check, the placement.
         QCOMPARE(window.Data()->PlayerCount(), 2);
@@ -205,7 +196,7 @@ private slots:
         // A folder where the file should be: it exists but cannot be read as a file.
         std::filesystem::create_directory(Path());
         {
-            TlocTallvik window(*client, Options());
+            TlocTallvik window(*service.client, Options());
             window.Startup();
             QCOMPARE(reports.size(), std::size_t{1});
             QVERIFY(reports[0].message.find(Path()) != std::string::npos);
@@ -220,7 +211,7 @@ private slots:
         for (bool save : {false, true}) {
             WriteFile(Path(), original);
             {
-                TlocTallvik window(*client, Options());
+                TlocTallvik window(*service.client, Options());
                 window.Startup();
                 window.SetSaveOnExit(save);
                 window.close();
@@ -233,7 +224,7 @@ private slots:
     }
 
     void thePlacementIsStoredAtClose() {
-        TlocTallvik window(*client, Options());
+        TlocTallvik window(*service.client, Options());
         window.Startup();
         window.show();
         window.setGeometry(50, 60, 700, 500);
@@ -254,7 +245,7 @@ private slots:
     void aFailedExitSaveIsShownAndTheOldFileStays() {
         const std::string original = "[settings]\r\nMainID=45298761\r\n\r\n";
         WriteFile(Path(), original);
-        TlocTallvik window(*client, Options());
+        TlocTallvik window(*service.client, Options());
         window.Startup();
         // The folder goes away under the running program: nothing can be written there.
         std::filesystem::remove_all(dir->path().toStdString());
@@ -267,7 +258,7 @@ private slots:
 
     void theWindowStaysAliveDuringARequestAndInputWaits() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        TlocTallvik window(*client, Options());
+        TlocTallvik window(*service.client, Options());
         window.Startup();
         window.show();
         TPaintCounter painted;
@@ -303,7 +294,7 @@ private slots:
 
     void closingDuringARequestCancelsItAndSavesAsUsual() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        auto window = std::make_unique<TlocTallvik>(*client, Options());
+        auto window = std::make_unique<TlocTallvik>(*service.client, Options());
         window->Startup();
         window->show();
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "UiTestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -28,12 +30,12 @@ class PresenceTest : public QObject {
     Q_OBJECT
 
 private:
-    TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
-    std::unique_ptr<TPHPData> client;
+    test::SimulatedService service;
+    TServiceSimulator& simulator = service.simulator;
+    std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TlocTallvik> window;
     std::vector<QString> messages;
-    std::vector<TErrorReport> reports;
     std::string record;     // where the fake launcher writes what it was given
     bool loginOk = true;
     int loginPackShown = -1; // what the dialog was handed
@@ -57,7 +59,7 @@ private:
             << "[settings]\r\nMainID=45298761\r\nBrukernavn=Ola Nordmann\r\nPassord=hemmelig\r\n"
                "[45298761]\r\n[45300003]\r\n[45300002]\r\n";
         window = std::make_unique<TlocTallvik>(
-            *client, TStartOptions{false, path, TLocale::WithDecimalComma(),
+            *service.client, TStartOptions{false, path, TLocale::WithDecimalComma(),
                                    std::make_shared<TVersionCheck>("1.0.0.0", home ? home->BaseUrl() : ""),
                                    simulator.BaseUrl(), "http://bf2s.com"});
         window->inform = [this](const QString& m) { messages.push_back(m); };
@@ -82,13 +84,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(simulator.Start() > 0);
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.BaseUrl();
-        client = std::make_unique<TPHPData>(options);
-        SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
-    }
+    void initTestCase() { QVERIFY(service.Start()); }
     void init() {
         dir = std::make_unique<QTemporaryDir>();
         messages.clear();
@@ -112,7 +108,6 @@ private slots:
             window.reset();
         }
     }
-    void cleanupTestCase() { SetErrorReportHandler({}); }
 
     void joiningAFriendOnStrikeAtKarkand() {
         qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));

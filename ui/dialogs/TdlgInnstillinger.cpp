@@ -1,8 +1,9 @@
 #include "ui/dialogs/TdlgInnstillinger.h"
 
+#include "ui/main/TGradientPanel.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,10 +92,7 @@ int TdlgInnstillinger::exec() {
 
 void TdlgInnstillinger::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0xDA, 0xEA, 0xFD));
-    g.setColorAt(1, QColor(0x88, 0xAE, 0xE4));
-    p.fillRect(rect(), g);
+    TGradientPanel::Paint(p, rect());
 }
 
 } // namespace tallvik

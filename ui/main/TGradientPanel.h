@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace tallvik {
 
 // A panel painted with the window's gradient from #DAEAFD to #88AEE4: top to bottom, or left
@@ -9,6 +11,9 @@ namespace tallvik {
 class TGradientPanel : public QWidget {
     Q_OBJECT
 public:
+    // Paints the gradient over a rectangle (the dialogs with the window's background use it).
+    static void Paint(QPainter& painter, const QRect& rect, Qt::Orientation direction = Qt::Vertical);
+
     explicit TGradientPanel(QWidget* parent = nullptr, Qt::Orientation direction = Qt::Vertical);
 
 protected:
