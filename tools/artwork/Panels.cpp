@@ -11,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-void Emblem(QPainter& p, QPointF c, double r) {
+void SplashEmblem(QPainter& p, QPointF c, double r) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kNavy, r * 0.13));
     p.drawEllipse(c, r * 0.72, r * 0.72);
@@ -42,7 +42,7 @@ QImage Splash(const QString& version) {
     p.setClipPath(band);
     p.fillRect(QRectF(0, 92, 241, 27), QColor(0x4B, 0x53, 0x20, 210));
     p.setClipping(false);
-    Emblem(p, QPointF(46, 46), 32);
+    SplashEmblem(p, QPointF(46, 46), 32);
     FittedText(p, QRectF(86, 10, 148, 44), "Tallvik", 38, kNavy, Qt::AlignLeft | Qt::AlignVCenter,
                false, QColor(255, 255, 255, 150));
     FittedText(p, QRectF(88, 54, 146, 22), "Versjon " + version, 15, kNavy.lighter(130),
