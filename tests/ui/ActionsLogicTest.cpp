@@ -165,6 +165,11 @@ TEST(Hover, HeaderHintsAndServerMaps) {
     EXPECT_EQ(ServerMapName(" Strike at Karkand ", packs), "strike_at_karkand");
     EXPECT_EQ(ServerMapName("Devils Perch", packs), "devils_perch");
     EXPECT_EQ(ServerMapName("Unknown Map", packs), "Unknown_Map");
+    ServerMap warlord = ReadServerMap("Warlord", packs);
+    EXPECT_EQ(warlord.name, "warlord");
+    EXPECT_EQ(warlord.pack, gpSF);
+    EXPECT_TRUE(warlord.matched);
+    EXPECT_FALSE(ReadServerMap("Unknown Map", packs).matched);
     TPlayer p;
     p.ServerMap = "Wake Island 2007";
     p.OnlineStatus = "S  (1/2)";

@@ -17,6 +17,16 @@ void Poly(QPainterPath& path, std::initializer_list<QPointF> points) {
     path.closeSubpath();
 }
 
+// A line of the given width, as a shape: a cable or a wire.
+void Stroke(QPainterPath& path, QPointF from, QPointF c1, QPointF c2, QPointF to, double width) {
+    QPainterPath line;
+    line.moveTo(from);
+    line.cubicTo(c1, c2, to);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    path.addPath(stroker.createStroke(line));
+}
+
 // The parts most long guns share: stock, receiver, grip, barrel.
 void LongGun(QPainterPath& g, double stockX, double barrelEnd, double barrelY = 15) {
     Poly(g, {{stockX, 14}, {stockX + 20, 13}, {stockX + 22, 20}, {stockX + 2, 25}});
@@ -97,12 +107,7 @@ QPainterPath WeaponPath(int code) {
         Box(g, 14, 2, 14, 8, 2);
         Box(g, 64, 8, 26, 24, 5);
         Box(g, 70, 2, 14, 8, 2);
-        QPainterPath cable;
-        cable.moveTo(34, 24);
-        cable.cubicTo(46, 40, 54, 40, 64, 24);
-        QPainterPathStroker stroker;
-        stroker.setWidth(2.5);
-        g.addPath(stroker.createStroke(cable));
+        Stroke(g, {34, 24}, {46, 40}, {54, 40}, {64, 24}, 2.5);
         break;
     }
     case 11: { // explosives: a charge with its detonator and wires
@@ -111,12 +116,7 @@ QPainterPath WeaponPath(int code) {
         Box(g, 14, 27, 40, 3, 0.5);
         Box(g, 74, 14, 16, 20, 3);
         Box(g, 79, 8, 6, 7, 1);
-        QPainterPath wire;
-        wire.moveTo(58, 20);
-        wire.cubicTo(64, 10, 68, 34, 74, 24);
-        QPainterPathStroker stroker;
-        stroker.setWidth(2);
-        g.addPath(stroker.createStroke(wire));
+        Stroke(g, {58, 20}, {64, 10}, {68, 34}, {74, 24}, 2);
         break;
     }
     case 12: // hand grenade: body, lever and pin ring

@@ -5,6 +5,7 @@
 #include "ui/main/DetailsView.h"
 #include "ui/presence/MapPacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -98,15 +99,22 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
     return hint;
 }
 
-std::string ServerMapName(const std::string& serverMap, const std::vector<std::string>& mapPacks) {
-    std::string map(Trim(serverMap));
-    for (char& c : map) {
+ServerMap ReadServerMap(const std::string& serverMap, const std::vector<std::string>& mapPacks) {
+    ServerMap map{std::string(Trim(serverMap)), 0, false};
+    for (char& c : map.name) {
         if (c == ' ') {
             c = '_';
         }
     }
-    ResolveMapPack(map, mapPacks);
+    map.pack = ResolveMapPack(map.name, mapPacks);
+    map.matched = std::any_of(mapPacks.begin(), mapPacks.end(), [&](const std::string& line) {
+        return line.rfind(map.name + "=", 0) == 0;
+    });
     return map;
+}
+
+std::string ServerMapName(const std::string& serverMap, const std::vector<std::string>& mapPacks) {
+    return ReadServerMap(serverMap, mapPacks).name;
 }
 
 std::string ServerMapLabel(const TPlayer& p) {

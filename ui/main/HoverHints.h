@@ -29,8 +29,15 @@ HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stor
 // "Ht Mm Ss " of hours spread over days.
 std::string FormatPerDay(long long hours, long long days);
 
-// The map of an online player's server as the map table names it ("Strike at Karkand" becomes
-// "strike_at_karkand"): blanks trimmed and turned into "_", then the table's name.
+// The map of an online player's server as the map table reads it, for the hover and the game
+// start alike: blanks trimmed and turned into "_" ("Strike at Karkand" becomes
+// "strike_at_karkand"), then the table's name and pack when a table map contains it.
+struct ServerMap {
+    std::string name; // the table's name on a match, else the trimmed text with "_"
+    int pack = 0;     // the pack code; 0 (the base game) without a match
+    bool matched = false;
+};
+ServerMap ReadServerMap(const std::string& serverMap, const std::vector<std::string>& mapPacks);
 std::string ServerMapName(const std::string& serverMap, const std::vector<std::string>& mapPacks);
 
 // The label under the map picture: the map as stored, upper case, and the server line.

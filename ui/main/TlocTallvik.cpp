@@ -630,14 +630,12 @@ void TlocTallvik::Play() {
     }
     std::string commandLine;
     if (friendOnline != nullptr) {
-        // Joining the friend's server: the map read as the hover reads it, then its pack.
-        std::string map(Trim(friendOnline->ServerMap));
-        std::replace(map.begin(), map.end(), ' ', '_');
-        settings_.GamePack = ResolveMapPack(map, mapPacks_);
-        // On a match the record keeps the table's name for the map.
-        if (std::any_of(mapPacks_.begin(), mapPacks_.end(),
-                        [&](const std::string& line) { return line.rfind(map + "=", 0) == 0; })) {
-            friendOnline->ServerMap = map;
+        // Joining the friend's server: the map read as the hover reads it, then its pack; on a
+        // match the record keeps the table's name for the map.
+        ServerMap map = ReadServerMap(friendOnline->ServerMap, mapPacks_);
+        settings_.GamePack = map.pack;
+        if (map.matched) {
+            friendOnline->ServerMap = map.name;
         }
         if (settings_.GamePack == gpSF && !game.expansion) {
             inform(Latin1(SpecialForcesMissingMessage()));
