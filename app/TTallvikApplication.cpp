@@ -1,8 +1,8 @@
 #include "app/TTallvikApplication.h"
 
 #include "ui/dialogs/ErrorReporting.h"
-#include "ui/main/Fonts.h"
-#include "ui/main/TRequestWaiter.h"
+#include "ui/TTallvikStyle.h"
+#include "ui/TRequestWaiter.h"
 
 #include <QFont>
 #include <stdexcept>
@@ -12,7 +12,7 @@ namespace tallvik {
 TTallvikApplication::TTallvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Tallvik");
     setApplicationDisplayName("Tallvik");
-    InstallFontSubstitutes();
+    TTallvikStyle::InstallFontSubstitutes();
     QFont font("MS Sans Serif");
     font.setPointSize(8);
     setFont(font);

@@ -5,9 +5,10 @@
 #include "service/Endpoints.h"
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
-#include "ui/main/ResourcePictures.h"
-#include "ui/main/StartArguments.h"
-#include "ui/main/TlocTallvik.h"
+#include "pictures/ResourcePictures.h"
+#include "presentation/StartArguments.h"
+#include "ui/TQtDesktop.h"
+#include "ui/TlocTallvik.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -32,10 +33,11 @@ int main(int argc, char** argv) {
         options.showSaveButton = showSaveButton;
         options.settingsPath = platform::SettingsFilePath();
         options.locale = platform::ReadSystemLocale();
-        options.versionCheck = std::make_shared<TVersionCheck>(TALLVIK_FILE_VERSION, HomeSiteUrl());
+        options.homeSite = std::make_shared<THomeSite>(TALLVIK_FILE_VERSION, HomeSiteUrl());
         options.browserUrl = ServerBrowserUrl();
         options.playerSiteUrl = PlayerSiteUrl();
-        TlocTallvik window(client, options);
+        TQtDesktop desktop;
+        TlocTallvik window(client, options, desktop);
         try {
             window.Startup();
         } catch (const std::exception& e) {

@@ -1,5 +1,5 @@
 // Loading and decoding the pictures the details panel shows for every chosen player.
-#include "ui/main/ResourcePictures.h"
+#include "pictures/ResourcePictures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -22,6 +22,15 @@ extern char** environ;
 
 namespace {
 
+// The window's asynchronous paths, waited for at once.
+void Refresh(TPHPData& client, TdmPlayerData& data, const std::string& pid) {
+    client.FillPlayer(data, pid, client.FetchPlayerReplies(pid).get());
+}
+std::string Search(TPHPData& client, const std::string& nick) {
+    return client.SearchResult(client.SearchPlayerAsync(nick).get());
+}
+
+
 const char kPid[] = "45298761";
 
 // The replies themselves, for the parsing benchmarks.
@@ -45,7 +54,7 @@ void BM_RefreshPlayer(benchmark::State& state) {
     TdmPlayerData data(TLocale::WithDecimalComma());
     data.AddPlayer(kPid, "", "", "", "", "", "", -1);
     for (auto _ : state) {
-        Client().RefreshPlayer(data, kPid);
+        Refresh(Client(), data, kPid);
     }
 }
 BENCHMARK(BM_RefreshPlayer)->Unit(benchmark::kMillisecond);
@@ -91,7 +100,7 @@ namespace {
 void BM_SearchRequest(benchmark::State& state) {
     TPHPData& client = Client();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(client.SearchPlayer("nobody"));
+        benchmark::DoNotOptimize(Search(client, "nobody"));
     }
 }
 BENCHMARK(BM_SearchRequest)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // Speed of Players.ini with 1,000 player sections: reading it at start-up (file, document and
 // player records) and the exit save (every player refreshed, the file replaced).
 #include "model/TdmPlayerData.h"
-#include "ui/main/TSettingsFile.h"
+#include "storage/TSettingsFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,10 @@
 // simulator on loopback, and the resident memory with 1,000 stored players.
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
-#include "ui/main/TPlayerGrid.h"
-#include "ui/main/TlocTallvik.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TQtDesktop.h"
+#include "ui/TlocTallvik.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,8 +57,14 @@ protected:
     }
 };
 
+// The real desktop; the benchmarks ask it nothing.
+TDesktop& Desktop() {
+    static TQtDesktop desktop;
+    return desktop;
+}
+
 TStartOptions Options(const std::string& path) {
-    return {false, path, TLocale::WithDecimalComma(), std::make_shared<TVersionCheck>("1.0.0.0"),
+    return {false, path, TLocale::WithDecimalComma(), std::make_shared<THomeSite>("1.0.0.0"),
             "", "http://bf2s.com"};
 }
 
@@ -64,7 +72,7 @@ void BM_StartupToFirstPaint100(benchmark::State& state) {
     std::string path = PlayersIni(100);
     Client();
     for (auto _ : state) {
-        TlocTallvik window(Client(), Options(path));
+        TlocTallvik window(Client(), Options(path), Desktop());
         PaintWatcher watcher;
         window.installEventFilter(&watcher);
         window.Startup();
@@ -73,7 +81,7 @@ void BM_StartupToFirstPaint100(benchmark::State& state) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         state.PauseTiming();
-        window.SetSaveOnExit(false);
+        window.Session().saveOnExit = false;
         window.close();
         state.ResumeTiming();
     }
@@ -93,13 +101,13 @@ long ResidentKiB() {
 void BM_ResidentMemory1000(benchmark::State& state) {
     std::string path = PlayersIni(1000);
     for (auto _ : state) {
-        TlocTallvik window(Client(), Options(path));
+        TlocTallvik window(Client(), Options(path), Desktop());
         window.Startup();
         window.show();
         QApplication::processEvents();
         state.counters["RSS_MiB"] = static_cast<double>(ResidentKiB()) / 1024.0;
-        state.counters["players"] = window.Data()->PlayerCount();
-        window.SetSaveOnExit(false);
+        state.counters["players"] = window.Session().data->PlayerCount();
+        window.Session().saveOnExit = false;
         window.close();
     }
 }
@@ -107,9 +115,9 @@ BENCHMARK(BM_ResidentMemory1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A window started on count stored players, the veteran loaded, the grid showing 40 rows.
 std::unique_ptr<TlocTallvik> GridWindow(int count) {
-    auto window = std::make_unique<TlocTallvik>(Client(), Options(PlayersIni(count)));
+    auto window = std::make_unique<TlocTallvik>(Client(), Options(PlayersIni(count)), Desktop());
     window->Startup();
-    window->SetSaveOnExit(false);
+    window->Session().saveOnExit = false;
     window->resize(1042, 68 + 420 + 22 + 40 * 20 + 2);
     window->show();
     QApplication::processEvents();
@@ -118,7 +126,7 @@ std::unique_ptr<TlocTallvik> GridWindow(int count) {
 
 void BM_GridRepaint40Of1000(benchmark::State& state) {
     auto window = GridWindow(1000);
-    TPlayerGrid* grid = window->Grid();
+    TPlayerGrid* grid = window->findChild<TPlayerGrid*>();
     for (auto _ : state) {
         grid->viewport()->repaint();
     }
@@ -136,18 +144,18 @@ BENCHMARK(BM_ShowPlayerDetails)->Unit(benchmark::kMillisecond);
 
 void BM_SortAndRepaint10000(benchmark::State& state) {
     auto window = GridWindow(1);
-    TdmPlayerData& data = *window->Data();
+    TdmPlayerData& data = *window->Session().data;
     for (int i = 0; i < 10000; ++i) {
         TPlayer& p = data.AddPlayer(std::to_string(47000000 + i), "Player " + std::to_string(i % 977),
                                     std::to_string(10 + i % 30) + ".5", "2,5", "1,5", "1,2",
                                     std::to_string(i % 900) + ",25", -1);
         p.Score = std::to_string(i * 37 % 200000);
     }
-    window->Grid()->Reload();
+    window->findChild<TPlayerGrid*>()->Reload();
     int column = 0;
     for (auto _ : state) {
         window->SortByColumn(column);
-        window->Grid()->viewport()->repaint();
+        window->findChild<TPlayerGrid*>()->viewport()->repaint();
         column = (column + 1) % 9;
     }
 }
@@ -184,11 +192,11 @@ struct HundredPlayers {
     ~HundredPlayers() { std::filesystem::remove_all(dir); }
     std::unique_ptr<TlocTallvik> Window() {
         TStartOptions options{false, (dir / "Players.ini").string(), TLocale::WithDecimalComma(),
-                              std::make_shared<TVersionCheck>("1.0.0.0"), simulator->Url(),
+                              std::make_shared<THomeSite>("1.0.0.0"), simulator->Url(),
                               "http://bf2s.com"};
-        auto window = std::make_unique<TlocTallvik>(*client, options);
+        auto window = std::make_unique<TlocTallvik>(*client, options, Desktop());
         window->Startup();
-        window->SetSaveOnExit(false);
+        window->Session().saveOnExit = false;
         window->show();
         return window;
     }
@@ -232,7 +240,7 @@ void BM_RefreshPass100(benchmark::State& state) {
         auto window = Hundred().Window();
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
-        window->RefreshAll();
+        window->findChild<TPlayerPasses*>()->RefreshAll();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         window->close();
@@ -267,7 +275,7 @@ void BM_OnlinePass100RepaintGap(benchmark::State& state) {
         QApplication::processEvents();
         clock.paints.clear();
         clock.paints.push_back(std::chrono::steady_clock::now()); // from the start...
-        window->UpdateAllOnlineStatus();
+        window->findChild<TPlayerPasses*>()->UpdateAllOnlineStatus();
         clock.paints.push_back(std::chrono::steady_clock::now()); // ...to the end
         for (std::size_t i = 1; i < clock.paints.size(); ++i) {
             worst = std::max(worst, std::chrono::duration<double, std::milli>(clock.paints[i] - clock.paints[i - 1]).count());

@@ -19,7 +19,7 @@ struct TLocale {
     static TLocale WithDecimalComma() {
         TLocale l;
         l.decimalSeparator = ',';
-        l.thousandsSeparator = " ";
+        l.thousandsSeparator.assign(1, ' ');
         return l;
     }
     static TLocale WithDecimalPoint() { return TLocale{}; }

@@ -11,7 +11,8 @@ namespace tallvik::platform {
 
 // The window's one HTTP client, for the server-browser page, the version page and the news:
 // plain GET requests with two fixed request headers, cookies kept for the run, no proxy, and
-// firm time-outs. Every fetch runs on a thread of its own, so the window never waits frozen.
+// firm time-outs. The fetches run one after another on the client's worker thread, so the
+// window never waits frozen.
 class THttpClient {
 public:
     struct Options {

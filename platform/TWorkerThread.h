@@ -32,8 +32,6 @@ public:
     // Runs task on the thread and waits for it.
     template <typename F> auto Invoke(F task) { return Submit(std::move(task)).get(); }
 
-    bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
-
 private:
     void Post(std::function<void()> task);
     void Loop();

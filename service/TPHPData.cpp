@@ -110,22 +110,6 @@ std::string TPHPData::SearchResult(const Reply& reply) {
     return replies_.ResponseValue(rkData, "pid");
 }
 
-std::string TPHPData::SearchPlayer(std::string_view nick) {
-    return SearchResult(SearchPlayerAsync(std::string(nick)).get());
-}
-
-void TPHPData::LoadPlayerData(std::string_view pid) {
-    SetReply(rkData, Submit(kPlayerData, std::string(pid)).get());
-}
-
-void TPHPData::LoadPlayerRank(std::string_view pid) {
-    SetReply(rkRank, Submit(kPlayerRank, std::string(pid)).get());
-}
-
-void TPHPData::LoadMapData(std::string_view pid) {
-    SetReply(rkMap, Submit(kMap, std::string(pid)).get());
-}
-
 std::future<TPHPData::PlayerReplies> TPHPData::FetchPlayerReplies(std::string pid) {
     CheckEngine();
     std::uint64_t ticket = NextTicket();
@@ -138,8 +122,7 @@ std::future<TPHPData::PlayerReplies> TPHPData::FetchPlayerReplies(std::string pi
     });
 }
 
-void TPHPData::FillPlayer(TdmPlayerData& data, std::string_view pid,
-                          const PlayerReplies& replies) {
+void TPHPData::FillPlayer(TdmPlayerData& data, std::string_view pid, const PlayerReplies& replies) {
     TPlayer* player = data.FindPlayer(pid);
     if (player == nullptr) {
         return;
@@ -148,15 +131,6 @@ void TPHPData::FillPlayer(TdmPlayerData& data, std::string_view pid,
     SetReply(rkRank, replies.rank);
     SetReply(rkMap, replies.map);
     replies_.FillPlayer(*player, data);
-}
-
-void TPHPData::RefreshPlayer(TdmPlayerData& data, std::string_view pid) {
-    TPlayer* player = data.FindPlayer(pid);
-    if (player == nullptr) {
-        return;
-    }
-    std::string id = player->Pid;
-    FillPlayer(data, id, FetchPlayerReplies(id).get());
 }
 
 } // namespace tallvik

@@ -44,25 +44,17 @@ public:
     TPHPData(const TPHPData&) = delete;
     TPHPData& operator=(const TPHPData&) = delete;
 
-    // The player id of the (last) player whose nick matches; empty when none does.
-    std::string SearchPlayer(std::string_view nick);
-    void LoadPlayerData(std::string_view pid);
-    void LoadPlayerRank(std::string_view pid);
-    void LoadMapData(std::string_view pid);
     std::string ResponseValue(int kind, std::string_view key) const {
         return replies_.ResponseValue(kind, key);
     }
-
-    // Fetches the player's statistics into its record (three requests) and waits for them;
-    // nothing happens for an id that is not in the list. Errors reach the caller.
-    void RefreshPlayer(TdmPlayerData& data, std::string_view pid);
 
     // The first half of a refresh, run on the engine's thread: the three replies, in order.
     std::future<PlayerReplies> FetchPlayerReplies(std::string pid);
     // The second half, on the caller's thread: the record found again by id is filled; nothing
     // happens when it is gone meanwhile.
     void FillPlayer(TdmPlayerData& data, std::string_view pid, const PlayerReplies& replies);
-    // A player search run on the engine's thread; SearchResult reads its player id.
+    // A player search run on the engine's thread; SearchResult reads the player id of the
+    // (last) player whose nick matches, empty when none does.
     std::future<Reply> SearchPlayerAsync(std::string nick);
     std::string SearchResult(const Reply& reply);
 

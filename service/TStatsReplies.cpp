@@ -134,7 +134,9 @@ std::int32_t TStatsReplies::CountValue(const Reply& reply, const std::string& ke
 
 void TStatsReplies::CheckHasStatistics(const std::string& pid) const {
     // The reply that explains most: the service's own word, then the transport's reason.
-    auto weight = [](const ReplyShape& s) { return s.serviceError ? 2 : !s.transportError.empty(); };
+    auto weight = [](const ReplyShape& s) {
+        return s.serviceError ? 2 : !s.transportError.empty();
+    };
     const ReplyShape* failed = nullptr;
     for (ResponseKind kind : {rkData, rkRank, rkMap}) {
         const ReplyShape& s = replies_[kind].shape;

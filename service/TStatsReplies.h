@@ -23,17 +23,16 @@ public:
 
     // What a reply held before it was parsed.
     struct ReplyShape {
-        bool header = false;       // a header line from line 4 on
-        bool data = false;         // a data line from line 4 on
-        bool serviceError = false; // the service answered with its error reply ("E")
+        bool header = false;        // a header line from line 4 on
+        bool data = false;          // a data line from line 4 on
+        bool serviceError = false;  // the service answered with its error reply ("E")
         std::string serviceMessage; // Latin-1, as the service sent it
         std::string transportError; // why the fetch failed ("" when it went through)
     };
 
     // Takes the captured output of a request: its lines become the reply list of that kind,
     // parsed into key=value pairs.
-    void SetReply(ResponseKind kind, std::string_view output,
-                  std::string_view transportError = {});
+    void SetReply(ResponseKind kind, std::string_view output, std::string_view transportError = {});
     // Turns the raw lines of the list into key=value pairs in place: lines 1 to 3 are never
     // examined, the last header and the last data line win, the header drives the pairing.
     static ReplyShape ParseResponse(TNameValueList& list);

@@ -223,7 +223,8 @@ TEST_P(FillTest, TimesNoOneCanHavePlayedCountAsNotCarried) {
 
 TEST_P(FillTest, ErrorMessagesAreUtf8) {
     // The service's texts and values are Latin-1; the message the user reads is UTF-8.
-    replies.SetReply(rkData, Captured("E\nH\tasof\terr\nD\t1\tSpiller \xC6rlig finnes ikke\n$\t1\t$"));
+    replies.SetReply(rkData,
+                     Captured("E\nH\tasof\terr\nD\t1\tSpiller \xC6rlig finnes ikke\n$\t1\t$"));
     replies.SetReply(rkRank, "");
     replies.SetReply(rkMap, "");
     try {

@@ -4,12 +4,12 @@
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
-#include "ui/main/TGridMenu.h"
-#include "ui/main/TIniDocument.h"
-#include "ui/main/TPlayerDetails.h"
-#include "ui/main/TPlayerGrid.h"
-#include "ui/main/TProgressBar.h"
-#include "ui/main/TlocTallvik.h"
+#include "ui/TGridMenu.h"
+#include "storage/TIniDocument.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TProgressBar.h"
+#include "ui/TlocTallvik.h"
 
 #include <QAction>
 #include <QLabel>
@@ -32,6 +32,7 @@ class ActionsTest : public QObject {
 
 private:
     test::SimulatedService service;
+    test::TRecordingDesktop desktop;
     TServiceSimulator& simulator = service.simulator;
     std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
@@ -45,23 +46,23 @@ private:
         std::string path = dir->filePath("Players.ini").toStdString();
         std::ofstream(path, std::ios::binary) << ini;
         window = std::make_unique<TlocTallvik>(
-            *service.client, TStartOptions{false, path, locale, std::make_shared<TVersionCheck>("1.0.0.0"),
-                                   simulator.BaseUrl(), "http://bf2s.com"});
-        window->confirm = [this](const QString& q) {
+            *service.client, TStartOptions{false, path, locale, std::make_shared<THomeSite>("1.0.0.0"),
+                                   simulator.BaseUrl(), "http://bf2s.com"}, desktop);
+        desktop.confirm = [this](const QString& q) {
             messages.push_back(q);
             return answer;
         };
-        window->inform = [this](const QString& m) { messages.push_back(m); };
-        window->openAddress = [this](const std::string& a) {
+        desktop.inform = [this](const QString& m) { messages.push_back(m); };
+        desktop.openAddress = [this](const std::string& a) {
             opened.push_back(a);
             return true;
         };
         window->Startup();
         window->show();
-        QObject::connect(window->Progress(), &TProgressBar::valueChanged,
+        QObject::connect(test::Progress(*window), &TProgressBar::valueChanged,
                          [this](int value) { progress.push_back(value); });
     }
-    TdmPlayerData& Data() { return *window->Data(); }
+    TdmPlayerData& Data() { return *test::Data(*window); }
     int Requests() const { return simulator.RequestCount(); }
     QAction* MenuItem(QMenu* menu, const QString& text) {
         for (QAction* a : menu->actions()) {
@@ -71,7 +72,7 @@ private:
         }
         return nullptr;
     }
-    QMenu* RefreshSubmenu() { return MenuItem(window->PopupGrid(), "Oppdater")->menu(); }
+    QMenu* RefreshSubmenu() { return MenuItem(test::List(*window)->PopupGrid(), "Oppdater")->menu(); }
 
     const std::string kFour = "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n"
                               "[45300001]\r\nName=Fersk\r\n[45300002]\r\nName=Kar\r\n"
@@ -90,7 +91,7 @@ private slots:
     }
     void cleanup() {
         if (window) {
-            window->SetSaveOnExit(false);
+            window->Session().saveOnExit = false;
             window->close();
             window.reset();
         }
@@ -99,16 +100,16 @@ private slots:
     void aRefreshPassStepsFromZeroToAHundred() {
         Start(kFour);
         int before = Requests();
-        window->Action("actRefresh")->trigger();
+        test::Action(*window, "actRefresh")->trigger();
         QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
         QCOMPARE(Requests(), before + 9); // the main player was fetched at start-up already
         for (int i = 0; i < Data().PlayerCount(); ++i) {
             QVERIFY(Data().PlayerAt(i)->Loaded);
         }
-        QVERIFY(window->Progress()->isHidden());
+        QVERIFY(test::Progress(*window)->isHidden());
         // A second pass fetches nothing, yet runs to 100.
         progress.clear();
-        window->Action("actRefresh")->trigger();
+        test::Action(*window, "actRefresh")->trigger();
         QCOMPARE(Requests(), before + 9);
         QCOMPARE(progress.back(), 100);
         QVERIFY(reports.empty());
@@ -116,21 +117,21 @@ private slots:
 
     void aFirstRunWithOnlyPlayerSectionsStillCountsToAHundred() {
         Start("[45298761]\r\n[45300002]\r\n[45300003]\r\n");
-        window->RefreshAll();
+        test::Passes(*window)->RefreshAll();
         QCOMPARE(progress, (std::vector<int>{0, 33, 66, 100}));
     }
 
     void anErrorInThePassEndsItCleanly() {
         Start(kFour);
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 3});
-        window->Action("actRefresh")->trigger();
+        test::Action(*window, "actRefresh")->trigger();
         QCOMPARE(reports.size(), std::size_t{1});
-        QVERIFY(window->Progress()->isHidden());
+        QVERIFY(test::Progress(*window)->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(!Data().FindPlayer("45300001")->Loaded); // the one that failed
         QVERIFY(!Data().FindPlayer("45300003")->Loaded); // after it: not reached
         // The next pass tries them again.
-        window->Action("actRefresh")->trigger();
+        test::Action(*window, "actRefresh")->trigger();
         QVERIFY(Data().FindPlayer("45300001")->Loaded);
         QVERIFY(Data().FindPlayer("45300003")->Loaded);
     }
@@ -140,10 +141,10 @@ private slots:
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 300, "/ASP/", 1});
         // While the first fetch runs, the user deletes a later player.
         QTimer::singleShot(100, [this] {
-            window->Grid()->SelectPid("45300003");
-            window->Action("actDelete")->trigger();
+            test::Grid(*window)->SelectPid("45300003");
+            test::Action(*window, "actDelete")->trigger();
         });
-        window->RefreshAll();
+        test::Passes(*window)->RefreshAll();
         QVERIFY(Data().FindPlayer("45300003") == nullptr);
         QVERIFY(reports.empty());
         QCOMPARE(progress.back(), 100);
@@ -151,41 +152,41 @@ private slots:
 
     void deletingPlayersWithTheQuestion() {
         Start(kFour);
-        window->Grid()->SelectPid("45300002");
+        test::Grid(*window)->SelectPid("45300002");
         answer = false;
-        window->Action("actDelete")->trigger();
+        test::Action(*window, "actDelete")->trigger();
         QCOMPARE(messages.back(), QString("Vil du slette spilleren?"));
         QVERIFY(Data().FindPlayer("45300002") != nullptr);
         answer = true;
-        window->Action("actDelete")->trigger();
+        test::Action(*window, "actDelete")->trigger();
         QVERIFY(Data().FindPlayer("45300002") == nullptr);
-        QVERIFY(!window->SettingsFile()->Document().SectionExists("45300002"));
+        QVERIFY(!window->Session().settingsFile->Document().SectionExists("45300002"));
         QCOMPARE(RefreshSubmenu()->actions().size(), 2 + 3); // "Alle", separator, three players
         // The main player: MainID goes empty.
-        window->Grid()->SelectPid("45298761");
-        window->Action("actDelete")->trigger();
-        QCOMPARE(QString::fromStdString(window->Settings().MainID), QString());
+        test::Grid(*window)->SelectPid("45298761");
+        test::Action(*window, "actDelete")->trigger();
+        QCOMPARE(QString::fromStdString(window->Session().settings.MainID), QString());
     }
 
     void choosingTheMainPlayerAndOpeningItsPage() {
         Start(kFour);
-        window->Grid()->SelectPid("45300003");
-        window->Action("actMainID")->trigger();
-        QCOMPARE(QString::fromStdString(window->Settings().MainID), QString("45300003"));
+        test::Grid(*window)->SelectPid("45300003");
+        test::Action(*window, "actMainID")->trigger();
+        QCOMPARE(QString::fromStdString(window->Session().settings.MainID), QString("45300003"));
         QCOMPARE(messages.back(), QString("\"SF\" vil automatisk bli oppdatert ved oppstart."));
-        window->Action("actBF2S")->trigger();
+        test::Action(*window, "actBF2S")->trigger();
         QCOMPARE(opened, (std::vector<std::string>{"http://bf2s.com/player/45300003/"}));
     }
 
     void theSaveButtonNamesItsNextPress() {
         Start(kFour);
         auto* button = window->findChild<QToolButton*>("btnNotSave");
-        window->Action("actSave")->setVisible(true);
-        window->Action("actSave")->trigger();
-        QVERIFY(!window->SaveOnExit());
+        test::Action(*window, "actSave")->setVisible(true);
+        test::Action(*window, "actSave")->trigger();
+        QVERIFY(!window->Session().saveOnExit);
         QCOMPARE(button->toolTip(), QString("Lagre oppdatert statistikk ved avslutt"));
-        window->Action("actSave")->trigger();
-        QVERIFY(window->SaveOnExit());
+        test::Action(*window, "actSave")->trigger();
+        QVERIFY(window->Session().saveOnExit);
         QCOMPARE(button->toolTip(), QString("IKKE lagre oppdatert statistikk ved avslutt"));
     }
 
@@ -193,7 +194,7 @@ private slots:
         Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Twin\r\n[45300003]\r\nName=Twin\r\n"
               "[45300002]\r\n[45300001]\r\nName=-\r\n");
         QStringList top;
-        for (QAction* a : window->PopupGrid()->actions()) {
+        for (QAction* a : test::List(*window)->PopupGrid()->actions()) {
             top << (a->isSeparator() ? "-" : a->text());
         }
         QCOMPARE(top, QStringList({"Online status denne", "Oppdater alt denne", "-", "Oppdater"}));
@@ -219,25 +220,25 @@ private slots:
         Q_UNUSED(searches);
         // Two ids: both fetched, no online lookup.
         int before = Requests();
-        window->AddPlayers("45300002,45300003");
+        test::Passes(*window)->AddPlayers("45300002,45300003");
         QVERIFY(Data().FindPlayer("45300002")->Loaded);
         QVERIFY(Data().FindPlayer("45300003")->Loaded);
         QCOMPARE(Requests(), before + 6);
-        QVERIFY(window->SettingsFile()->Document().SectionExists("45300003"));
-        QCOMPARE(QString::fromStdString(window->SettingsFile()->Document().ReadString("45300003", "Name")), QString());
+        QVERIFY(window->Session().settingsFile->Document().SectionExists("45300003"));
+        QCOMPARE(QString::fromStdString(window->Session().settingsFile->Document().ReadString("45300003", "Name")), QString());
         // A duplicate ends the action; entries after it are not added.
-        window->AddPlayers("45300002,45300001");
+        test::Passes(*window)->AddPlayers("45300002,45300001");
         QVERIFY(Data().FindPlayer("45300001") == nullptr);
         // A nick with spaces around it; one entry: looked up online too.
         before = Requests();
-        window->AddPlayers("  Fersk ");
+        test::Passes(*window)->AddPlayers("  Fersk ");
         QVERIFY(Data().FindPlayer("45300001") != nullptr);
         QCOMPARE(Requests(), before + 1 + 3 + 1); // search, fetch, online page
         Q_UNUSED(browser);
         // Unknown nicks, an empty input and a lone comma add nothing.
         int count = Data().PlayerCount();
         for (const char* input : {"Nobody Like This", "", ",", "1.5"}) {
-            window->AddPlayers(input);
+            test::Passes(*window)->AddPlayers(input);
             QCOMPARE(Data().PlayerCount(), count);
         }
         QVERIFY(reports.empty());
@@ -246,10 +247,10 @@ private slots:
     void addingTheFirstPlayerMakesItTheMainPlayer() {
         Start("[settings]\r\nMainID=\r\n");
         QCOMPARE(Data().PlayerCount(), 0);
-        window->AddPlayers("\xC6rlig Kar"); // a nick with a space and a Latin-1 letter
+        test::Passes(*window)->AddPlayers("\xC6rlig Kar"); // a nick with a space and a Latin-1 letter
         QCOMPARE(Data().PlayerCount(), 1);
-        QCOMPARE(QString::fromStdString(window->Settings().MainID), QString("45300002"));
-        window->SetSaveOnExit(true);
+        QCOMPARE(QString::fromStdString(window->Session().settings.MainID), QString("45300002"));
+        window->Session().saveOnExit = true;
         window->close();
         window.reset();
         TIniDocument saved = TIniDocument::Parse([&] {
@@ -262,14 +263,14 @@ private slots:
 
     void aPlayerWhoseFetchFailsIsStillFollowed() {
         Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n");
-        window->askForPlayers = [] { return std::optional<std::string>("-5,45300002"); };
-        window->Action("actNew")->trigger();
+        desktop.askForPlayers = [] { return std::optional<std::string>("-5,45300002"); };
+        test::Action(*window, "actNew")->trigger();
         // The error ends the action and is shown; the player stays followed, with its section,
         // and the next pass tries it again. The entry after it was not processed.
         QCOMPARE(reports.size(), std::size_t{1});
         QVERIFY(reports[0].message.find("Fant ingen statistikk for spiller -5") == 0);
         QVERIFY(Data().FindPlayer("-5") != nullptr);
-        QVERIFY(window->SettingsFile()->Document().SectionExists("-5"));
+        QVERIFY(window->Session().settingsFile->Document().SectionExists("-5"));
         QVERIFY(Data().FindPlayer("45300002") == nullptr);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -287,9 +288,9 @@ private slots:
 
     void theOnlineCheck() {
         Start(kFour);
-        window->Action("actRefresh")->trigger();
+        test::Action(*window, "actRefresh")->trigger();
         progress.clear();
-        window->Action("actOnlineStatus")->trigger();
+        test::Action(*window, "actOnlineStatus")->trigger();
         QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
         const TPlayer& vet = *Data().FindPlayer("45298761");
         QCOMPARE(QString::fromStdString(vet.OnlineStatus), QString("=TV= Tallvik Vennlige 24/7  (12/32)"));
@@ -302,7 +303,7 @@ private slots:
                  QString("text/html, */*|Mozilla/3.0 (compatible; Indy Library)|session=tallvik"));
         // The page cannot be fetched: the player stays as it was, quietly.
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/search.php", 1});
-        window->UpdateOnlineStatus("45298761");
+        test::Presence(*window)->UpdateOnlineStatus("45298761");
         QVERIFY(!Data().FindPlayer("45298761")->OnlineStatus.empty());
         QVERIFY(reports.empty());
     }
@@ -310,10 +311,10 @@ private slots:
     void noRequestForAnEmptyNickAndHostileNicksAreEncoded() {
         Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n[45300001]\r\n");
         int before = Requests();
-        window->UpdateOnlineStatus("45300001"); // never fetched: no nick
+        test::Presence(*window)->UpdateOnlineStatus("45300001"); // never fetched: no nick
         QCOMPARE(Requests(), before);
         Data().FindPlayer("45300001")->Nick = "A & B=1 \"x\"";
-        window->UpdateOnlineStatus("45300001");
+        test::Presence(*window)->UpdateOnlineStatus("45300001");
         QCOMPARE(Requests(), before + 1);
         QCOMPARE(QString::fromStdString(simulator.LastArgument()), QString("A & B=1 \"x\""));
         QVERIFY(Data().FindPlayer("45300001")->OnlineStatus.empty());
@@ -321,11 +322,11 @@ private slots:
 
     void hoverHintsAndTheMapOfAnOnlinePlayer() {
         Start(kFour);
-        window->Action("actOnlineStatus")->trigger();
-        QPoint pos = window->Grid()->viewport()->mapToGlobal(QPoint(10, 10));
-        window->HoverAt(0, 3, pos);
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QPoint pos = test::Grid(*window)->viewport()->mapToGlobal(QPoint(10, 10));
+        test::Hover(*window)->HoverAt(0, 3, pos);
         QCOMPARE(QToolTip::text(), QString("Score per hour"));
-        window->HoverAt(0, 1, pos);
+        test::Hover(*window)->HoverAt(0, 1, pos);
         QTRY_VERIFY(!QToolTip::isVisible()); // hidden (after Qt's short fade)
         // The veteran is first and online: its status cell shows the map over the panel.
         int row = 1;
@@ -334,17 +335,17 @@ private slots:
                 row = i + 1;
             }
         }
-        window->HoverAt(row, 9, pos);
-        QVERIFY(window->Details()->MapPicture()->isVisible());
-        QCOMPARE(window->Details()->MapLabel()->text(),
+        test::Hover(*window)->HoverAt(row, 9, pos);
+        QVERIFY(test::Details(*window)->MapPicture()->isVisible());
+        QCOMPARE(test::Details(*window)->MapLabel()->text(),
                  QString("STRIKE AT KARKAND\n=TV= Tallvik Vennlige 24/7  (12/32)"));
-        window->HoverAt(row, 8, pos);
-        QVERIFY(!window->Details()->MapPicture()->isVisible());
+        test::Hover(*window)->HoverAt(row, 8, pos);
+        QVERIFY(!test::Details(*window)->MapPicture()->isVisible());
         // A change for the worse is shown in red.
-        window->HoverAt(row, 7, pos);
+        test::Hover(*window)->HoverAt(row, 7, pos);
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0x6F, 0x6F));
         QVERIFY(QToolTip::text().startsWith("+"));
-        window->HoverAt(row, 4, pos); // accuracy rose: normal colour again
+        test::Hover(*window)->HoverAt(row, 4, pos); // accuracy rose: normal colour again
         QVERIFY(QToolTip::palette().color(QPalette::ToolTipBase) != QColor(0xFF, 0x6F, 0x6F));
     }
 };

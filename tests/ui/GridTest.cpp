@@ -3,9 +3,9 @@
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/dialogs/ErrorReporting.h"
-#include "ui/main/TPlayerDetails.h"
-#include "ui/main/TPlayerGrid.h"
-#include "ui/main/TlocTallvik.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TlocTallvik.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,13 +25,14 @@ class GridTest : public QObject {
 
 private:
     test::SimulatedService service;
+    test::TRecordingDesktop desktop;
     TServiceSimulator& simulator = service.simulator;
     std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TlocTallvik> window;
 
-    TPlayerGrid* Grid() const { return window->Grid(); }
-    TPlayerDetails* Details() const { return window->Details(); }
+    TPlayerGrid* Grid() const { return test::Grid(*window); }
+    TPlayerDetails* Details() const { return test::Details(*window); }
     QString Text(const char* label) const { return Details()->Label(label)->text(); }
     QPoint CellCentre(int row, int column) const {
         return Grid()->visualRect(Grid()->model()->index(row, column)).center();
@@ -44,8 +45,8 @@ private:
         QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderCentre(column));
     }
     int RowOf(const std::string& pid) const {
-        for (int i = 0; i < window->Data()->PlayerCount(); ++i) {
-            if (window->Data()->PlayerAt(i)->Pid == pid) {
+        for (int i = 0; i < test::Data(*window)->PlayerCount(); ++i) {
+            if (test::Data(*window)->PlayerAt(i)->Pid == pid) {
                 return i;
             }
         }
@@ -67,14 +68,14 @@ private slots:
                "[45300003]\r\nName=SF\r\n";
         window = std::make_unique<TlocTallvik>(
             *service.client, TStartOptions{false, path, TLocale::WithDecimalComma(),
-                                   std::make_shared<TVersionCheck>("1.0.0.0"),
-                                   simulator.BaseUrl(), "http://bf2s.com"});
+                                   std::make_shared<THomeSite>("1.0.0.0"),
+                                   simulator.BaseUrl(), "http://bf2s.com"}, desktop);
         window->Startup();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() {
-        window->SetSaveOnExit(false);
+        window->Session().saveOnExit = false;
         window->close();
         window.reset();
     }
@@ -96,16 +97,16 @@ private slots:
     }
 
     void headerClicksSortAndFlipAndADragOnlyResizes() {
-        QCOMPARE(window->Data()->SortColumn(), -1);
+        QCOMPARE(test::Data(*window)->SortColumn(), -1);
         ClickHeader(4);
-        QCOMPARE(window->Data()->SortColumn(), 4);
-        QVERIFY(!window->Data()->SortAscending());
+        QCOMPARE(test::Data(*window)->SortColumn(), 4);
+        QVERIFY(!test::Data(*window)->SortAscending());
         ClickHeader(4);
-        QVERIFY(window->Data()->SortAscending());
+        QVERIFY(test::Data(*window)->SortAscending());
         ClickHeader(2);
-        QCOMPARE(window->Data()->SortColumn(), 2);
-        QVERIFY(!window->Data()->SortAscending());
-        QCOMPARE(window->Data()->PlayerAt(0)->Pid, std::string("45298761")); // the only score
+        QCOMPARE(test::Data(*window)->SortColumn(), 2);
+        QVERIFY(!test::Data(*window)->SortAscending());
+        QCOMPARE(test::Data(*window)->PlayerAt(0)->Pid, std::string("45298761")); // the only score
 
         // Dragging the border between columns 0 and 1 resizes column 0 and sorts nothing.
         QHeaderView* header = Grid()->horizontalHeader();
@@ -118,8 +119,8 @@ private slots:
         QApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(border + 40, 8));
         QVERIFY(header->sectionSize(0) > before);
-        QCOMPARE(window->Data()->SortColumn(), 2);
-        QVERIFY(!window->Data()->SortAscending());
+        QCOMPARE(test::Data(*window)->SortColumn(), 2);
+        QVERIFY(!test::Data(*window)->SortAscending());
     }
 
     void choosingARowByMouseOrKeysShowsThePlayer() {
@@ -130,8 +131,8 @@ private slots:
         Grid()->setFocus();
         QTest::keyClick(Grid(), Qt::Key_Up);
         QCOMPARE(QString::fromStdString(Grid()->SelectedPid()),
-                 QString::fromStdString(window->Data()->PlayerAt(row - 1)->Pid));
-        QCOMPARE(Text("lblNavn"), QString::fromLatin1(window->Data()->PlayerAt(row - 1)->Nick.c_str()));
+                 QString::fromStdString(test::Data(*window)->PlayerAt(row - 1)->Pid));
+        QCOMPARE(Text("lblNavn"), QString::fromLatin1(test::Data(*window)->PlayerAt(row - 1)->Nick.c_str()));
     }
 
     void aRightClickSelectsTheRowBeforeTheMenu() {
@@ -146,10 +147,10 @@ private slots:
 
     void aDoubleClickOrEnterFetchesAPlayerNotYetLoaded() {
         int row = RowOf("45300003");
-        QVERIFY(!window->Data()->PlayerAt(row)->Loaded);
+        QVERIFY(!test::Data(*window)->PlayerAt(row)->Loaded);
         int before = simulator.RequestCount();
         QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
-        QVERIFY(window->Data()->FindPlayer("45300003")->Loaded);
+        QVERIFY(test::Data(*window)->FindPlayer("45300003")->Loaded);
         QCOMPARE(simulator.RequestCount(), before + 3);
         QCOMPARE(Text("lblNavn"), QString("SF_Operator"));
         QVERIFY(Details()->PageControl()->isVisible());
@@ -162,7 +163,7 @@ private slots:
         Grid()->SelectPid("45300001");
         Grid()->setFocus();
         QTest::keyClick(Grid(), Qt::Key_Return);
-        QVERIFY(window->Data()->FindPlayer("45300001")->Loaded);
+        QVERIFY(test::Data(*window)->FindPlayer("45300001")->Loaded);
         QCOMPARE(Text("lblNavn"), QString("Fersk"));
         QVERIFY(Details()->Label("imgLand")->pixmap().isNull());
     }
@@ -178,7 +179,7 @@ private slots:
         QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
         QCOMPARE(reports.size(), std::size_t{1});
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(!window->Data()->FindPlayer("45300002")->Loaded);
+        QVERIFY(!test::Data(*window)->FindPlayer("45300002")->Loaded);
         QCOMPARE(Text("lblNavn"), shown);
     }
 

@@ -3,14 +3,15 @@
 #include "model/TallvikError.h"
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
+#include "presentation/VersionCaptions.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
-#include "ui/main/TAnimatedCursor.h"
-#include "ui/main/TIniDocument.h"
-#include "ui/main/TRequestWaiter.h"
-#include "ui/main/TToolGroup.h"
-#include "ui/main/TlocTallvik.h"
+#include "pictures/TAnimatedCursor.h"
+#include "storage/TIniDocument.h"
+#include "ui/TRequestWaiter.h"
+#include "ui/TToolGroup.h"
+#include "ui/TlocTallvik.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,10 +41,10 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 // A version check that has found a newer version.
-class TNewerVersion : public TVersionCheck {
+class TNewerVersion : public THomeSite {
 public:
-    TNewerVersion() : TVersionCheck("1.0.0.0") {}
-    TVersionStatus Check(const FetchPage&, const MatchVersion&) override { return {"1.0", "1.1", false}; }
+    TNewerVersion() : THomeSite("1.0.0.0") {}
+    TVersionStatus CheckVersion(const FetchPage&, const MatchPage&) override { return {"1.0", "1.1", false}; }
 };
 
 // Paints are counted, to see that the window repaints while it waits.
@@ -62,6 +63,7 @@ class MainWindowTest : public QObject {
 
 private:
     test::SimulatedService service;
+    test::TRecordingDesktop desktop;
     TServiceSimulator& simulator = service.simulator;
     std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
@@ -69,7 +71,7 @@ private:
     std::string Path() const { return dir->filePath("Players.ini").toStdString(); }
     TStartOptions Options(bool saveButton = false) const {
         return {saveButton, Path(), TLocale::WithDecimalComma(),
-                std::make_shared<TVersionCheck>("1.0.0.0"), simulator.BaseUrl(), "http://bf2s.com"};
+                std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(), "http://bf2s.com"};
     }
 
 private slots:
@@ -82,16 +84,16 @@ private slots:
 
     void firstStartWithoutPlayersIni() {
         {
-            TlocTallvik window(*service.client, Options());
+            TlocTallvik window(*service.client, Options(), desktop);
             window.Startup();
-            QCOMPARE(window.Data()->PlayerCount(), 1);
-            const TPlayer& main = *window.Data()->PlayerAt(0);
+            QCOMPARE(test::Data(window)->PlayerCount(), 1);
+            const TPlayer& main = *test::Data(window)->PlayerAt(0);
             QCOMPARE(QString::fromStdString(main.Pid), QString(TSettingsFile::kDefaultMainID));
             QVERIFY(main.Loaded); // fetched at start-up
             QCOMPARE(window.windowTitle(), QString("Tallvik - Ver. 1.0"));
-            QVERIFY(window.ToolGroup("Last ned")->isHidden());
-            QVERIFY(!window.TimerNyheter().isActive());
-            QCOMPARE(window.MapPacks().size(), std::size_t{30});
+            QVERIFY(test::ToolGroup(window, "Last ned")->isHidden());
+            QVERIFY(!test::Strip(window)->TimerNyheter().isActive());
+            QCOMPARE(window.Session().mapPacks.size(), std::size_t{30});
             QVERIFY(QApplication::overrideCursor() == nullptr); // the busy cursor is gone
             QVERIFY(reports.empty());
             window.close();
@@ -107,67 +109,67 @@ private slots:
     void startWithPlayersIniAndANewVersionsNews() {
         WriteFile(Path(), "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
                           "[45300003]\r\nName=Op\r\n");
-        TlocTallvik window(*service.client, Options());
+        TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
-        QCOMPARE(window.Data()->PlayerCount(), 2);
-        QCOMPARE(QString::fromStdString(window.Data()->PlayerAt(0)->Pid), QString("45300003"));
-        QVERIFY(window.Data()->PlayerAt(0)->Loaded);
-        QVERIFY(!window.Data()->PlayerAt(1)->Loaded); // only the main player is fetched
+        QCOMPARE(test::Data(window)->PlayerCount(), 2);
+        QCOMPARE(QString::fromStdString(test::Data(window)->PlayerAt(0)->Pid), QString("45300003"));
+        QVERIFY(test::Data(window)->PlayerAt(0)->Loaded);
+        QVERIFY(!test::Data(window)->PlayerAt(1)->Loaded); // only the main player is fetched
         // The first run of a new version: the news button blinks.
-        QVERIFY(window.TimerNyheter().isActive());
-        QCOMPARE(QString::fromStdString(window.Settings().StoredVersion), QString("1.0"));
-        window.SetSaveOnExit(false);
+        QVERIFY(test::Strip(window)->TimerNyheter().isActive());
+        QCOMPARE(QString::fromStdString(window.Session().settings.StoredVersion), QString("1.0"));
+        window.Session().saveOnExit = false;
         window.close();
     }
 
     void theSaveSwitchShowsTheThirdButton() {
         for (bool shown : {false, true}) {
-            TlocTallvik window(*service.client, Options(shown));
+            TlocTallvik window(*service.client, Options(shown), desktop);
             window.Startup();
             window.show();
-            QCOMPARE(window.ToolGroup("Spiller")->VisibleButtons(), shown ? 3 : 2);
-            QCOMPARE(window.Action("actSave")->isVisible(), shown);
-            window.SetSaveOnExit(false);
+            QCOMPARE(test::ToolGroup(window, "Spiller")->VisibleButtons(), shown ? 3 : 2);
+            QCOMPARE(test::Action(window, "actSave")->isVisible(), shown);
+            window.Session().saveOnExit = false;
             window.close();
         }
     }
 
     void everyActionHasItsHintAndPicture() {
-        TlocTallvik window(*service.client, Options());
+        TlocTallvik window(*service.client, Options(), desktop);
         const char* actions[] = {"actNew",  "actDelete", "actSave", "actRefresh",
                                  "actMainID", "actOnlineStatus", "actBF2S", "actNews",
                                  "actInfo", "actPlay", "actNewVersion"};
         for (const char* name : actions) {
-            QAction* action = window.Action(name);
+            QAction* action = test::Action(window, name);
             QVERIFY2(action != nullptr, name);
             QVERIFY2(!action->toolTip().isEmpty(), name);
             QVERIFY2(!action->icon().isNull(), name);
         }
-        QCOMPARE(window.Action("actBF2S")->toolTip(), QString::fromUtf8("Vis mer statistikk på bf2s.com"));
-        QCOMPARE(window.Action("actPlay")->toolTip(), QString("Let's play..."));
+        QCOMPARE(test::Action(window, "actBF2S")->toolTip(), QString::fromUtf8("Vis mer statistikk på bf2s.com"));
+        QCOMPARE(test::Action(window, "actPlay")->toolTip(), QString("Let's play..."));
     }
 
     void aNewerVersionAnimatesTheCaptionAndBlinksDownload() {
         TStartOptions options = Options();
-        options.versionCheck = std::make_shared<TNewerVersion>();
-        TlocTallvik window(*service.client, options);
+        options.homeSite = std::make_shared<TNewerVersion>();
+        TlocTallvik window(*service.client, options, desktop);
         window.Startup();
         QString caption = QString::fromStdString(NewerVersionCaption("1.0", "1.1"));
         QCOMPARE(window.windowTitle(), caption);
-        QVERIFY(!window.ToolGroup("Last ned")->isHidden());
-        QVERIFY(window.TimerLastNed().isActive());
-        QVERIFY(!window.TimerNyheter().isActive());
-        QVERIFY(window.AnimTimer().isActive());
-        QCOMPARE(window.AnimTimer().interval(), 50);
+        QVERIFY(!test::ToolGroup(window, "Last ned")->isHidden());
+        QVERIFY(test::Strip(window)->TimerLastNed().isActive());
+        QVERIFY(!test::Strip(window)->TimerNyheter().isActive());
+        QVERIFY(test::Presence(window)->AnimTimer().isActive());
+        QCOMPARE(test::Presence(window)->AnimTimer().interval(), 50);
         QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().size() >= 3 && caption.startsWith(window.windowTitle()), 2000);
         // The blinking: the button glows, then not.
         QToolButton* button = window.findChild<QToolButton*>("btnLastNed");
-        QVERIFY(!window.BlinkPhase());
-        window.BlinkButton(button);
+        QVERIFY(!test::Strip(window)->BlinkPhase());
+        test::Strip(window)->BlinkButton(button);
         QVERIFY(button->property("glow").toBool());
-        window.BlinkButton(button);
+        test::Strip(window)->BlinkButton(button);
         QVERIFY(!button->property("glow").toBool());
-        window.SetSaveOnExit(false);
+        window.Session().saveOnExit = false;
         window.close();
     }
 
@@ -176,10 +178,10 @@ private slots:
                           "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
                           "PixelsPerInch=96\r\n");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
-        TlocTallvik window(*service.client, Options());
+        TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
         // Everything after the fetch still ran: the list, the version check, the placement.
-        QCOMPARE(window.Data()->PlayerCount(), 2);
+        QCOMPARE(test::Data(window)->PlayerCount(), 2);
         QCOMPARE(window.windowTitle(), QString("Tallvik - Ver. 1.0"));
         if (window.logicalDpiY() == 96) {
             QCOMPARE(window.geometry(), QRect(30, 40, 800, 600));
@@ -188,7 +190,7 @@ private slots:
         QTRY_COMPARE(reports.size(), std::size_t{1});
         QVERIFY(reports[0].message.find("Fant ingen statistikk for spiller 45298761 (") == 0);
         QVERIFY(reports[0].message.find("503") != std::string::npos);
-        QVERIFY(!window.Data()->PlayerAt(0)->Loaded);
+        QVERIFY(!test::Data(window)->PlayerAt(0)->Loaded);
         window.close();
     }
 
@@ -196,7 +198,7 @@ private slots:
         // A folder where the file should be: it exists but cannot be read as a file.
         std::filesystem::create_directory(Path());
         {
-            TlocTallvik window(*service.client, Options());
+            TlocTallvik window(*service.client, Options(), desktop);
             window.Startup();
             QCOMPARE(reports.size(), std::size_t{1});
             QVERIFY(reports[0].message.find(Path()) != std::string::npos);
@@ -211,9 +213,9 @@ private slots:
         for (bool save : {false, true}) {
             WriteFile(Path(), original);
             {
-                TlocTallvik window(*service.client, Options());
+                TlocTallvik window(*service.client, Options(), desktop);
                 window.Startup();
-                window.SetSaveOnExit(save);
+                window.Session().saveOnExit = save;
                 window.close();
             }
             TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
@@ -224,13 +226,13 @@ private slots:
     }
 
     void thePlacementIsStoredAtClose() {
-        TlocTallvik window(*service.client, Options());
+        TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
         window.show();
         window.setGeometry(50, 60, 700, 500);
         QApplication::processEvents();
         QRect normal = window.normalGeometry();
-        window.SetSaveOnExit(false);
+        window.Session().saveOnExit = false;
         window.close();
         TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
         QCOMPARE(QString::fromStdString(saved.ReadString("Formstate", "NormalPos")),
@@ -245,7 +247,7 @@ private slots:
     void aFailedExitSaveIsShownAndTheOldFileStays() {
         const std::string original = "[settings]\r\nMainID=45298761\r\n\r\n";
         WriteFile(Path(), original);
-        TlocTallvik window(*service.client, Options());
+        TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
         // The folder goes away under the running program: nothing can be written there.
         std::filesystem::remove_all(dir->path().toStdString());
@@ -258,7 +260,7 @@ private slots:
 
     void theWindowStaysAliveDuringARequestAndInputWaits() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        TlocTallvik window(*service.client, Options());
+        TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
         window.show();
         TPaintCounter painted;
@@ -280,28 +282,32 @@ private slots:
         QTimer::singleShot(300, [&] { QTest::mouseClick(&button, Qt::LeftButton); });
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 1200, "/ASP/getplayerinfo", 1});
         int paintsBefore = painted.paints;
-        window.FetchPlayer("45300003");
+        test::Passes(window)->FetchPlayer("45300003");
         order.push_back("fetched");
         QApplication::processEvents();
         // Timers and repaints went on while the request waited; the click came after it.
         QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
         QVERIFY(painted.paints > paintsBefore + 5);
         QCOMPARE(order, (std::vector<std::string>{"fetched", "click"}));
-        QVERIFY(window.Data()->FindPlayer("45300003")->Loaded);
-        window.SetSaveOnExit(false);
+        QVERIFY(test::Data(window)->FindPlayer("45300003")->Loaded);
+        // A player not in the list has no record to fetch into: nothing is sent.
+        int requests = simulator.RequestCount();
+        QVERIFY(test::Passes(window)->FetchPlayer("45399999"));
+        QCOMPARE(simulator.RequestCount(), requests);
+        window.Session().saveOnExit = false;
         window.close();
     }
 
     void closingDuringARequestCancelsItAndSavesAsUsual() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        auto window = std::make_unique<TlocTallvik>(*service.client, Options());
+        auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
         window->Startup();
         window->show();
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
         QTimer::singleShot(200, window.get(), &QWidget::close);
         QElapsedTimer clock;
         clock.start();
-        QVERIFY_THROWS_EXCEPTION(TRequestAbandoned, window->FetchPlayer("45300003"));
+        QVERIFY_THROWS_EXCEPTION(TRequestAbandoned, test::Passes(*window)->FetchPlayer("45300003"));
         QVERIFY(clock.elapsed() < 15000); // the request did not run to its end
         QTRY_VERIFY(!window->isVisible());
         window.reset();

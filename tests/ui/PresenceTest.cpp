@@ -6,10 +6,10 @@
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TfrmDownload.h"
-#include "ui/main/TPlayerGrid.h"
-#include "ui/presence/GameLaunch.h"
-#include "ui/main/TToolGroup.h"
-#include "ui/main/TlocTallvik.h"
+#include "ui/TPlayerGrid.h"
+#include "presentation/GameLaunch.h"
+#include "ui/TToolGroup.h"
+#include "ui/TlocTallvik.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -31,6 +31,7 @@ class PresenceTest : public QObject {
 
 private:
     test::SimulatedService service;
+    test::TRecordingDesktop desktop;
     TServiceSimulator& simulator = service.simulator;
     std::vector<TErrorReport>& reports = service.reports;
     std::unique_ptr<QTemporaryDir> dir;
@@ -60,10 +61,10 @@ private:
                "[45298761]\r\n[45300003]\r\n[45300002]\r\n";
         window = std::make_unique<TlocTallvik>(
             *service.client, TStartOptions{false, path, TLocale::WithDecimalComma(),
-                                   std::make_shared<TVersionCheck>("1.0.0.0", home ? home->BaseUrl() : ""),
-                                   simulator.BaseUrl(), "http://bf2s.com"});
-        window->inform = [this](const QString& m) { messages.push_back(m); };
-        window->askLogin = [this](TlocTallvik::LoginValues& v) {
+                                   std::make_shared<THomeSite>("1.0.0.0", home ? home->BaseUrl() : ""),
+                                   simulator.BaseUrl(), "http://bf2s.com"}, desktop);
+        desktop.inform = [this](const QString& m) { messages.push_back(m); };
+        desktop.askLogin = [this](TLoginValues& v) {
             loginPackShown = v.packChoice;
             if (v.packChoice == 4) {
                 v.packChoice = 0;
@@ -78,9 +79,9 @@ private:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     void OnlineAndSelect(const std::string& pid) {
-        window->Action("actRefresh")->trigger();
-        window->Action("actOnlineStatus")->trigger();
-        window->Grid()->SelectPid(pid);
+        test::Action(*window, "actRefresh")->trigger();
+        test::Action(*window, "actOnlineStatus")->trigger();
+        test::Grid(*window)->SelectPid(pid);
     }
 
 private slots:
@@ -103,7 +104,7 @@ private slots:
     }
     void cleanup() {
         if (window) {
-            window->SetSaveOnExit(false);
+            window->Session().saveOnExit = false;
             window->close();
             window.reset();
         }
@@ -113,7 +114,7 @@ private slots:
         qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));
         Start();
         OnlineAndSelect("45298761");
-        window->Action("actPlay")->trigger();
+        test::Action(*window, "actPlay")->trigger();
         QTRY_VERIFY(!Recorded().empty());
         QCOMPARE(loginPackShown, 4); // no choice in the join case
         QCOMPARE(QString::fromStdString(Recorded()),
@@ -122,9 +123,9 @@ private slots:
                                         "+menu\n1\n+fullscreen\n1\n+playerName\nOla\nNordmann\n+playerPassword\n"
                                         "hemmelig\n+joinServer\n127.0.0.1\n+port\n16567\n+restart\n"));
         // The map is read as the hover reads it and takes the table's name.
-        QCOMPARE(QString::fromStdString(window->Data()->FindPlayer("45298761")->ServerMap),
+        QCOMPARE(QString::fromStdString(test::Data(*window)->FindPlayer("45298761")->ServerMap),
                  QString("strike_at_karkand"));
-        QCOMPARE(window->Settings().GamePack, 0);
+        QCOMPARE(window->Session().settings.GamePack, 0);
     }
 
     void joiningOnWarlordNeedsTheExpansion() {
@@ -135,7 +136,7 @@ private slots:
             qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(expansion)));
             Start();
             OnlineAndSelect("45300003");
-            window->Action("actPlay")->trigger();
+            test::Action(*window, "actPlay")->trigger();
             if (expansion) {
                 QTRY_VERIFY(!Recorded().empty());
                 QVERIFY(Recorded().find("+modPath\nmods/xpack\n+ignoreAsserts\n1\n") != std::string::npos);
@@ -147,7 +148,7 @@ private slots:
                 QVERIFY(Recorded().empty()); // nothing started
                 QCOMPARE(loginPackShown, -1); // no dialog either
             }
-            QCOMPARE(window->Settings().GamePack, 1);
+            QCOMPARE(window->Session().settings.GamePack, 1);
             cleanup();
         }
     }
@@ -155,8 +156,8 @@ private slots:
     void theMenuWhenNoFriendIsChosen() {
         qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));
         Start();
-        window->Grid()->clearSelection();
-        window->Action("actPlay")->trigger();
+        test::Grid(*window)->clearSelection();
+        test::Action(*window, "actPlay")->trigger();
         QTRY_VERIFY(!Recorded().empty());
         QCOMPARE(loginPackShown, 4); // no expansion: no choice
         QVERIFY(Recorded().find("+joinServer") == std::string::npos);
@@ -166,7 +167,7 @@ private slots:
     void noGameFoundSaysSo() {
         qputenv("WINEPREFIX", QByteArray::fromStdString(dir->filePath("empty").toStdString()));
         Start();
-        window->Action("actPlay")->trigger();
+        test::Action(*window, "actPlay")->trigger();
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY(messages[0].startsWith("Fant ikke Battlefield 2."));
         QVERIFY(messages[0].contains("system.reg"));
@@ -175,7 +176,7 @@ private slots:
         // Cancel in the dialog: nothing at all.
         messages.clear();
         loginOk = false;
-        window->Action("actPlay")->trigger();
+        test::Action(*window, "actPlay")->trigger();
         QVERIFY(messages.empty());
     }
 
@@ -214,24 +215,24 @@ private slots:
         for (const auto& c : cases) {
             simulator.SetPublishedVersion(c.published);
             Start(&simulator);
-            QCOMPARE(window->ToolGroup("Last ned")->isHidden(), c.upToDate);
-            QCOMPARE(window->TimerLastNed().isActive(), !c.upToDate);
+            QCOMPARE(test::ToolGroup(*window, "Last ned")->isHidden(), c.upToDate);
+            QCOMPARE(test::Strip(*window)->TimerLastNed().isActive(), !c.upToDate);
             cleanup();
         }
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 404, "/versjon/", 1});
         simulator.SetPublishedVersion("9.9");
         Start(&simulator);
-        QVERIFY(window->ToolGroup("Last ned")->isHidden()); // page missing: up to date
+        QVERIFY(test::ToolGroup(*window, "Last ned")->isHidden()); // page missing: up to date
         QCOMPARE(window->windowTitle(), QString("Tallvik - Ver. 1.0"));
     }
 
     void theNewsStopTheBlinkingAndScroll() {
         std::string shown;
         Start(&simulator);
-        window->showNews = [&](const std::string& news) { shown = news; };
-        window->TimerNyheter().start();
-        window->Action("actNews")->trigger();
-        QVERIFY(!window->TimerNyheter().isActive());
+        desktop.showNews = [&](const std::string& news) { shown = news; };
+        test::Strip(*window)->TimerNyheter().start();
+        test::Action(*window, "actNews")->trigger();
+        QVERIFY(!test::Strip(*window)->TimerNyheter().isActive());
         QCOMPARE(QString::fromLatin1(shown.c_str()),
                  QString::fromLatin1("Tallvik 1.1\r\n\tSpillerne vises med flagg, gradsmerke og favoritter.\r\n\r\n"
                                      "\tVenner som spiller akkurat n\xE5 f\xE5r en gr\xF8nn prikk.\r\n\r\n"
@@ -259,13 +260,13 @@ private slots:
         std::vector<std::string> opened;
         for (bool ok : {false, true}) {
             Start(&simulator);
-            window->openAddress = [&](const std::string& a) {
+            desktop.openAddress = [&](const std::string& a) {
                 opened.push_back(a);
                 return true;
             };
-            window->askDownload = [ok] { return ok; };
-            window->SetSaveOnExit(true);
-            window->Action("actNewVersion")->trigger();
+            desktop.askDownload = [ok] { return ok; };
+            window->Session().saveOnExit = true;
+            test::Action(*window, "actNewVersion")->trigger();
             if (!ok) {
                 QApplication::processEvents();
                 QVERIFY(opened.empty());

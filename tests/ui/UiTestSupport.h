@@ -1,13 +1,27 @@
 #pragma once
 
 // What the window suites share: the service simulator and one statistics client for the whole
-// process (the engine is started once per process), and the error reports collected instead of
-// shown.
+// process (the engine is started once per process), the error reports collected instead of
+// shown, a desktop that records what the window asks, and the window's parts by name.
 
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
+#include "ui/TGridHover.h"
+#include "ui/TListActions.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
+#include "ui/TProgressBar.h"
+#include "ui/TQtDesktop.h"
+#include "ui/TToolGroup.h"
+#include "ui/TToolStrip.h"
+#include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 
+#include <QAction>
+
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,5 +47,91 @@ struct SimulatedService {
     }
     ~SimulatedService() { SetErrorReportHandler({}); }
 };
+
+// The desktop of the tests: questions and messages are recorded (questions answered with
+// `answer`), addresses recorded instead of opened; each of the others can be replaced, and
+// otherwise is the real one (the dialogs, the game in the Wine prefix).
+class TRecordingDesktop : public TQtDesktop {
+public:
+    std::vector<QString> messages;
+    std::vector<std::string> opened;
+    bool answer = true;
+
+    std::function<bool(const QString&)> confirm = [this](const QString& q) {
+        messages.push_back(q);
+        return answer;
+    };
+    std::function<void(const QString&)> inform = [this](const QString& m) {
+        messages.push_back(m);
+    };
+    std::function<bool(const std::string&)> openAddress = [this](const std::string& a) {
+        opened.push_back(a);
+        return true;
+    };
+    std::function<std::optional<std::string>()> askForPlayers;
+    std::function<bool(TLoginValues&)> askLogin;
+    std::function<platform::TGameInstall()> findGame;
+    std::function<bool(const platform::TGameInstall&, const std::vector<std::string>&)> startGame;
+    std::function<void(const std::string&)> showNews;
+    std::function<bool()> askDownload;
+
+    bool Confirm(QWidget*, const QString& question) override { return confirm(question); }
+    void Inform(QWidget*, const QString& message) override { inform(message); }
+    bool OpenAddress(const std::string& address) override { return openAddress(address); }
+    platform::TGameInstall FindGame() override {
+        return findGame ? findGame() : TQtDesktop::FindGame();
+    }
+    bool StartGame(const platform::TGameInstall& game,
+                   const std::vector<std::string>& arguments) override {
+        return startGame ? startGame(game, arguments) : TQtDesktop::StartGame(game, arguments);
+    }
+    std::optional<std::string> AskForPlayers(QWidget* over) override {
+        return askForPlayers ? askForPlayers() : TQtDesktop::AskForPlayers(over);
+    }
+    bool AskLogin(QWidget* over, TLoginValues& values) override {
+        return askLogin ? askLogin(values) : TQtDesktop::AskLogin(over, values);
+    }
+    void ShowNews(QWidget* over, const std::string& news) override {
+        showNews ? showNews(news) : TQtDesktop::ShowNews(over, news);
+    }
+    bool AskDownload(QWidget* over) override {
+        return askDownload ? askDownload() : TQtDesktop::AskDownload(over);
+    }
+};
+
+// The window's parts, found as a user's tools would find them: by type and name.
+inline TdmPlayerData* Data(TlocTallvik& w) {
+    return w.Session().data.get();
+}
+inline TPlayerGrid* Grid(TlocTallvik& w) {
+    return w.findChild<TPlayerGrid*>();
+}
+inline TPlayerDetails* Details(TlocTallvik& w) {
+    return w.findChild<TPlayerDetails*>();
+}
+inline TProgressBar* Progress(TlocTallvik& w) {
+    return w.findChild<TProgressBar*>("progUpdate");
+}
+inline TToolStrip* Strip(TlocTallvik& w) {
+    return w.findChild<TToolStrip*>();
+}
+inline QAction* Action(TlocTallvik& w, const QString& name) {
+    return w.findChild<QAction*>(name);
+}
+inline TToolGroup* ToolGroup(TlocTallvik& w, const QString& caption) {
+    return Strip(w)->ToolGroup(caption);
+}
+inline TPlayerPasses* Passes(TlocTallvik& w) {
+    return w.findChild<TPlayerPasses*>();
+}
+inline TPresenceActions* Presence(TlocTallvik& w) {
+    return w.findChild<TPresenceActions*>();
+}
+inline TListActions* List(TlocTallvik& w) {
+    return w.findChild<TListActions*>();
+}
+inline TGridHover* Hover(TlocTallvik& w) {
+    return w.findChild<TGridHover*>();
+}
 
 } // namespace tallvik::test

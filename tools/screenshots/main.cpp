@@ -12,12 +12,19 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TfrmDownload.h"
-#include "ui/presence/TVersionCheck.h"
+#include "presentation/VersionCaptions.h"
+#include "service/THomeSite.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
-#include "ui/main/TGridMenu.h"
-#include "ui/main/TPlayerDetails.h"
-#include "ui/main/TPlayerGrid.h"
-#include "ui/main/TlocTallvik.h"
+#include "ui/TGridHover.h"
+#include "ui/TGridMenu.h"
+#include "ui/TListActions.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
+#include "ui/TQtDesktop.h"
+#include "ui/TToolStrip.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TlocTallvik.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -102,45 +109,51 @@ int main(int argc, char** argv) {
     clientOptions.statsUrl = simulator.BaseUrl();
     TPHPData client(clientOptions);
 
+    TQtDesktop desktop;
     TStartOptions options{false, (data / "Players.ini").string(), TLocale::WithDecimalComma(),
-                          std::make_shared<TVersionCheck>("1.0.0.0"), simulator.BaseUrl(),
+                          std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(),
                           "http://bf2s.com"};
     {
-        TlocTallvik window(client, options);
+        TlocTallvik window(client, options, desktop);
         window.Startup();
+        auto* grid = window.findChild<TPlayerGrid*>();
+        auto* details = window.findChild<TPlayerDetails*>();
+        auto* menu = window.findChild<TListActions*>()->PopupGrid();
+        auto* hover = window.findChild<TGridHover*>();
+        auto* passes = window.findChild<TPlayerPasses*>();
         window.resize(1042, 750);
         // Sorted by score per hour, highest first, with the veteran chosen.
         window.SortByColumn(3);
-        window.Grid()->SelectPid("45300003");
-        window.Grid()->SelectPid("45298761");
+        grid->SelectPid("45300003");
+        grid->SelectPid("45298761");
         Save(window, "main-window");
         for (int tab : {1, 2}) {
-            window.Details()->PageControl()->setCurrentIndex(tab);
+            details->PageControl()->setCurrentIndex(tab);
             Save(window, tab == 1 ? "main-window-fav-tab" : "main-window-misc-tab");
         }
-        window.Details()->PageControl()->setCurrentIndex(0);
+        details->PageControl()->setCurrentIndex(0);
 
         // Everyone refreshed and looked up online; the hover over the veteran's status shows the
         // map of its server, and over a figure the change since the last exit.
         try {
-            window.RefreshAll(); // the demo's last player is unknown to the service: it stays grey
+            passes->RefreshAll(); // the demo's last player is unknown to the service: it stays grey
         } catch (const std::exception&) {
         }
-        window.UpdateAllOnlineStatus();
-        window.Grid()->SelectPid("45298761");
+        passes->UpdateAllOnlineStatus();
+        grid->SelectPid("45298761");
         window.ShowPlayerDetails("45298761");
         int veteranRow = 0;
-        for (int i = 0; i < window.Data()->PlayerCount(); ++i) {
-            if (window.Data()->PlayerAt(i)->Pid == "45298761") {
+        for (int i = 0; i < window.Session().data->PlayerCount(); ++i) {
+            if (window.Session().data->PlayerAt(i)->Pid == "45298761") {
                 veteranRow = i + 1;
             }
         }
-        QRect cell = window.Grid()->visualRect(window.Grid()->model()->index(veteranRow - 1, 9));
-        window.HoverAt(veteranRow, 9, window.Grid()->viewport()->mapToGlobal(cell.center()));
+        QRect cell = grid->visualRect(grid->model()->index(veteranRow - 1, 9));
+        hover->HoverAt(veteranRow, 9, grid->viewport()->mapToGlobal(cell.center()));
         Save(window, "main-window-online-map");
-        QRect figure = window.Grid()->visualRect(window.Grid()->model()->index(veteranRow - 1, 7));
-        QPoint at = window.Grid()->viewport()->mapToGlobal(figure.center());
-        window.HoverAt(veteranRow, 7, at);
+        QRect figure = grid->visualRect(grid->model()->index(veteranRow - 1, 7));
+        QPoint at = grid->viewport()->mapToGlobal(figure.center());
+        hover->HoverAt(veteranRow, 7, at);
         for (int i = 0; i < 20; ++i) {
             QApplication::processEvents();
         }
@@ -149,19 +162,19 @@ int main(int argc, char** argv) {
             .save(QDir(g_out).filePath("hover-hint.png"));
 
         // The grid's menu, opened on the veteran's row.
-        window.PopupGrid()->popup(window.Grid()->viewport()->mapToGlobal(cell.center()));
-        QMenu* sub = window.PopupGrid()->actions()[3]->menu();
-        window.PopupGrid()->setActiveAction(window.PopupGrid()->actions()[3]);
-        sub->popup(window.PopupGrid()->geometry().topRight() + QPoint(0, 60));
+        menu->popup(grid->viewport()->mapToGlobal(cell.center()));
+        QMenu* sub = menu->actions()[3]->menu();
+        menu->setActiveAction(menu->actions()[3]);
+        sub->popup(menu->geometry().topRight() + QPoint(0, 60));
         sub->setActiveAction(sub->actions()[2]);
         for (int i = 0; i < 20; ++i) {
             QApplication::processEvents();
         }
-        QRect both = window.PopupGrid()->geometry().united(sub->geometry()).adjusted(-4, -4, 4, 4);
+        QRect both = menu->geometry().united(sub->geometry()).adjusted(-4, -4, 4, 4);
         screen->grabWindow(0, both.x(), both.y(), both.width(), both.height())
             .save(QDir(g_out).filePath("grid-menu.png"));
         sub->hide();
-        window.PopupGrid()->hide();
+        menu->hide();
 
         TdlgLeggTilSpiller add(&window);
         add.Edit()->setText("Tallvik Veteran, 45300002");
@@ -179,11 +192,11 @@ int main(int argc, char** argv) {
                             "tallvik::TPlayer&, tallvik::TdmPlayerData const&) const at "
                             "service/TStatsReplies.cpp:159\n 2# tallvik::TPHPData::FillPlayer at "
                             "service/TPHPData.cpp:160\n 3# tallvik::TlocTallvik::FetchPlayer at "
-                            "ui/main/TlocTallvik.cpp:291");
+                            "ui/TlocTallvik.cpp:291");
         Save(report, "error-report-folded");
         report.DetailsButton()->click();
         Save(report, "error-report-details");
-        window.SetSaveOnExit(false);
+        window.Session().saveOnExit = false;
         window.close();
     }
 
@@ -191,13 +204,13 @@ int main(int argc, char** argv) {
     simulator.SetPublishedVersion("1.1");
     {
         TStartOptions newer = options;
-        newer.versionCheck = std::make_shared<TVersionCheck>("1.0.0.0", simulator.BaseUrl());
-        TlocTallvik window(client, newer);
+        newer.homeSite = std::make_shared<THomeSite>("1.0.0.0", simulator.BaseUrl());
+        TlocTallvik window(client, newer, desktop);
         window.Startup();
         window.resize(1042, 750);
-        window.AnimTimer().stop();
+        window.findChild<TPresenceActions*>()->AnimTimer().stop();
         window.setWindowTitle(QString::fromStdString(NewerVersionCaption("1.0", "1.1")));
-        window.BlinkButton(window.findChild<QToolButton*>("btnLastNed"));
+        window.findChild<TToolStrip*>()->BlinkButton(window.findChild<QToolButton*>("btnLastNed"));
         SaveWithCaption(window, "main-window-newer-version");
 
         TdlgInnstillinger login(&window);
@@ -209,7 +222,7 @@ int main(int argc, char** argv) {
         SaveWithCaption(login, "login-setup");
 
         TdlgNyheter news(&window);
-        news.SetNewsText(window.Data()->MatchNews(NewsLines(tools::TServiceSimulator::NewsText())));
+        news.SetNewsText(window.Session().data->MatchNews(NewsLines(tools::TServiceSimulator::NewsText())));
         news.SetNewsColor(QColor(0xDA, 0xEA, 0xFD));
         news.show();
         QElapsedTimer clock;
@@ -222,7 +235,7 @@ int main(int argc, char** argv) {
 
         TfrmDownload download(&window);
         SaveWithCaption(download, "download");
-        window.SetSaveOnExit(false);
+        window.Session().saveOnExit = false;
         window.close();
     }
     simulator.Stop();

@@ -2,8 +2,8 @@
 // loader and set in a grid with its name below it, so all the artwork can be judged at once.
 //   tallvik_picture_sheet CATALOGUE SHEET.png
 #include "resources/ResourceCatalogue.h"
-#include "ui/main/ResourcePictures.h"
-#include "ui/main/TAnimatedCursor.h"
+#include "pictures/ResourcePictures.h"
+#include "pictures/TAnimatedCursor.h"
 
 #include <QFile>
 #include <QFont>

@@ -2,8 +2,8 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/SystemInfo.h"
-#include "ui/main/ResourcePictures.h"
-#include "ui/main/TGradientPanel.h"
+#include "pictures/ResourcePictures.h"
+#include "ui/TGradientPanel.h"
 
 #include <QFileDialog>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/TErrorReport.h"
+#include "presentation/TErrorReport.h"
 
 #include <QDialog>
 #include <QTimer>

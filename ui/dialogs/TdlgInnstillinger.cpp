@@ -1,6 +1,6 @@
 #include "ui/dialogs/TdlgInnstillinger.h"
 
-#include "ui/main/TGradientPanel.h"
+#include "ui/TGradientPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

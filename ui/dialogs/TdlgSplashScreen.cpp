@@ -1,6 +1,6 @@
 #include "ui/dialogs/TdlgSplashScreen.h"
 
-#include "ui/main/ResourcePictures.h"
+#include "pictures/ResourcePictures.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/TfrmDownload.h"
 
-#include "ui/main/ResourcePictures.h"
+#include "pictures/ResourcePictures.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,0 +1,160 @@
+#include "presentation/DetailsView.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+#include "model/PictureNames.h"
+#include "platform/LocalTime.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tallvik {
+
+namespace {
+
+const char kSep = '\xA4'; // "¤"
+
+std::string Thousands(std::string_view text, const TLocale& locale) {
+    return std::string(Trim(FormatThousands(FloatOfText(text, locale), locale)));
+}
+
+std::string Pad(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
+}
+
+} // namespace
+
+std::string FormatDateTime(std::string_view pattern, int year, int month, int day, int hour,
+                           int minute, int second) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        char c = pattern[i];
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) {
+            ++run;
+        }
+        switch (c) {
+        case 'd':
+            out += Pad(day, run >= 2 ? 2 : 1);
+            break;
+        case 'M':
+            out += Pad(month, run >= 2 ? 2 : 1);
+            break;
+        case 'y':
+            out += run >= 3 ? Pad(year, 4) : Pad(year % 100, 2);
+            break;
+        case 'H':
+            out += Pad(hour, run >= 2 ? 2 : 1);
+            break;
+        case 'h':
+            out += Pad(hour % 12 == 0 ? 12 : hour % 12, run >= 2 ? 2 : 1);
+            break;
+        case 'm':
+            out += Pad(minute, run >= 2 ? 2 : 1);
+            break;
+        case 's':
+            out += Pad(second, run >= 2 ? 2 : 1);
+            break;
+        case 'A':
+            if (i + 1 < pattern.size() && pattern[i + 1] == 'P') {
+                out += hour < 12 ? "AM" : "PM";
+                run = 2;
+                break;
+            }
+            [[fallthrough]];
+        default:
+            out.append(run, c);
+            break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+std::string LocalDateTimeText(double utcDayCount, const TLocale& locale) {
+    double seconds = std::round((utcDayCount - 25569.0) * 86400.0);
+    std::optional<platform::LocalDateTime> t =
+        platform::UtcToLocal(static_cast<std::int64_t>(seconds));
+    if (!t) {
+        return {};
+    }
+    std::string text = FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0);
+    if (t->hour != 0 || t->minute != 0 || t->second != 0) {
+        text += " " + FormatDateTime(locale.longTimeFormat, t->year, t->month, t->day, t->hour,
+                                     t->minute, t->second);
+    }
+    return text;
+}
+
+DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRatios,
+                             const TdmPlayerData& data) {
+    const TLocale& locale = data.Locale();
+    DetailsView v;
+    v.nick = p.Nick;
+    v.global = Thousands(p.Score, locale);
+    v.rankName = data.LookupValue("Rank", p.Rank);
+    v.time = p.TimePlayed;
+    v.accuracy = p.Accuracy + " %";
+    v.online = !p.OnlineStatus.empty();
+    v.status = p.OnlineStatus;
+    if (!v.online && p.LastBattle > 0) {
+        v.status += "\nSist online: " + LocalDateTimeText(p.LastBattle, locale);
+    }
+    v.kdRatio = Thousands(p.Kills, locale) + " / " + Thousands(p.Deaths, locale) + " / " + p.Ratio;
+    v.kdPerRound = FormatFixed(FloatOfText(p.KillsPerRound, locale), 2, locale) + " / " +
+                   FormatFixed(FloatOfText(p.DeathsPerRound, locale), 2, locale);
+    if (!p.Rank.empty()) {
+        v.rankPicture = RomanRankName(IntOfText(p.Rank, -1)) + "_";
+    }
+    v.tabsVisible = !p.Favourites.empty();
+
+    // Favourites: the key of each row is its category number.
+    auto key = [&](std::size_t row) {
+        return row < p.Favourites.size() ? p.Favourites[row].substr(0, p.Favourites[row].find('='))
+                                         : std::string();
+    };
+    static const char* const prefixes[] = {"", "weapon_", "vehicles_", "kit_", "map_"};
+    for (std::size_t i = 0; i < p.Favourites.size() && i < 5; ++i) {
+        const std::string& line = p.Favourites[i];
+        std::size_t eq = line.find('=');
+        std::vector<std::string_view> fields = SplitFields(
+            eq == std::string::npos ? std::string_view() : std::string_view(line).substr(eq + 1),
+            kSep);
+        fields.resize(5);
+        FavouriteView f;
+        f.picture = i == 0 ? ResolveSoldierPicture(key(0) + "_" + key(3) + "_" + key(1))
+                           : prefixes[i] + key(i);
+        f.name = fields[0];
+        f.time = fields[1];
+        f.first = Thousands(fields[2], locale);
+        f.second = Thousands(fields[3], locale);
+        f.ratio = fields[4];
+        v.favourites.push_back(std::move(f));
+    }
+
+    // Vehicles, with one stored ratio consumed per row so they stay aligned.
+    std::vector<std::string_view> stored = storedVehicleRatios.empty()
+                                               ? std::vector<std::string_view>{}
+                                               : SplitFields(storedVehicleRatios, kSep);
+    for (std::size_t r = 0; r < p.Vehicles.size() && r < 8; ++r) {
+        std::vector<std::string_view> fields = SplitFields(p.Vehicles[r], kSep);
+        fields.resize(5);
+        for (std::size_t c = 0; c < 5; ++c) {
+            bool count = c == 1 || c == 2 || c == 4;
+            v.vehicles[r][c] = count ? Thousands(fields[c], locale) : std::string(fields[c]);
+        }
+        double current = FloatOfText(fields[3], locale);
+        double before = r < stored.size() ? FloatOfText(stored[r], locale) : 0.0;
+        double difference = current - before;
+        if (r != 6 && difference != 0) {
+            v.vehicleMarks[r].mark = difference > 0 ? TrendMark::Up : TrendMark::Down;
+            v.vehicleMarks[r].hint =
+                (difference > 0 ? "+" : "") + FormatFixed(difference, 3, locale);
+        }
+    }
+    v.flag = p.CountryCode;
+    return v;
+}
+
+} // namespace tallvik

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the details panel shows for one player, decided without Qt: the panel only puts these
+// texts and picture names in its labels and pictures.
+
+#include "model/TLocale.h"
+#include "model/TPlayer.h"
+#include "model/TdmPlayerData.h"
+#include "presentation/GridCells.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace tallvik {
+
+struct FavouriteView {
+    std::string picture; // name in the picture catalogue
+    std::string name;    // the hint of the picture and the "Fav." tab's name
+    std::string time, first, second, ratio;
+};
+
+struct VehicleMarkView {
+    TrendMark mark = TrendMark::None;
+    std::string hint; // the change, "%2.3f" with its sign
+};
+
+struct DetailsView {
+    std::string nick, rankName, rankPicture; // rankPicture empty: no picture
+    std::string global, time, accuracy, kdRatio, kdPerRound;
+    std::string status; // 8-bit text; may hold a line break
+    bool online = false;
+    std::string flag; // country code; empty: no flag
+    bool tabsVisible = false;
+    std::vector<FavouriteView> favourites;                // one per favourites row
+    std::array<std::array<std::string, 5>, 8> vehicles{}; // the eight rows' five values
+    std::array<VehicleMarkView, 8> vehicleMarks{};        // row 6 (the total) never has one
+};
+
+// Local date and time of a UTC day count in the user's short date and long time formats; the
+// time is left out at exactly midnight. Empty when the system cannot tell the local time.
+std::string LocalDateTimeText(double utcDayCount, const TLocale& locale);
+
+// Formats a date-time by a pattern of d, M, y, H, h, m, s fields ("dd.MM.yyyy").
+std::string FormatDateTime(std::string_view pattern, int year, int month, int day, int hour,
+                           int minute, int second);
+
+// Everything the panel shows for the player, with the vehicle ratios stored at the last exit.
+// pictureExists tells which soldier pictures there are.
+DetailsView BuildDetailsView(const TPlayer& player, std::string_view storedVehicleRatios,
+                             const TdmPlayerData& data);
+
+} // namespace tallvik

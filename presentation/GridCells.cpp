@@ -1,0 +1,104 @@
+#include "presentation/GridCells.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+
+namespace tallvik {
+
+namespace {
+
+std::string Filled(std::string_view part) {
+    std::string text(Trim(part));
+    return text.size() < 6 ? std::string(6 - text.size(), ' ') + text : text;
+}
+
+} // namespace
+
+const char* GridHeader(int column) {
+    static const char* const headers[kGridColumns] = {
+        "Navn",     "Grad",      "Global", "SPH",    "Accuracy", "K / D / R",
+        "Kills PR", "Deaths PR", "Time",   "Status", "PID"};
+    return column >= 0 && column < kGridColumns ? headers[column] : "";
+}
+
+TrendMark TrendOf(std::string_view current, std::string_view stored, bool lowerIsBetter,
+                  const TLocale& locale) {
+    double now = FloatOfText(current, locale);
+    double then = FloatOfText(stored, locale);
+    if (now == 0 || now == then) {
+        return TrendMark::None;
+    }
+    bool better = lowerIsBetter ? now < then : now > then;
+    return better ? TrendMark::Up : TrendMark::Down;
+}
+
+std::string KillsDeathsRatioText(std::string_view kills, std::string_view deaths,
+                                 std::string_view ratio, const TLocale& locale) {
+    return Filled(FormatThousands(FloatOfText(kills, locale), locale)) + " / " +
+           Filled(FormatThousands(FloatOfText(deaths, locale), locale)) + " / " + Filled(ratio);
+}
+
+CellLook PlayerCell(const TPlayer& p, int column, bool selected, const std::string& mainId,
+                    const TStoredStats& stored, const TdmPlayerData& data) {
+    const TLocale& locale = data.Locale();
+    CellLook look;
+    look.italic = p.Score.empty();
+    look.colour = selected || (p.Pid != mainId && !p.Score.empty()) ? CellColour::WindowText
+                  : p.Pid == mainId                                 ? CellColour::Blue
+                                                                    : CellColour::Grey;
+    look.align = column <= 1    ? CellAlign::Left
+                 : column == 10 ? CellAlign::Centre
+                                : CellAlign::Right;
+    switch (column) {
+    case 0:
+        look.text = p.Nick;
+        break;
+    case 1:
+        look.text = data.LookupValue("Rank", p.Rank);
+        break;
+    case 2:
+        look.text = FormatThousands(FloatOfText(p.Score, locale), locale);
+        break;
+    case 3:
+        look.text = FormatFixed(FloatOfText(p.ScorePerHour, locale), 2, locale);
+        look.mark = TrendOf(p.ScorePerHour, stored.SPM, false, locale);
+        break;
+    case 4:
+        look.text = p.Accuracy + " %";
+        look.mark = TrendOf(p.Accuracy, stored.Accuracy, false, locale);
+        break;
+    case 5:
+        look.text = KillsDeathsRatioText(p.Kills, p.Deaths, p.Ratio, locale);
+        look.mark = TrendOf(p.Ratio, stored.Ratio, false, locale);
+        break;
+    case 6:
+        look.text = p.KillsPerRound;
+        look.mark = TrendOf(p.KillsPerRound, stored.KillsPerRound, false, locale);
+        break;
+    case 7:
+        look.text = p.DeathsPerRound;
+        look.mark = TrendOf(p.DeathsPerRound, stored.DeathsPerRound, true, locale);
+        break;
+    case 8:
+        look.text = p.TimePlayed;
+        break;
+    case 9:
+        look.dot = p.OnlineStatus.empty() ? CellDot::Offline : CellDot::Online;
+        break;
+    case 10:
+        look.text = p.Pid;
+        break;
+    default:
+        break;
+    }
+    return look;
+}
+
+unsigned RowBackground(int row, bool selected) {
+    if (selected) {
+        return 0xFFE9A4;
+    }
+    return row % 2 == 1 ? 0xDAEAFD : 0xFFFFFF;
+}
+
+} // namespace tallvik

@@ -1,0 +1,133 @@
+#include "presentation/HoverHints.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+#include "presentation/DetailsView.h"
+#include "presentation/MapPacks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tallvik {
+
+namespace {
+
+// "%w.df": d decimals, filled with blanks on the left to at least w characters.
+std::string Format(double value, int width, int decimals, const TLocale& locale) {
+    std::string text = FormatFixed(value, decimals, locale);
+    return text.size() < static_cast<std::size_t>(width)
+               ? std::string(static_cast<std::size_t>(width) - text.size(), ' ') + text
+               : text;
+}
+
+} // namespace
+
+HoverHint HeaderHint(int column) {
+    switch (column) {
+    case 3:
+        return {true, "Score per hour", false};
+    case 5:
+        return {true, "Kills / Deaths / Ratio", false};
+    case 6:
+        return {true, "Kills per round", false};
+    case 7:
+        return {true, "Deaths per round", false};
+    default:
+        return {};
+    }
+}
+
+std::string FormatPerDay(long long hours, long long days) {
+    if (days <= 0) {
+        return {};
+    }
+    long long h = hours / days;
+    long long r = hours % days;
+    long long m = r * 60 / days;
+    long long s = r * 60 % days * 60 / days;
+    return std::to_string(h) + "t " + std::to_string(m) + "m " + std::to_string(s) + "s ";
+}
+
+HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
+                     const TLocale& locale) {
+    HoverHint hint;
+    if (column >= 3 && column <= 7) {
+        const std::string* figures[] = {&p.ScorePerHour, &p.Accuracy, &p.Ratio, &p.KillsPerRound,
+                                        &p.DeathsPerRound};
+        const std::string* before[] = {&stored.SPM, &stored.Accuracy, &stored.Ratio,
+                                       &stored.KillsPerRound, &stored.DeathsPerRound};
+        double current = FloatOfText(*figures[column - 3], locale);
+        double then = FloatOfText(*before[column - 3], locale);
+        if (current == then) {
+            return hint;
+        }
+        double difference = current - then;
+        const int width[] = {2, 2, 4, 4, 4};
+        const int decimals[] = {2, 2, 3, 2, 2};
+        std::string text = Format(difference, width[column - 3], decimals[column - 3], locale);
+        if (column == 4) {
+            text += "%";
+        }
+        if (column == 7) {
+            // More deaths per round is worse.
+            hint.worse = difference > 0;
+            text = (difference > 0 ? "+" : "") + text;
+        } else {
+            hint.worse = difference < 0;
+            text = (difference < 0 ? "" : "+") + text;
+        }
+        hint.show = true;
+        hint.text = text;
+        return hint;
+    }
+    if (column == 8) {
+        // Both dates are needed: without the last battle the count would run from 1899.
+        if (p.TimePlayed.empty() || p.Joined <= 0 || p.LastBattle <= 0) {
+            return hint;
+        }
+        long long days = static_cast<long long>(std::fabs(p.LastBattle - p.Joined));
+        std::vector<std::string_view> fields = SplitFields(p.TimePlayed, ':');
+        long long hours = (fields.size() >= 3 ? IntOfText(fields[0]) : 0) + 1;
+        if (days <= 0) {
+            return hint;
+        }
+        hint.show = true;
+        hint.text = "Siden: " + LocalDateTimeText(p.Joined, locale) +
+                    "\nSpilletid pr. dag: " + FormatPerDay(hours, days);
+        return hint;
+    }
+    if (column == 9 && p.OnlineStatus.empty() && p.LastBattle > 0) {
+        hint.show = true;
+        hint.text = "Sist online: " + LocalDateTimeText(p.LastBattle, locale);
+    }
+    return hint;
+}
+
+ServerMap ReadServerMap(const std::string& serverMap, const std::vector<std::string>& mapPacks) {
+    ServerMap map{std::string(Trim(serverMap)), 0, false};
+    for (char& c : map.name) {
+        if (c == ' ') {
+            c = '_';
+        }
+    }
+    map.pack = ResolveMapPack(map.name, mapPacks);
+    map.matched = std::any_of(mapPacks.begin(), mapPacks.end(), [&](const std::string& line) {
+        return line.rfind(map.name + "=", 0) == 0;
+    });
+    return map;
+}
+
+std::string ServerMapName(const std::string& serverMap, const std::vector<std::string>& mapPacks) {
+    return ReadServerMap(serverMap, mapPacks).name;
+}
+
+std::string ServerMapLabel(const TPlayer& p) {
+    std::string upper = p.ServerMap;
+    for (char& c : upper) {
+        c = UpperLatin1(c);
+    }
+    return upper + "\n" + p.OnlineStatus;
+}
+
+} // namespace tallvik

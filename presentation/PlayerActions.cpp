@@ -1,0 +1,54 @@
+#include "presentation/PlayerActions.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+
+namespace tallvik {
+
+std::vector<std::string> PlayerSections(const TIniDocument& document, const TLocale& locale) {
+    std::vector<std::string> ids;
+    for (const std::string& section : document.ReadSections()) {
+        if (IsNumberText(section, locale)) {
+            ids.push_back(section);
+        }
+    }
+    return ids;
+}
+
+int PassProgress(int step, int players) {
+    if (players <= 0) {
+        return 100;
+    }
+    return static_cast<int>(static_cast<long long>(step) * 100 / players);
+}
+
+std::vector<GridMenuEntry> GridMenuEntries(const TIniDocument& document, const TLocale& locale) {
+    std::vector<GridMenuEntry> entries;
+    for (const std::string& id : PlayerSections(document, locale)) {
+        entries.push_back({document.ReadString(id, "Name"), id});
+    }
+    return entries;
+}
+
+std::string MainPlayerMessage(const std::string& nick) {
+    return "\"" + nick + "\" vil automatisk bli oppdatert ved oppstart.";
+}
+
+std::string PlayerSiteAddress(const std::string& siteUrl, const std::string& pid) {
+    return ReplaceFirst(siteUrl + "/player/PLAYER_ID/", "PLAYER_ID", PercentEncode(pid));
+}
+
+std::vector<std::string> SplitPlayerInput(const std::string& input) {
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = input.find(',', start)) != std::string::npos;
+         start = comma + 1) {
+        entries.push_back(input.substr(start, comma - start));
+    }
+    if (start < input.size()) {
+        entries.push_back(input.substr(start));
+    }
+    return entries;
+}
+
+} // namespace tallvik

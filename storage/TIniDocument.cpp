@@ -1,0 +1,171 @@
+#include "storage/TIniDocument.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+
+namespace tallvik {
+
+namespace {
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (auto& c : upper) {
+        c = UpperLatin1(c);
+    }
+    return upper;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A line without the blanks around it and without byte order marks at its start. A mark is
+// dropped wherever a line starts, not only at the start of the file: a line kept with one
+// could be written first by the next save, and then read differently.
+std::string_view Content(std::string_view raw) {
+    std::string_view line = Trim(raw);
+    while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        line = Trim(line.substr(kByteOrderMark.size()));
+    }
+    return line;
+}
+
+} // namespace
+
+TIniDocument TIniDocument::Parse(std::string_view bytes) {
+    TIniDocument doc;
+    Section* current = nullptr;
+    for (std::string_view raw : SplitLines(bytes)) {
+        std::string_view line = Content(raw);
+        if (line.empty()) {
+            continue;
+        }
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            doc.sections_.push_back({std::string(Trim(line.substr(1, line.size() - 2))), {}});
+            current = &doc.sections_.back();
+            continue;
+        }
+        if (current == nullptr) {
+            doc.preamble_.emplace_back(line);
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (line.front() == ';' || eq == std::string_view::npos) {
+            current->entries.push_back({std::string(line), {}, true});
+        } else {
+            current->entries.push_back(
+                {std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
+        }
+    }
+    doc.Reindex();
+    return doc;
+}
+
+std::string TIniDocument::Serialize() const {
+    std::string out;
+    for (const auto& line : preamble_) {
+        out += line + "\r\n";
+    }
+    for (const auto& section : sections_) {
+        out += "[" + section.name + "]\r\n";
+        for (const auto& entry : section.entries) {
+            out += entry.raw ? entry.key : entry.key + "=" + entry.value;
+            out += "\r\n";
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+void TIniDocument::Reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        index_.emplace(Upper(sections_[i].name), i);
+    }
+}
+
+const TIniDocument::Section* TIniDocument::Find(std::string_view section) const {
+    auto it = index_.find(Upper(section));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+TIniDocument::Section& TIniDocument::FindOrAdd(std::string_view section) {
+    if (const Section* found = Find(section)) {
+        return const_cast<Section&>(*found);
+    }
+    sections_.push_back({std::string(section), {}});
+    index_.emplace(Upper(section), sections_.size() - 1);
+    return sections_.back();
+}
+
+std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
+                                     std::string_view fallback) const {
+    if (const Section* s = Find(section)) {
+        for (const auto& entry : s->entries) {
+            if (!entry.raw && EqualsNoCase(entry.key, key)) {
+                return entry.value;
+            }
+        }
+    }
+    return std::string(fallback);
+}
+
+std::int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key,
+                                       std::int32_t fallback) const {
+    return ParseInt32(ReadString(section, key)).value_or(fallback);
+}
+
+bool TIniDocument::SectionExists(std::string_view section) const {
+    return Find(section) != nullptr;
+}
+
+bool TIniDocument::ValueExists(std::string_view section, std::string_view key) const {
+    if (const Section* s = Find(section)) {
+        for (const auto& entry : s->entries) {
+            if (!entry.raw && EqualsNoCase(entry.key, key)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> TIniDocument::ReadSections() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        // Only the first section of a name counts.
+        if (index_.at(Upper(sections_[i].name)) == i) {
+            names.push_back(sections_[i].name);
+        }
+    }
+    return names;
+}
+
+void TIniDocument::WriteString(std::string_view section, std::string_view key,
+                               std::string_view text) {
+    // A line break inside a value would start a new line (or section) in the file.
+    std::string value(text);
+    for (auto& c : value) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    Section& s = FindOrAdd(section);
+    for (auto& entry : s.entries) {
+        if (!entry.raw && EqualsNoCase(entry.key, key)) {
+            entry.value = value;
+            return;
+        }
+    }
+    s.entries.push_back({std::string(key), std::string(value)});
+}
+
+void TIniDocument::WriteInteger(std::string_view section, std::string_view key,
+                                std::int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniDocument::EraseSection(std::string_view section) {
+    std::erase_if(sections_, [&](const Section& s) { return EqualsNoCase(s.name, section); });
+    Reindex();
+}
+
+} // namespace tallvik

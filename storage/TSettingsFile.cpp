@@ -1,0 +1,93 @@
+#include "storage/TSettingsFile.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+#include "platform/AtomicFile.h"
+
+namespace tallvik {
+
+namespace {
+const char kSep = '\xA4'; // "¤"
+} // namespace
+
+TSettingsFile::TSettingsFile(std::string path) : path_(std::move(path)) {
+    std::optional<std::string> bytes = platform::ReadWholeFile(path_);
+    existed_ = bytes.has_value();
+    if (existed_) {
+        document_ = TIniDocument::Parse(*bytes);
+    }
+}
+
+TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
+    TSettings settings;
+    if (!existed_) {
+        settings.MainID = kDefaultMainID;
+        data.AddPlayer(settings.MainID, "", "", "", "", "", "", -1);
+        return settings;
+    }
+    settings.MainID = document_.ReadString(kSettings, "MainID", kDefaultMainID);
+    settings.LoginName = document_.ReadString(kSettings, "Brukernavn");
+    settings.LoginPassword = document_.ReadString(kSettings, "Passord");
+    settings.StoredVersion = document_.ReadString(kSettings, "Versjon");
+    settings.GamePack = document_.ReadInteger(kSettings, "Force", 0) != 0 ? 1 : 0;
+
+    for (const std::string& section : document_.ReadSections()) {
+        if (!IsNumberText(section, data.Locale())) {
+            continue;
+        }
+        auto read = [&](const char* key) { return document_.ReadString(section, key); };
+        data.AddPlayer(section, read("Name"), read("Accuracy"), read("KillsPerRound"),
+                       read("DeathsPerRound"), read("Ratio"), read("SPM"),
+                       section == settings.MainID ? 0 : -1);
+    }
+    return settings;
+}
+
+std::string TSettingsFile::VehicleRatios(const std::vector<std::string>& vehicles) {
+    std::string joined;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        if (i > 0) {
+            joined += kSep;
+        }
+        // The fourth field of the row; a row without one gives an empty field.
+        std::vector<std::string_view> fields = SplitFields(vehicles[i], kSep);
+        if (fields.size() > 3) {
+            joined += fields[3];
+        }
+    }
+    return joined;
+}
+
+void TSettingsFile::SaveSettings(const TdmPlayerData& data, const TSettings& settings) {
+    for (int i = 0; i < data.PlayerCount(); ++i) {
+        const TPlayer& p = *data.PlayerAt(i);
+        if (p.Score.empty()) {
+            continue; // not refreshed in this run: its section keeps what was loaded
+        }
+        document_.WriteString(p.Pid, "Name", p.Nick);
+        document_.WriteString(p.Pid, "Accuracy", p.Accuracy);
+        document_.WriteString(p.Pid, "KillsPerRound", p.KillsPerRound);
+        document_.WriteString(p.Pid, "DeathsPerRound", p.DeathsPerRound);
+        document_.WriteString(p.Pid, "Ratio", p.Ratio);
+        document_.WriteString(p.Pid, "SPM", p.ScorePerHour);
+        document_.WriteString(p.Pid, "VehRatio", VehicleRatios(p.Vehicles));
+    }
+    document_.WriteString(kSettings, "MainID", settings.MainID);
+    document_.WriteString(kSettings, "Brukernavn", settings.LoginName);
+    document_.WriteString(kSettings, "Passord", settings.LoginPassword);
+    document_.WriteString(kSettings, "Versjon", settings.StoredVersion);
+    document_.WriteInteger(kSettings, "Force", settings.GamePack == 1 ? 1 : 0);
+    platform::WriteFileAtomically(path_, document_.Serialize());
+}
+
+TStoredStats TSettingsFile::ReadStoredStats(std::string_view pid) const {
+    return {document_.ReadString(pid, "Accuracy"), document_.ReadString(pid, "KillsPerRound"),
+            document_.ReadString(pid, "DeathsPerRound"), document_.ReadString(pid, "Ratio"),
+            document_.ReadString(pid, "SPM")};
+}
+
+std::string TSettingsFile::ReadStoredVehicleRatios(std::string_view pid) const {
+    return document_.ReadString(pid, "VehRatio");
+}
+
+} // namespace tallvik

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/TdmPlayerData.h"
+#include "storage/TIniDocument.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tallvik {
+
+// The settings the main window keeps for the whole run.
+struct TSettings {
+    std::string MainID;
+    std::string LoginName;     // Brukernavn
+    std::string LoginPassword; // Passord, as typed
+    std::string StoredVersion; // Versjon
+    int GamePack = 0;          // 1: Special Forces (Force=1), else 0
+};
+
+// A player's figures as they were at the last saved exit.
+struct TStoredStats {
+    std::string Accuracy;
+    std::string KillsPerRound;
+    std::string DeathsPerRound;
+    std::string Ratio;
+    std::string SPM;
+};
+
+// Players.ini: the user's settings, the followed players with their figures at the last saved
+// exit, and the window placement. Read whole at start-up; changes go into the copy in memory
+// and reach the disk at the exit save.
+class TSettingsFile {
+public:
+    // The player id used when there is no settings file.
+    static constexpr const char* kDefaultMainID = "45298761";
+    static constexpr const char* kSettings = "settings";
+
+    // Reads the file (an empty document when it does not exist). Throws TallvikError when it
+    // exists but cannot be read, so a run never overwrites a file it could not read.
+    explicit TSettingsFile(std::string path);
+
+    const std::string& Path() const { return path_; }
+    bool Existed() const { return existed_; }
+    TIniDocument& Document() { return document_; }
+    const TIniDocument& Document() const { return document_; }
+
+    // Start-up: the settings, and one player per player section in file order (the main player
+    // first) with its stored name and figures. Without a file: the default player alone.
+    TSettings LoadPlayers(TdmPlayerData& data) const;
+
+    // Exit save: the refreshed players' sections, then the settings, into the copy in memory,
+    // then the whole copy replaces the file. Throws TallvikError when the file cannot be
+    // written; the old file is then left as it was.
+    void SaveSettings(const TdmPlayerData& data, const TSettings& settings);
+
+    TStoredStats ReadStoredStats(std::string_view pid) const;
+    std::string ReadStoredVehicleRatios(std::string_view pid) const;
+    // The ratio field of each vehicle row, joined by "¤".
+    static std::string VehicleRatios(const std::vector<std::string>& vehicles);
+
+private:
+    std::string path_;
+    bool existed_ = false;
+    TIniDocument document_;
+};
+
+} // namespace tallvik

@@ -1,0 +1,75 @@
+// The game's command lines, finding the game in a Wine prefix, the version rule and the news
+// lines, without Qt.
+#include "platform/GameInstall.h"
+#include "presentation/GameLaunch.h"
+#include "presentation/MapPacks.h"
+#include "service/THomeSite.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace tallvik;
+
+TEST(GameLaunch, CommandLines) {
+    struct Case {
+        std::string line, expected;
+    } cases[] = {
+        {JoinCommandLine(gpBF, "Ola", "pw", "10.0.0.1:16567"),
+         " +menu 1 +fullscreen 1 +playerName Ola +playerPassword pw +joinServer 10.0.0.1 +port 16567 +restart"},
+        {JoinCommandLine(gpSF, "Ola", "pw", "10.0.0.1:16567"),
+         " +menu 1 +fullscreen 1 +modPath mods/xpack +ignoreAsserts 1 +playerName Ola +playerPassword pw "
+         "+joinServer 10.0.0.1 +port 16567 +restart"},
+        {JoinCommandLine(gpBF, "Ola", "pw", "10.0.0.1"),
+         " +menu 1 +fullscreen 1 +playerName Ola +playerPassword pw +joinServer 10.0.0.1 +restart"},
+        {JoinCommandLine(gpEF, "Ola", "pw", "10.0.0.1:"),
+         " +menu 1 +fullscreen 1 +playerName Ola +playerPassword pw +joinServer 10.0.0.1 +restart"},
+        {MenuCommandLine(gpSF, "Ola Nordmann", "p w"),
+         " +menu 1 +fullscreen 1 +modPath mods/xpack +ignoreAsserts 1 +playerName Ola Nordmann "
+         "+playerPassword p w +restart"},
+        {MenuCommandLine(gpBF, "", ""), " +menu 1 +fullscreen 1 +playerName  +playerPassword  +restart"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.line, c.expected);
+    }
+    // The game splits at spaces: an unquoted name with a space is two words to it.
+    EXPECT_EQ(SplitCommandLine(" +playerName Ola Nordmann  +restart"),
+              (std::vector<std::string>{"+playerName", "Ola", "Nordmann", "+restart"}));
+    EXPECT_EQ(SpecialForcesMissingMessage(),
+              "Yeah right, in your dreams...!\r\nDu m\xE5 jo f\xF8rst kj\xF8pe \"Special Forces\" din "
+              "\"ZIVO\" j\xE6vel!\r\n\r\nGo get your knitting...!");
+}
+
+TEST(GameLaunch, TheGameInAWinePrefix) {
+    std::filesystem::path prefix = std::filesystem::temp_directory_path() / ("tallvik-wine-" + std::to_string(getpid()));
+    std::filesystem::create_directories(prefix / "drive_c/Program Files/EA GAMES/Battlefield 2");
+    std::ofstream(prefix / "drive_c/Program Files/EA GAMES/Battlefield 2/BF2.exe") << "MZ";
+    auto write = [&](const std::string& text) { std::ofstream(prefix / "system.reg") << text; };
+    write("WINE REGISTRY Version 2\n\n"
+          "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2] 1700000000\n"
+          "#time=1d9\n\"InstallDir\"=\"C:\\\\Program Files\\\\EA GAMES\\\\Battlefield 2\"\n"
+          "\"Language\"=\"English\"\n\n"
+          "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2 Special Forces] 1700000000\n");
+    platform::TGameInstall game = platform::FindGameInWinePrefix(prefix.string());
+    EXPECT_TRUE(game.found);
+    EXPECT_TRUE(game.expansion);
+    EXPECT_EQ(game.exe, (prefix / "drive_c/Program Files/EA GAMES/Battlefield 2/BF2.exe").string());
+    EXPECT_EQ(game.folder, (prefix / "drive_c/Program Files/EA GAMES/Battlefield 2").string());
+    // A 64-bit prefix keeps it under Wow6432Node; no expansion there.
+    write("[Software\\\\Wow6432Node\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2] 1\n"
+          "\"InstallDir\"=\"C:\\\\Program Files\\\\EA GAMES\\\\Battlefield 2\\\\\"\n");
+    game = platform::FindGameInWinePrefix(prefix.string());
+    EXPECT_TRUE(game.found);
+    EXPECT_FALSE(game.expansion);
+    // No key, or a folder without the game: not found, and it says where it looked.
+    write("[Software\\\\Other] 1\n");
+    game = platform::FindGameInWinePrefix(prefix.string());
+    EXPECT_FALSE(game.found);
+    EXPECT_EQ(game.whereLooked, (prefix / "system.reg").string());
+    EXPECT_FALSE(platform::FindGameInWinePrefix((prefix / "nowhere").string()).found);
+    std::filesystem::remove_all(prefix);
+}
+
+

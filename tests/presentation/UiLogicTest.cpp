@@ -1,0 +1,91 @@
+#include "presentation/TErrorReport.h"
+#include "presentation/TCaptionAnimator.h"
+#include "presentation/StartArguments.h"
+#include "presentation/MapPacks.h"
+#include "presentation/VersionCaptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallvik;
+
+TEST(CaptionAnimator, TypesBlinksFiveTimesErasesAndStartsAgain) {
+    TCaptionAnimator animator;
+    animator.SetText("ab");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 17; ++i) {
+        shown.push_back(animator.Tick());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "ab",                  // typing
+                                               "", "ab", "", "ab", "", "ab", // blinking...
+                                               "", "ab", "", "ab",         // ...five restores
+                                               "a", "",                    // erasing
+                                               "a", "ab", ""}));           // and again
+    // A new text starts over from an empty caption.
+    animator.SetText("xyz");
+    EXPECT_EQ(animator.Shown(), "");
+    EXPECT_EQ(animator.Tick(), "x");
+    TCaptionAnimator empty;
+    EXPECT_EQ(empty.Tick(), "");
+}
+
+TEST(VersionTexts, Captions) {
+    EXPECT_EQ(UpToDateCaption("2.5"), "Tallvik - Ver. 2.5");
+    EXPECT_EQ(NewerVersionCaption("2.5", "2.6"),
+              "Tallvik - Ver. 2.5                <<<<<  NB!! >>>>>     Ny versjon 2.6 "
+              "tilgjengelig! Trykk \"Last ned\"!");
+}
+
+TEST(StartOptions, TheSaveSwitchIsTheExactFirstArgument) {
+    struct Case {
+        std::vector<std::string> args;
+        bool shown;
+    } cases[] = {
+        {{"tallvik"}, false},
+        {{"tallvik", "/btnsave"}, true},
+        {{"tallvik", "/BTNSAVE"}, false},
+        {{"tallvik", "x", "/btnsave"}, false},
+        {{"tallvik", "/btnsave "}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveButtonRequested(c.args), c.shown) << c.args.size();
+    }
+}
+
+TEST(ErrorReport, TextSubjectAndCaption) {
+    TErrorReport report{"TallvikError", "Fant ingen statistikk for spiller 1.", "a\nb"};
+    EXPECT_EQ(report.Build("Debian GNU/Linux 12", "Linux 6.1"),
+              "Teknisk: \r\n\r\nDebian GNU/Linux 12\r\nDebian GNU/Linux 12 Linux 6.1\r\n"
+              "========================================\r\nException:\r\n\r\n"
+              "Fant ingen statistikk for spiller 1.\r\n"
+              "========================================\r\na\r\nb");
+    EXPECT_EQ(report.Subject(), "Feil i programmet Tallvik - Fant ingen statistikk for spiller 1.");
+    report.message = "Access violation. Source: module x";
+    EXPECT_EQ(report.Subject(), "Feil i programmet Tallvik - Source: module x");
+    EXPECT_EQ(report.Caption(), " Feil i programmet \"Tallvik\": TallvikError");
+}
+
+TEST(MapPacks, TheTableAndItsLookUp) {
+    std::vector<std::string> table = MapPackTable();
+    ASSERT_EQ(table.size(), 30u);
+    EXPECT_EQ(table.front(), "bf2c_airshow=BF");
+    EXPECT_EQ(table.back(), "highway_tampa=BF");
+    struct Case {
+        std::string map, resolved;
+        int pack;
+    } cases[] = {
+        {"Strike_at_Karkand", "strike_at_karkand", gpBF},
+        {"warlord", "warlord", gpSF},
+        {"surge", "surge", gpSF},                   // Special Forces, whatever the old table said
+        {"zatar_wetlands", "zatar_wetlands", gpBF}, // the base game's
+        {"oil", "daqing_oilfields", gpBF},          // the first that contains it
+        {"great_wall", "great_wall", gpEF},
+        {"midnight_sun", "midnight_sun", gpAF},
+        {"nowhere", "nowhere", gpBF},
+        {"", "", gpBF},
+    };
+    for (auto c : cases) {
+        std::string map = c.map;
+        EXPECT_EQ(ResolveMapPack(map, table), c.pack) << c.map;
+        EXPECT_EQ(map, c.resolved) << c.map;
+    }
+}

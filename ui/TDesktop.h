@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/GameInstall.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tallvik {
+
+// The game login the login dialog shows, and takes back after OK.
+struct TLoginValues {
+    std::string userName, password, gamePath;
+    int packChoice = 4; // 1 "SF", 4 no choice shown, else "BF2"; after OK 0 or 1
+};
+
+// What the window asks of the desktop and the user: questions and messages, the system's
+// handler for addresses, finding and starting the game, and the dialogs whose answers the
+// actions need. Each is asked over the given window. The program passes TQtDesktop; tests pass
+// a stand-in that records and answers.
+class TDesktop {
+public:
+    virtual ~TDesktop() = default;
+    virtual bool Confirm(QWidget* over, const QString& question) = 0; // yes or no
+    virtual void Inform(QWidget* over, const QString& message) = 0;
+    // Hands the address to the system's handler without waiting for it.
+    virtual bool OpenAddress(const std::string& address) = 0;
+    virtual platform::TGameInstall FindGame() = 0;
+    virtual bool StartGame(const platform::TGameInstall& game,
+                           const std::vector<std::string>& arguments) = 0;
+    // The add-player dialog: nicks and ids separated by commas; nothing when cancelled.
+    virtual std::optional<std::string> AskForPlayers(QWidget* over) = 0;
+    // The login dialog: false when cancelled.
+    virtual bool AskLogin(QWidget* over, TLoginValues& values) = 0;
+    virtual void ShowNews(QWidget* over, const std::string& news) = 0; // modal
+    virtual bool AskDownload(QWidget* over) = 0;                       // the download form: OK
+};
+
+} // namespace tallvik

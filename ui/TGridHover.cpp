@@ -1,0 +1,91 @@
+#include "ui/TGridHover.h"
+
+#include "pictures/ResourcePictures.h"
+#include "presentation/HoverHints.h"
+#include "presentation/MapPacks.h"
+#include "ui/QtText.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TWindowContext.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QToolTip>
+
+namespace tallvik {
+
+TGridHover::TGridHover(TWindowContext& context) : QObject(context.window), c_(context) {
+    setObjectName("gridHover");
+}
+
+void TGridHover::TakeDefaultColour() {
+    defaultHintColor_ = QToolTip::palette().color(QPalette::ToolTipBase);
+}
+
+void TGridHover::RestoreHintColour() {
+    QPalette palette = QToolTip::palette();
+    if (palette.color(QPalette::ToolTipBase) != defaultHintColor_) {
+        palette.setColor(QPalette::ToolTipBase, defaultHintColor_);
+        QToolTip::setPalette(palette);
+    }
+}
+
+void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
+    RestoreHintColour();
+    TPlayerDetails* details = c_.details;
+    if (column != hoverCol_ || row != hoverRow_) {
+        details->MapPicture()->hide();
+        details->MapLabel()->hide();
+        hoverCol_ = column;
+        hoverRow_ = row;
+        QToolTip::hideText();
+    }
+    auto show = [&](const HoverHint& hint) {
+        if (!hint.show) {
+            QToolTip::hideText();
+            return;
+        }
+        if (hint.worse) {
+            QPalette palette = QToolTip::palette();
+            palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0x6F, 0x6F));
+            QToolTip::setPalette(palette);
+        }
+        QToolTip::showText(globalPos, Latin1Text(hint.text), c_.grid);
+    };
+    if (row <= 0) {
+        show(HeaderHint(column));
+        return;
+    }
+    const TSession& s = c_.session;
+    const TPlayer* player = s.data ? s.data->PlayerAt(row - 1) : nullptr;
+    if (player == nullptr) {
+        return;
+    }
+    if (column == 9 && !player->OnlineStatus.empty()) {
+        std::optional<QImage> map;
+        try {
+            map = LoadResourcePicture(ServerMapName(player->ServerMap, s.mapPacks), pkGif);
+        } catch (const std::exception&) {
+            map.reset();
+        }
+        if (map) {
+            details->MapPicture()->setPixmap(QPixmap::fromImage(*map));
+            details->MapLabel()->setText(Latin1Text(ServerMapLabel(*player)));
+            details->MapPicture()->show();
+            details->MapLabel()->show();
+        }
+        return;
+    }
+    TStoredStats stored =
+        s.settingsFile ? s.settingsFile->ReadStoredStats(player->Pid) : TStoredStats{};
+    show(PlayerHint(*player, column, stored, s.data->Locale()));
+}
+
+bool TGridHover::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        RestoreHintColour();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tallvik

@@ -1,0 +1,142 @@
+#include "ui/TListActions.h"
+
+#include "presentation/PlayerActions.h"
+#include "ui/QtText.h"
+#include "ui/TDesktop.h"
+#include "ui/TGridMenu.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
+#include "ui/TToolStrip.h"
+#include "ui/TWindowContext.h"
+#include "ui/dialogs/ErrorReporting.h"
+
+#include <QAction>
+
+namespace tallvik {
+
+TListActions::TListActions(TWindowContext& context, TPlayerPasses& passes,
+                           TPresenceActions& presence)
+    : QObject(context.window), c_(context), passes_(passes), presence_(presence),
+      popupGrid_(new TGridMenu(QString(), context.window)) {
+    setObjectName("listActions");
+    popupGrid_->setObjectName("PopupGrid");
+    connect(&passes_, &TPlayerPasses::PlayersAdded, this, &TListActions::BuildGridMenu);
+}
+
+void TListActions::RunAction(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const TRequestAbandoned&) {
+        // The window is closing.
+    } catch (const std::exception& e) {
+        c_.ReloadGrid();
+        ReportError(e, c_.window);
+    }
+}
+
+void TListActions::ToggleSaveOnExit() {
+    c_.session.saveOnExit = !c_.session.saveOnExit;
+    c_.strip->ShowSaveOnExit(c_.session.saveOnExit);
+}
+
+void TListActions::DeleteSelected() {
+    std::string pid = c_.grid->SelectedPid();
+    if (pid.empty() || !c_.desktop.Confirm(c_.window, "Vil du slette spilleren?")) {
+        return;
+    }
+    TSession& s = c_.session;
+    if (s.settings.MainID == pid) {
+        s.settings.MainID.clear();
+    }
+    s.settingsFile->Document().EraseSection(pid);
+    for (int i = 0; i < s.data->PlayerCount(); ++i) {
+        if (s.data->PlayerAt(i)->Pid == pid) {
+            s.data->DeletePlayer(i);
+            break;
+        }
+    }
+    c_.ReloadGrid();
+    BuildGridMenu();
+}
+
+void TListActions::MakeSelectedMain() {
+    std::string pid = c_.grid->SelectedPid();
+    if (pid.empty()) {
+        return;
+    }
+    c_.session.settings.MainID = pid;
+    c_.ReloadGrid();
+    c_.desktop.Inform(c_.window, Latin1Text(MainPlayerMessage(c_.session.Find(pid)->Nick)));
+}
+
+void TListActions::OpenSelectedOnPlayerSite() {
+    std::string pid = c_.grid->SelectedPid();
+    if (!pid.empty()) {
+        c_.desktop.OpenAddress(PlayerSiteAddress(c_.options.playerSiteUrl, pid));
+    }
+}
+
+void TListActions::NewPlayers() {
+    std::optional<std::string> input = c_.desktop.AskForPlayers(c_.window);
+    if (!input) {
+        return;
+    }
+    c_.window->repaint();
+    TBusyCursor busy(c_.cursor.get());
+    passes_.AddPlayers(*input);
+}
+
+void TListActions::BuildGridMenu() {
+    popupGrid_->clear();
+    auto busyAction = [this](std::function<void()> work) {
+        return [this, work] {
+            RunAction([this, work] {
+                TBusyCursor busy(c_.cursor.get());
+                work();
+                c_.ReloadGrid();
+            });
+        };
+    };
+    connect(popupGrid_->addAction("Online status denne"), &QAction::triggered, this,
+            busyAction([this] {
+                std::string pid = c_.grid->SelectedPid();
+                if (!pid.empty()) {
+                    presence_.UpdateOnlineStatus(pid);
+                }
+            }));
+    connect(popupGrid_->addAction("Oppdater alt denne"), &QAction::triggered, this,
+            busyAction([this] {
+                std::string pid = c_.grid->SelectedPid();
+                if (!pid.empty()) {
+                    passes_.FetchPlayer(pid);
+                    presence_.UpdateOnlineStatus(pid);
+                }
+            }));
+    popupGrid_->addSeparator();
+    TGridMenu* refresh = popupGrid_->AddSubMenu("Oppdater");
+    connect(refresh->addAction("Alle"), &QAction::triggered, this,
+            busyAction([this] { passes_.RefreshAll(); }));
+    if (!c_.session.Ready()) {
+        return;
+    }
+    std::vector<GridMenuEntry> entries =
+        GridMenuEntries(c_.session.settingsFile->Document(), c_.session.data->Locale());
+    if (!entries.empty()) {
+        refresh->addSeparator();
+    }
+    for (const GridMenuEntry& entry : entries) {
+        // Each item refreshes its own section's player, whatever its caption; an "&" in a name
+        // stays a character, and a name "-" stays an item.
+        QString caption = Latin1Text(entry.caption).replace("&", "&&");
+        QAction* item = refresh->addAction(caption);
+        item->setData(Latin1Text(entry.pid));
+        connect(item, &QAction::triggered, this, busyAction([this, pid = entry.pid] {
+                    if (passes_.FetchPlayer(pid)) {
+                        presence_.UpdateOnlineStatus(pid);
+                    }
+                }));
+    }
+}
+
+} // namespace tallvik

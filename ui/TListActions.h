@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+namespace tallvik {
+
+class TGridMenu;
+class TPlayerPasses;
+class TPresenceActions;
+struct TWindowContext;
+
+// What the user does with the list: add, delete, choose the main player, open a player's page,
+// the exit-save toggle, and the grid's context menu with its per-player refresh items.
+class TListActions : public QObject {
+    Q_OBJECT
+public:
+    TListActions(TWindowContext& context, TPlayerPasses& passes, TPresenceActions& presence);
+
+    void ToggleSaveOnExit();
+    void DeleteSelected();
+    void MakeSelectedMain();
+    void OpenSelectedOnPlayerSite();
+    // The add-player dialog, then the players it names.
+    void NewPlayers();
+    // The grid menu anew: its per-player items follow the settings file's player sections.
+    void BuildGridMenu();
+    TGridMenu* PopupGrid() const { return popupGrid_; }
+
+    // Runs a user's action: errors end it and go to the report.
+    void RunAction(const std::function<void()>& action);
+
+private:
+    TWindowContext& c_;
+    TPlayerPasses& passes_;
+    TPresenceActions& presence_;
+    TGridMenu* popupGrid_;
+};
+
+} // namespace tallvik

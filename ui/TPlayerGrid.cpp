@@ -1,0 +1,315 @@
+#include "ui/TPlayerGrid.h"
+
+#include "model/TdmPlayerData.h"
+#include "pictures/ResourcePictures.h"
+#include "storage/TSettingsFile.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tallvik {
+
+namespace {
+
+QImage Picture(const char* name, PictureKind kind) {
+    return LoadResourcePicture(name, kind).value_or(QImage());
+}
+
+QFont GridFont() {
+    QFont font("Times New Roman");
+    font.setPointSize(10);
+    return font;
+}
+
+QColor Rgb(unsigned rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+} // namespace
+
+// Rows and columns only; the cells' texts are there for accessibility and the tests, the
+// painting reads the rules itself.
+class TPlayerGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(TPlayerGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || grid_->Data() == nullptr ? 0 : grid_->Data()->PlayerCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : kGridColumns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        const TPlayer* p = grid_->Data() ? grid_->Data()->PlayerAt(index.row()) : nullptr;
+        if (p == nullptr) {
+            return {};
+        }
+        return QString::fromLatin1(Look(*p, index.column(), false).text);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+            return QString::fromLatin1(GridHeader(section));
+        }
+        return {};
+    }
+    CellLook Look(const TPlayer& p, int column, bool selected) const {
+        TStoredStats stored =
+            grid_->Settings() ? grid_->Settings()->ReadStoredStats(p.Pid) : TStoredStats{};
+        return PlayerCell(p, column, selected, grid_->MainId(), stored, *grid_->Data());
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    TPlayerGrid* grid_;
+};
+
+class TPlayerGrid::Delegate : public QStyledItemDelegate {
+public:
+    Delegate(TPlayerGrid* grid, Model* model)
+        : QStyledItemDelegate(grid), grid_(grid), model_(model) {
+        up_ = Picture("POS_TOMMEL", pkIcon);
+        down_ = Picture("NEG_TOMMEL", pkIcon);
+        online_ = Picture("DOT_ONLINE", pkPng);
+        offline_ = Picture("DOT_OFFLINE", pkPng);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int row = index.row() + 1; // the header is row 0
+        const bool selected = option.state & QStyle::State_Selected;
+        const QRect cell = option.rect;
+        painter->save();
+        painter->fillRect(cell, Rgb(RowBackground(row, selected)));
+        const TPlayer* p = grid_->Data() ? grid_->Data()->PlayerAt(index.row()) : nullptr;
+        if (p == nullptr) {
+            painter->restore();
+            return;
+        }
+        CellLook look = model_->Look(*p, index.column(), selected);
+        QFont font = GridFont();
+        font.setItalic(look.italic);
+        painter->setFont(font);
+        painter->setPen(look.colour == CellColour::Blue   ? QColor(0x00, 0x00, 0xFF)
+                        : look.colour == CellColour::Grey ? QColor(0x80, 0x80, 0x80)
+                                                          : QColor(Qt::black));
+        QRect box = cell.adjusted(0, 2, 0, 0);
+        if (look.mark != TrendMark::None) {
+            // The mark at its own size, whole inside the row, under the text.
+            painter->setClipRect(cell);
+            painter->drawImage(QPoint(cell.left() + 5, cell.top() + (cell.height() - 17) / 2 + 1),
+                               look.mark == TrendMark::Up ? up_ : down_);
+            painter->setClipping(false);
+        }
+        if (look.dot != CellDot::None) {
+            const QImage& dot = look.dot == CellDot::Online ? online_ : offline_;
+            painter->drawImage(QPoint(cell.left() + (cell.width() - 12) / 2, cell.top() + 2), dot);
+        }
+        int flags = Qt::AlignTop | Qt::TextSingleLine;
+        if (look.align == CellAlign::Left) {
+            box.setLeft(box.left() + 5);
+            flags |= Qt::AlignLeft;
+        } else if (look.align == CellAlign::Right) {
+            box.setRight(box.right() - 5);
+            flags |= Qt::AlignRight;
+        } else {
+            flags |= Qt::AlignHCenter;
+        }
+        painter->setClipRect(box);
+        painter->drawText(box, flags, QString::fromLatin1(look.text));
+        painter->restore();
+    }
+
+private:
+    TPlayerGrid* grid_;
+    Model* model_;
+    QImage up_, down_, online_, offline_;
+};
+
+// The header row: #75A6F1, the caption centred, and the sort glyph where the list is sorted.
+class TPlayerGrid::Header : public QHeaderView {
+public:
+    explicit Header(TPlayerGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+        setSectionResizeMode(QHeaderView::Interactive);
+        setFixedHeight(kGridRowHeight + 2);
+        setMinimumSectionSize(16);
+        setMouseTracking(true);
+        viewport()->setMouseTracking(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        painter->save();
+        painter->fillRect(rect, QColor(0x75, 0xA6, 0xF1));
+        painter->setPen(QColor(0x4E, 0x7C, 0xC4));
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        const TdmPlayerData* data = grid_->Data();
+        if (data != nullptr && data->SortColumn() == section) {
+            // The sort direction as a small triangle: up for ascending, down for descending.
+            QPointF o(rect.left() + 5, rect.top() + 6);
+            QPainterPath glyph;
+            if (data->SortAscending()) {
+                glyph.addPolygon(
+                    QPolygonF({o + QPointF(0, 7), o + QPointF(9, 7), o + QPointF(4.5, 0)}));
+            } else {
+                glyph.addPolygon(QPolygonF({o, o + QPointF(9, 0), o + QPointF(4.5, 7)}));
+            }
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->fillPath(glyph, QColor(0x1F, 0x3A, 0x68));
+        }
+        painter->setFont(GridFont());
+        painter->setPen(Qt::black);
+        painter->drawText(rect.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                          QString::fromLatin1(GridHeader(section)));
+        painter->restore();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // Only a click sorts; releasing after dragging a column border just resizes.
+        bool click = event->button() == Qt::LeftButton && !resizing_ &&
+                     (event->position().toPoint() - pressedAt_).manhattanLength() < 4;
+        QHeaderView::mouseReleaseEvent(event);
+        if (click) {
+            int column = logicalIndexAt(event->position().toPoint());
+            if (column >= 0) {
+                emit grid_->SortRequested(column);
+            }
+        }
+        resizing_ = false;
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QHeaderView::mouseMoveEvent(event);
+        QPoint at = event->position().toPoint();
+        int column = logicalIndexAt(at);
+        emit grid_->PointerMoved(column < 0 ? -1 : 0, column, viewport()->mapToGlobal(at));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedAt_ = event->position().toPoint();
+        resizing_ = cursor().shape() == Qt::SplitHCursor || OnBorder(pressedAt_.x());
+        QHeaderView::mousePressEvent(event);
+    }
+
+private:
+    bool OnBorder(int x) const {
+        int section = logicalIndexAt(x);
+        if (section < 0) {
+            return false;
+        }
+        int left = sectionViewportPosition(section);
+        int right = left + sectionSize(section);
+        return x - left <= 4 || right - x <= 4;
+    }
+    TPlayerGrid* grid_;
+    QPoint pressedAt_;
+    bool resizing_ = false;
+};
+
+TPlayerGrid::TPlayerGrid(QWidget* parent) : QTableView(parent), model_(new Model(this)) {
+    setObjectName("Grid");
+    setModel(model_);
+    setItemDelegate(new Delegate(this, model_));
+    setHorizontalHeader(new Header(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    for (int c = 0; c < kGridColumns; ++c) {
+        setColumnWidth(c, kGridColumnWidths[c]);
+    }
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setMouseTracking(true);
+    setStyleSheet(
+        "QTableView#Grid { background: #88AEE4; gridline-color: #B8CDEB; border: none; }");
+}
+
+void TPlayerGrid::SetSources(const TdmPlayerData* data, const TSettingsFile* settings,
+                             std::function<std::string()> mainId) {
+    data_ = data;
+    settings_ = settings;
+    mainId_ = std::move(mainId);
+    Reload();
+}
+
+void TPlayerGrid::Reload() {
+    int rows = model_->rowCount();
+    if (model_->property("rows").toInt() != rows || rows == 0) {
+        // The number of players changed: the rows are laid out anew, the chosen row kept.
+        int current = currentIndex().isValid() ? currentIndex().row() : -1;
+        model_->Reset();
+        model_->setProperty("rows", rows);
+        if (current >= 0 && current < rows) {
+            QSignalBlocker quiet(selectionModel());
+            selectRow(current);
+        }
+    }
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+std::string TPlayerGrid::SelectedPid() const {
+    QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    const TPlayer* p =
+        rows.isEmpty() || data_ == nullptr ? nullptr : data_->PlayerAt(rows.first().row());
+    return p ? p->Pid : std::string();
+}
+
+void TPlayerGrid::SelectPid(const std::string& pid) {
+    for (int i = 0; data_ != nullptr && i < data_->PlayerCount(); ++i) {
+        if (data_->PlayerAt(i)->Pid == pid) {
+            selectRow(i);
+            return;
+        }
+    }
+}
+
+void TPlayerGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    std::string pid = SelectedPid();
+    if (!pid.empty()) {
+        emit PlayerChosen(pid);
+    }
+    viewport()->update();
+}
+
+void TPlayerGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    QModelIndex index = indexAt(event->position().toPoint());
+    const TPlayer* p = index.isValid() && data_ ? data_->PlayerAt(index.row()) : nullptr;
+    if (p != nullptr) {
+        emit PlayerActivated(p->Pid);
+    }
+}
+
+void TPlayerGrid::mouseMoveEvent(QMouseEvent* event) {
+    QTableView::mouseMoveEvent(event);
+    QPoint at = event->position().toPoint();
+    QModelIndex index = indexAt(at);
+    emit PointerMoved(index.isValid() ? index.row() + 1 : -1, index.isValid() ? index.column() : -1,
+                      viewport()->mapToGlobal(at));
+}
+
+void TPlayerGrid::keyReleaseEvent(QKeyEvent* event) {
+    QTableView::keyReleaseEvent(event);
+    std::string pid = SelectedPid();
+    if (pid.empty() || event->isAutoRepeat()) {
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit PlayerActivated(pid);
+    } else {
+        emit PlayerKeyReleased(pid);
+    }
+}
+
+} // namespace tallvik

@@ -1,0 +1,144 @@
+#include "ui/TPlayerPasses.h"
+
+#include "model/Latin1.h"
+#include "model/Numbers.h"
+#include "presentation/PlayerActions.h"
+#include "service/TPHPData.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPresenceActions.h"
+#include "ui/TProgressBar.h"
+#include "ui/TWindowContext.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+namespace tallvik {
+
+namespace {
+
+// Between two players of a pass the window repaints and handles what the user did, at most
+// every 50 ms: often enough to stay lively, seldom enough that painting does not cost more than
+// the fetching itself.
+class TPassBreather {
+public:
+    TPassBreather() { clock_.start(); }
+    void Breathe() {
+        if (clock_.elapsed() >= 50) {
+            QApplication::processEvents();
+            clock_.restart();
+        }
+    }
+    ~TPassBreather() { QApplication::processEvents(); }
+
+private:
+    QElapsedTimer clock_;
+};
+
+// Shows the progress bar at 0 for as long as it lives, also when an error ends the pass.
+class TProgressShown {
+public:
+    explicit TProgressShown(TProgressBar* bar) : bar_(bar) {
+        bar_->setValue(0);
+        bar_->show();
+    }
+    ~TProgressShown() { bar_->hide(); }
+    TProgressShown(const TProgressShown&) = delete;
+    TProgressShown& operator=(const TProgressShown&) = delete;
+
+private:
+    TProgressBar* bar_;
+};
+
+// One pass over the player sections taken when it starts: a player deleted meanwhile still
+// counts, so the bar reaches 100; one added meanwhile is not part of it.
+template <typename Step> void RunPass(TWindowContext& c, Step step) {
+    std::vector<std::string> ids =
+        PlayerSections(c.session.settingsFile->Document(), c.session.data->Locale());
+    TBusyCursor busy(c.cursor.get()); // once for the pass, not once per player
+    TProgressShown progress(c.progress);
+    TPassBreather breather;
+    int done = 1;
+    for (const std::string& id : ids) {
+        step(id);
+        c.progress->setValue(PassProgress(done++, static_cast<int>(ids.size())));
+        c.ReloadGrid();
+        // What the user did meanwhile is handled now, between two players.
+        breather.Breathe();
+    }
+}
+
+} // namespace
+
+TPlayerPasses::TPlayerPasses(TWindowContext& context, TPresenceActions& presence)
+    : QObject(context.window), c_(context), presence_(presence) {
+    setObjectName("playerPasses");
+}
+
+bool TPlayerPasses::FetchPlayer(const std::string& pid) {
+    TdmPlayerData* data = c_.session.data.get();
+    if (data == nullptr || !IsNumberText(pid, data->Locale())) {
+        return false;
+    }
+    if (data->FindPlayer(pid) == nullptr) {
+        return true; // nothing to fetch into
+    }
+    TBusyCursor busy(c_.cursor.get());
+    TPHPData::PlayerReplies replies = c_.Wait(c_.client.FetchPlayerReplies(pid));
+    c_.client.FillPlayer(*data, pid, replies);
+    return true;
+}
+
+void TPlayerPasses::RefreshAll() {
+    if (!c_.session.Ready()) {
+        return;
+    }
+    RunPass(c_, [this](const std::string& id) {
+        const TPlayer* player = c_.session.Find(id);
+        if (player != nullptr && !player->Loaded) {
+            FetchPlayer(id);
+        }
+    });
+}
+
+void TPlayerPasses::UpdateAllOnlineStatus() {
+    if (!c_.session.Ready()) {
+        return;
+    }
+    RunPass(c_, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
+}
+
+void TPlayerPasses::AddPlayers(const std::string& input) {
+    TSession& s = c_.session;
+    if (!s.Ready()) {
+        return;
+    }
+    std::vector<std::string> entries = SplitPlayerInput(input);
+    for (const std::string& entry : entries) {
+        std::string id(Trim(entry));
+        if (!IsNumberText(id, s.data->Locale())) {
+            TPHPData::Reply reply = c_.Wait(c_.client.SearchPlayerAsync(id));
+            id = c_.client.SearchResult(reply);
+        }
+        if (!IsNumberText(id, s.data->Locale())) {
+            continue; // no such nick
+        }
+        if (s.data->FindPlayer(id) != nullptr) {
+            return; // already followed: the action ends here
+        }
+        s.data->AddPlayer(id, "", "", "", "", "", "", -1);
+        // The section first, so a player whose fetch fails is still followed and saved.
+        s.settingsFile->Document().WriteString(id, "Name", "");
+        if (s.data->PlayerCount() == 1) {
+            s.settings.MainID = id;
+        }
+        c_.ReloadGrid();
+        FetchPlayer(id);
+        if (entries.size() == 1) {
+            presence_.UpdateOnlineStatus(id);
+        }
+        c_.ReloadGrid();
+    }
+    emit PlayersAdded();
+}
+
+} // namespace tallvik

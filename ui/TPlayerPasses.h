@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <string>
+
+namespace tallvik {
+
+class TPresenceActions;
+struct TWindowContext;
+
+// The work on many players: fetching one, the refresh pass, the online pass and adding players.
+// Passes go by the player sections taken when they start, find each record by id, count the
+// progress bar from 0 to 100 and let the window breathe between two players.
+class TPlayerPasses : public QObject {
+    Q_OBJECT
+public:
+    TPlayerPasses(TWindowContext& context, TPresenceActions& presence);
+
+    // Fetches the player's statistics when the id is a number text (under the busy cursor, off
+    // the window's thread); false for any other text. Errors reach the caller.
+    bool FetchPlayer(const std::string& pid);
+    // Fetches every player of the settings file not loaded yet.
+    void RefreshAll();
+    void UpdateAllOnlineStatus();
+    // Nicks and ids separated by commas: each found one is followed, fetched and shown.
+    void AddPlayers(const std::string& input);
+
+signals:
+    // Players were added: the grid menu lists them.
+    void PlayersAdded();
+
+private:
+    TWindowContext& c_;
+    TPresenceActions& presence_;
+};
+
+} // namespace tallvik

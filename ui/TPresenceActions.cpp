@@ -1,0 +1,139 @@
+#include "ui/TPresenceActions.h"
+
+#include "platform/THttpClient.h"
+#include "presentation/GameLaunch.h"
+#include "presentation/HoverHints.h"
+#include "presentation/MapPacks.h"
+#include "presentation/VersionCaptions.h"
+#include "ui/QtText.h"
+#include "ui/TDesktop.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TToolGroup.h"
+#include "ui/TToolStrip.h"
+#include "ui/TWindowContext.h"
+
+namespace tallvik {
+
+TPresenceActions::TPresenceActions(TWindowContext& context)
+    : QObject(context.window), c_(context), browser_(context.options.browserUrl) {
+    setObjectName("presenceActions");
+    animTimer_.setInterval(TCaptionAnimator::kTickMs);
+    connect(&animTimer_, &QTimer::timeout, this,
+            [this] { c_.window->setWindowTitle(Latin1Text(animTitle_.Tick())); });
+}
+
+void TPresenceActions::UpdateOnlineStatus(const std::string& pid) {
+    if (c_.session.data == nullptr) {
+        return;
+    }
+    if (browser_.Check(*c_.session.data, pid, c_.PageFetcher())) {
+        c_.ShowPlayerDetails(pid);
+    }
+}
+
+void TPresenceActions::Play() {
+    TSession& s = c_.session;
+    if (s.data == nullptr) {
+        return;
+    }
+    platform::TGameInstall game = c_.desktop.FindGame();
+    TLoginValues login{s.settings.LoginName, s.settings.LoginPassword, game.exe, 4};
+    std::string pid = c_.grid->SelectedPid();
+    TPlayer* friendOnline = pid.empty() ? nullptr : s.data->FindPlayer(pid);
+    if (friendOnline != nullptr && friendOnline->OnlineStatus.empty()) {
+        friendOnline = nullptr;
+    }
+    std::string commandLine;
+    if (friendOnline != nullptr) {
+        // Joining the friend's server: the map read as the hover reads it, then its pack; on a
+        // match the record keeps the table's name for the map.
+        ServerMap map = ReadServerMap(friendOnline->ServerMap, s.mapPacks);
+        s.settings.GamePack = map.pack;
+        if (map.matched) {
+            friendOnline->ServerMap = map.name;
+        }
+        if (s.settings.GamePack == gpSF && !game.expansion) {
+            c_.desktop.Inform(c_.window, Latin1Text(SpecialForcesMissingMessage()));
+            return;
+        }
+        if (!c_.desktop.AskLogin(c_.window, login)) {
+            return;
+        }
+        s.settings.LoginName = login.userName;
+        s.settings.LoginPassword = login.password;
+        commandLine = JoinCommandLine(s.settings.GamePack, login.userName, login.password,
+                                      friendOnline->ServerAddress);
+    } else {
+        login.packChoice = game.expansion ? s.settings.GamePack : 4;
+        if (!c_.desktop.AskLogin(c_.window, login)) {
+            return;
+        }
+        s.settings.LoginName = login.userName;
+        s.settings.LoginPassword = login.password;
+        s.settings.GamePack = login.packChoice == 4 ? 0 : login.packChoice;
+        commandLine = MenuCommandLine(s.settings.GamePack, login.userName, login.password);
+    }
+    // Say so rather than start nothing.
+    if (!game.found) {
+        c_.desktop.Inform(c_.window, Utf8Text(GameNotFoundMessage(game.whereLooked)));
+        return;
+    }
+    if (!c_.desktop.StartGame(game, SplitCommandLine(commandLine))) {
+        c_.desktop.Inform(c_.window,
+                          Utf8Text("Battlefield 2 kunne ikke startes (" + game.exe + ")."));
+    }
+}
+
+void TPresenceActions::CheckVersion() {
+    TdmPlayerData* data = c_.session.data.get();
+    ApplyVersionStatus(c_.options.homeSite->CheckVersion(
+        c_.PageFetcher(), [data](std::string_view page) { return data->MatchAppVersion(page); }));
+}
+
+void TPresenceActions::ApplyVersionStatus(const TVersionStatus& status) {
+    TSession& s = c_.session;
+    s.ownVersion = status.ownVersion;
+    TToolGroup* lastNed = c_.strip->ToolGroup("Last ned");
+    if (status.upToDate) {
+        c_.window->setWindowTitle(Latin1Text(UpToDateCaption(s.ownVersion)));
+        lastNed->hide();
+        if (!s.settings.StoredVersion.empty() && s.settings.StoredVersion != s.ownVersion) {
+            c_.strip->TimerNyheter().start(); // the first run of a new version: its news wait
+        }
+    } else {
+        std::string caption = NewerVersionCaption(s.ownVersion, status.latestVersion);
+        c_.window->setWindowTitle(Latin1Text(caption));
+        lastNed->show();
+        c_.strip->TimerLastNed().start();
+        animTitle_.SetText(caption);
+        animTimer_.start();
+    }
+}
+
+void TPresenceActions::ShowNews() {
+    c_.strip->StopNewsBlinking();
+    TdmPlayerData* data = c_.session.data.get();
+    if (data == nullptr) {
+        return;
+    }
+    std::optional<std::string> news = c_.options.homeSite->ReadNews(
+        c_.PageFetcher(), [data](std::string_view text) { return data->MatchNews(text); });
+    if (news) {
+        c_.desktop.ShowNews(c_.window, *news);
+    }
+}
+
+void TPresenceActions::DownloadNewVersion() {
+    if (!c_.desktop.AskDownload(c_.window)) {
+        return;
+    }
+    c_.desktop.OpenAddress(c_.options.homeSite->InstallerUrl());
+    // The normal way out, with the exit save.
+    QTimer::singleShot(0, c_.window, &QWidget::close);
+}
+
+void TPresenceActions::StopTimers() {
+    animTimer_.stop();
+}
+
+} // namespace tallvik

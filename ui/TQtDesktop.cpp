@@ -1,0 +1,82 @@
+#include "ui/TQtDesktop.h"
+
+#include "platform/SystemInfo.h"
+#include "ui/dialogs/TdlgInnstillinger.h"
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TfrmDownload.h"
+
+#include <QMessageBox>
+
+namespace tallvik {
+
+namespace {
+
+QString TitleOf(QWidget* over) {
+    return over != nullptr ? over->windowTitle() : QString("Tallvik");
+}
+
+} // namespace
+
+bool TQtDesktop::Confirm(QWidget* over, const QString& question) {
+    QMessageBox box(QMessageBox::Question, TitleOf(over), question,
+                    QMessageBox::Yes | QMessageBox::No, over);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TQtDesktop::Inform(QWidget* over, const QString& message) {
+    QMessageBox box(QMessageBox::Information, TitleOf(over), message, QMessageBox::Ok, over);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool TQtDesktop::OpenAddress(const std::string& address) {
+    return platform::OpenWithSystem(address);
+}
+
+platform::TGameInstall TQtDesktop::FindGame() {
+    return platform::FindGame();
+}
+
+bool TQtDesktop::StartGame(const platform::TGameInstall& game,
+                           const std::vector<std::string>& arguments) {
+    return platform::StartGame(game, arguments);
+}
+
+std::optional<std::string> TQtDesktop::AskForPlayers(QWidget* over) {
+    TdlgLeggTilSpiller dialog(over);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Input();
+}
+
+bool TQtDesktop::AskLogin(QWidget* over, TLoginValues& values) {
+    TdlgInnstillinger dialog(over);
+    dialog.UserName = values.userName;
+    dialog.Password = values.password;
+    dialog.GamePath = values.gamePath;
+    dialog.PackChoice = values.packChoice;
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    values.userName = dialog.UserName;
+    values.password = dialog.Password;
+    values.packChoice = dialog.PackChoice;
+    return true;
+}
+
+void TQtDesktop::ShowNews(QWidget* over, const std::string& news) {
+    TdlgNyheter dialog(over);
+    dialog.SetNewsText(news);
+    dialog.SetNewsColor(QColor(0xDA, 0xEA, 0xFD)); // the tool bar's colour
+    dialog.exec();
+}
+
+bool TQtDesktop::AskDownload(QWidget* over) {
+    TfrmDownload form(over);
+    return form.exec() == QDialog::Accepted;
+}
+
+} // namespace tallvik

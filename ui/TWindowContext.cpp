@@ -1,0 +1,36 @@
+#include "ui/TWindowContext.h"
+
+#include "presentation/DetailsView.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+
+namespace tallvik {
+
+FetchPage TWindowContext::PageFetcher() {
+    return [this](const std::string& url) -> std::optional<std::string> {
+        try {
+            platform::THttpClient::Response page = Wait(http.Get(url));
+            return page.Ok() ? std::optional<std::string>(std::move(page.body)) : std::nullopt;
+        } catch (const TRequestAbandoned&) {
+            throw;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+}
+
+void TWindowContext::ShowPlayerDetails(const std::string& pid) {
+    const TPlayer* player = session.Find(pid);
+    if (player == nullptr) {
+        return;
+    }
+    const TSettingsFile* file = session.settingsFile.get();
+    std::string stored = file ? file->ReadStoredVehicleRatios(pid) : std::string();
+    details->Show(BuildDetailsView(*player, stored, *session.data));
+}
+
+void TWindowContext::ReloadGrid() {
+    grid->Reload();
+}
+
+} // namespace tallvik

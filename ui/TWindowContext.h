@@ -1,0 +1,64 @@
+#pragma once
+
+#include "pictures/TAnimatedCursor.h"
+#include "platform/THttpClient.h"
+#include "presentation/TSession.h"
+#include "presentation/TStartOptions.h"
+#include "service/FetchPage.h"
+#include "ui/TRequestWaiter.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <future>
+#include <memory>
+#include <string>
+
+namespace tallvik {
+
+class TDesktop;
+class TPHPData;
+class TPlayerDetails;
+class TPlayerGrid;
+class TProgressBar;
+class TToolStrip;
+
+// What the main window's parts share: the services, the desktop, what the window holds for the
+// run, and the widgets the actions update. The window builds it and its parts.
+struct TWindowContext {
+    TWindowContext(QWidget* window, TPHPData& client, TDesktop& desktop, TStartOptions options)
+        : window(window), client(client), desktop(desktop), options(std::move(options)) {}
+
+    QWidget* window;
+    TPHPData& client;
+    TDesktop& desktop;
+    TStartOptions options;
+    platform::THttpClient http;
+    TSession session;
+    std::unique_ptr<TAnimatedCursor> cursor;
+    TPlayerGrid* grid = nullptr;
+    TPlayerDetails* details = nullptr;
+    TProgressBar* progress = nullptr;
+    TToolStrip* strip = nullptr;
+    // The window was closed while a request ran: the request is cancelled, the action ends.
+    bool closeWaiting = false;
+
+    // Waits for a request off the window's thread; a close meanwhile abandons the action
+    // (TRequestAbandoned) and closes the window once the wait is over.
+    template <typename T> T Wait(std::future<T> request) {
+        T result = TRequestWaiter::Wait(std::move(request));
+        if (closeWaiting) {
+            QTimer::singleShot(0, window, &QWidget::close);
+            throw TRequestAbandoned();
+        }
+        return result;
+    }
+    // Pages through the window's HTTP client, waited for as above; a failed fetch is nothing.
+    FetchPage PageFetcher();
+    // Fills the details panel for the player with that id; nothing for an unknown id.
+    void ShowPlayerDetails(const std::string& pid);
+    void ReloadGrid();
+};
+
+} // namespace tallvik

@@ -1,0 +1,321 @@
+#include "ui/TlocTallvik.h"
+
+#include "platform/TSystemCollator.h"
+#include "presentation/MapPacks.h"
+#include "service/Endpoints.h"
+#include "service/TPHPData.h"
+#include "storage/TWindowPlacement.h"
+#include "ui/QtText.h"
+#include "ui/TGradientPanel.h"
+#include "ui/TGridHover.h"
+#include "ui/TGridMenu.h"
+#include "ui/TListActions.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
+#include "ui/TProgressBar.h"
+#include "ui/TTallvikStyle.h"
+#include "ui/TToolGroup.h"
+#include "ui/TToolStrip.h"
+#include "ui/TWindowContext.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgSplashScreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tallvik {
+
+namespace {
+
+std::string HostOf(const std::string& url) {
+    std::size_t scheme = url.find("://");
+    return scheme == std::string::npos ? url : url.substr(scheme + 3);
+}
+
+} // namespace
+
+TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, TDesktop& desktop,
+                         QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName("locTallvik");
+    setWindowTitle("Tallvik");
+    TTallvikStyle::InstallFontSubstitutes();
+    if (!options.homeSite) {
+        options.homeSite = std::make_shared<THomeSite>("1.0.0.0");
+    }
+    if (options.playerSiteUrl.empty()) {
+        options.playerSiteUrl = PlayerSiteUrl();
+    }
+    c_ = std::make_unique<TWindowContext>(this, client, desktop, std::move(options));
+    c_->strip = new TToolStrip(this, HostOf(c_->options.playerSiteUrl));
+    setMenuWidget(c_->strip);
+    BuildPanels();
+    presence_ = new TPresenceActions(*c_);
+    passes_ = new TPlayerPasses(*c_, *presence_);
+    list_ = new TListActions(*c_, *passes_, *presence_);
+    hover_ = new TGridHover(*c_);
+    pnlTopp_->installEventFilter(hover_);
+    c_->details->installEventFilter(hover_);
+    connect(c_->grid, &TPlayerGrid::PointerMoved, hover_, &TGridHover::HoverAt);
+    resize(1042, 750);
+    move(235, 143);
+    ConnectActions();
+}
+
+TlocTallvik::~TlocTallvik() {
+    // The settings file, then the player list; the statistics client outlives the window.
+    c_->session.settingsFile.reset();
+    c_->session.data.reset();
+}
+
+TSession& TlocTallvik::Session() {
+    return c_->session;
+}
+
+void TlocTallvik::BuildPanels() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlTopp_ = new TGradientPanel(central, Qt::Horizontal);
+    pnlTopp_->setObjectName("pnlTopp");
+    pnlTopp_->setFixedHeight(420);
+    c_->details = new TPlayerDetails(pnlTopp_);
+    c_->details->setGeometry(0, 0, 1042, 420);
+    c_->progress = new TProgressBar(pnlTopp_);
+    c_->progress->setObjectName("progUpdate");
+    c_->progress->setGeometry(792, 11, 243, 18);
+    c_->progress->hide();
+    auto* pnlBunn = new TGradientPanel(central);
+    pnlBunn->setObjectName("pnlBunn");
+    auto* gridLayout = new QVBoxLayout(pnlBunn);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    TPlayerGrid* grid = c_->grid = new TPlayerGrid(pnlBunn);
+    gridLayout->addWidget(grid);
+    connect(grid, &TPlayerGrid::PlayerChosen, this,
+            [this](const std::string& pid) { c_->ShowPlayerDetails(pid); });
+    connect(grid, &TPlayerGrid::PlayerKeyReleased, this, [this](const std::string& pid) {
+        c_->ShowPlayerDetails(pid);
+        c_->ReloadGrid();
+    });
+    connect(grid, &TPlayerGrid::PlayerActivated, this, &TlocTallvik::ActivatePlayer);
+    connect(grid, &TPlayerGrid::SortRequested, this, &TlocTallvik::SortByColumn);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& pos) {
+        list_->PopupGrid()->popup(grid->viewport()->mapToGlobal(pos));
+    });
+    pnlTopp_->setMouseTracking(true);
+    c_->details->setMouseTracking(true);
+    layout->addWidget(pnlTopp_);
+    layout->addWidget(pnlBunn, 1);
+    setCentralWidget(central);
+}
+
+void TlocTallvik::ConnectActions() {
+    auto on = [this](const char* name, std::function<void()> handler) {
+        connect(c_->strip->Action(name), &QAction::triggered, this,
+                [this, handler] { list_->RunAction(handler); });
+    };
+    on("actRefresh", [this] {
+        TBusyCursor busy(c_->cursor.get());
+        passes_->RefreshAll();
+    });
+    on("actSave", [this] { list_->ToggleSaveOnExit(); });
+    on("actDelete", [this] { list_->DeleteSelected(); });
+    on("actMainID", [this] { list_->MakeSelectedMain(); });
+    on("actBF2S", [this] { list_->OpenSelectedOnPlayerSite(); });
+    on("actOnlineStatus", [this] { passes_->UpdateAllOnlineStatus(); });
+    on("actNew", [this] { list_->NewPlayers(); });
+    on("actPlay", [this] { presence_->Play(); });
+    on("actNews", [this] { presence_->ShowNews(); });
+    on("actNewVersion", [this] { presence_->DownloadNewVersion(); });
+    connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
+}
+
+void TlocTallvik::Startup() {
+    TSession& s = c_->session;
+    // Without its cursor the start-up stops here, before anything is read.
+    c_->cursor = TAnimatedCursor::FromCatalogue("BF2_CURSOR");
+    TBusyCursor busy(c_->cursor.get());
+    auto splash = std::make_unique<TdlgSplashScreen>(nullptr);
+    QRect screen = QApplication::primaryScreen()
+                       ? QApplication::primaryScreen()->availableGeometry()
+                       : QRect(0, 0, 1280, 1024);
+    splash->move(screen.center() - splash->rect().center());
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    TTallvikStyle::Install();
+    hover_->TakeDefaultColour();
+    c_->strip->Action("actSave")->setVisible(c_->options.showSaveButton);
+    c_->strip->ToolGroup("Spiller")->adjustSize();
+    s.mapPacks = MapPackTable();
+    s.saveOnExit = true;
+    s.data = std::make_unique<TdmPlayerData>(c_->options.locale);
+    s.data->SetCollator(std::make_shared<platform::TSystemCollator>(c_->options.locale.collation));
+    auto mainId = [this] { return c_->session.settings.MainID; };
+    c_->grid->SetSources(s.data.get(), nullptr, mainId);
+
+    try {
+        s.settingsFile = std::make_unique<TSettingsFile>(c_->options.settingsPath);
+        s.settings = s.settingsFile->LoadPlayers(*s.data);
+        c_->grid->SetSources(s.data.get(), s.settingsFile.get(), mainId);
+    } catch (const std::exception& e) {
+        // Never read, so never saved: the file stays as the user has it.
+        s.settingsFile.reset();
+        splash.reset();
+        ReportError(e, this);
+        return;
+    }
+
+    std::optional<TErrorReport> fetchError;
+    try {
+        // The main player is fetched at every start; a failure is shown, the start goes on.
+        passes_->FetchPlayer(s.settings.MainID);
+    } catch (const TRequestAbandoned&) {
+        return;
+    } catch (const std::exception& e) {
+        fetchError = ReportOf(e);
+    }
+    try {
+        c_->ShowPlayerDetails(s.settings.MainID);
+        c_->ReloadGrid();
+        presence_->CheckVersion();
+        s.settings.StoredVersion = s.ownVersion;
+        list_->BuildGridMenu();
+    } catch (const TRequestAbandoned&) {
+        return;
+    } catch (const std::exception& e) {
+        splash.reset();
+        ReportError(e, this);
+        return;
+    }
+    splash.reset();
+    ApplyPlacement();
+    if (fetchError) {
+        QTimer::singleShot(0, this, [this, report = *fetchError] { ReportError(report, this); });
+    }
+}
+
+void TlocTallvik::ShowPlayerDetails(const std::string& pid) {
+    c_->ShowPlayerDetails(pid);
+}
+
+void TlocTallvik::ShowInfo() {
+    TdlgSplashScreen splash(this);
+    splash.move(geometry().center() - splash.rect().center());
+    splash.exec();
+}
+
+void TlocTallvik::ActivatePlayer(const std::string& pid) {
+    const TPlayer* player = c_->session.Find(pid);
+    if (player == nullptr) {
+        return;
+    }
+    if (!player->Loaded) {
+        try {
+            passes_->FetchPlayer(pid);
+        } catch (const TRequestAbandoned&) {
+            return;
+        } catch (const std::exception& e) {
+            // The busy cursor is back already; the panel keeps what it showed.
+            c_->ReloadGrid();
+            ReportError(e, this);
+            return;
+        }
+    }
+    c_->ShowPlayerDetails(pid);
+    c_->ReloadGrid();
+}
+
+void TlocTallvik::SortByColumn(int column) {
+    TdmPlayerData* data = c_->session.data.get();
+    if (data == nullptr) {
+        return;
+    }
+    data->SortPlayers(column, data->NextSortAscending(column));
+    c_->ReloadGrid();
+}
+
+void TlocTallvik::ApplyPlacement() {
+    if (c_->session.settingsFile == nullptr) {
+        return;
+    }
+    QRect now = geometry();
+    TRectangle current{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()};
+    std::optional<TWindowPlacement::Decision> decision =
+        TWindowPlacement::Decide(c_->session.settingsFile->Document(), logicalDpiY(), current);
+    if (!decision) {
+        return;
+    }
+    if (decision->rect) {
+        const TRectangle& r = *decision->rect;
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    if (decision->show == TWindowPlacement::Show::Minimized) {
+        setWindowState(windowState() | Qt::WindowMinimized);
+    } else if (decision->show == TWindowPlacement::Show::Maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TlocTallvik::StorePlacement() {
+    // A file the start-up could not read is left alone, placement included.
+    if (c_->session.settingsFile == nullptr) {
+        return;
+    }
+    TWindowPlacement placement;
+    placement.ShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+    QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.NormalPos = {normal.left(), normal.top(), normal.left() + normal.width(),
+                           normal.top() + normal.height()};
+    placement.PixelsPerInch = logicalDpiY();
+    QColor colour = palette().color(QPalette::Window);
+    placement.Color = colour.blue() << 16 | colour.green() << 8 | colour.red();
+    placement.StoreToFile(c_->options.settingsPath);
+}
+
+void TlocTallvik::ExitSave() {
+    TSession& s = c_->session;
+    // Only a file that was read is written: a failed start-up never overwrites it.
+    if (!s.saveOnExit || !s.Ready()) {
+        return;
+    }
+    s.settingsFile->SaveSettings(*s.data, s.settings);
+    StorePlacement();
+}
+
+void TlocTallvik::closeEvent(QCloseEvent* event) {
+    if (TRequestWaiter::Waiting()) {
+        // A request is running: stop it, and close once it has come back.
+        c_->closeWaiting = true;
+        c_->client.CancelPending();
+        c_->http.CancelPending();
+        event->ignore();
+        return;
+    }
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    c_->strip->StopBlinking();
+    presence_->StopTimers();
+    for (auto step : {&TlocTallvik::StorePlacement, &TlocTallvik::ExitSave}) {
+        try {
+            (this->*step)();
+        } catch (const std::exception& e) {
+            // Shown before the program ends; the old file stays whole.
+            ReportError(e, this);
+        }
+    }
+    event->accept();
+}
+
+} // namespace tallvik

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "presentation/TSession.h"
+#include "presentation/TStartOptions.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+namespace tallvik {
+
+class TDesktop;
+class TGradientPanel;
+class TGridHover;
+class TListActions;
+class TPHPData;
+class TPlayerPasses;
+class TPresenceActions;
+struct TWindowContext;
+
+// The main window: the tool bar strip, the details panel on top and the player grid below. It
+// builds its parts, forwards the user's events to them, and owns what the run holds (the
+// settings file, the player list, the main player, the game login), saved at exit.
+class TlocTallvik : public QMainWindow {
+    Q_OBJECT
+public:
+    // The statistics client and the desktop outlive the window.
+    TlocTallvik(TPHPData& client, TStartOptions options, TDesktop& desktop,
+                QWidget* parent = nullptr);
+    ~TlocTallvik() override;
+
+    // The start-up, in its fixed order, under the splash and the busy cursor; then the stored
+    // placement is applied. Errors are reported; only a settings file that cannot be read stops
+    // it early.
+    void Startup();
+
+    // What the window holds for the run (the list, the settings file and the settings).
+    TSession& Session();
+
+    // Choosing a player: the details panel shows it; nothing for an unknown id.
+    void ShowPlayerDetails(const std::string& pid);
+    // A header click: the same column flips the direction, another starts descending.
+    void SortByColumn(int column);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPanels();
+    void ConnectActions();
+    void ShowInfo();
+    // A double click or Enter: a player not loaded yet is fetched first.
+    void ActivatePlayer(const std::string& pid);
+    void ApplyPlacement();
+    void StorePlacement();
+    void ExitSave();
+
+    std::unique_ptr<TWindowContext> c_;
+    TPresenceActions* presence_;
+    TPlayerPasses* passes_;
+    TListActions* list_;
+    TGridHover* hover_;
+    TGradientPanel* pnlTopp_ = nullptr;
+    bool closing_ = false;
+};
+
+} // namespace tallvik
