@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,36 @@ std::string Unescape(std::string_view text) {
         out.push_back(text[i]);
     }
     return out;
+}
+
+// A drive-letter path of the registry as a path inside the prefix (its dosdevices or drive_c
+// folder); nothing for a value that is no such path: one with control characters, without a
+// drive letter, or with a part that would leave the prefix.
+std::optional<std::filesystem::path> PrefixPath(const std::string& prefix, const std::string& installDir) {
+    for (unsigned char c : installDir) {
+        if (c < 0x20 || c == 0x7F) {
+            return std::nullopt;
+        }
+    }
+    if (installDir.size() < 2 || installDir[1] != ':' || !((installDir[0] >= 'A' && installDir[0] <= 'Z') || (installDir[0] >= 'a' && installDir[0] <= 'z'))) {
+        return std::nullopt;
+    }
+    std::string drive(1, LowerLatin1(installDir[0]));
+    std::filesystem::path devices = std::filesystem::path(prefix) / "dosdevices" / (drive + ":");
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::is_directory(devices, error)
+                                       ? devices
+                                       : std::filesystem::path(prefix) / ("drive_" + drive);
+    for (std::string_view part : SplitFields(std::string_view(installDir).substr(2), '\\')) {
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        if (part == ".." || part.find('/') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        folder /= std::string(part);
+    }
+    return folder;
 }
 
 } // namespace
@@ -70,21 +101,15 @@ TGameInstall FindGameInWinePrefix(const std::string& prefix) {
         return game;
     }
     // "C:\Program Files\EA GAMES\Battlefield 2" -> <prefix>/dosdevices/c:/Program Files/...
-    std::filesystem::path folder;
-    if (installDir.size() >= 2 && installDir[1] == ':') {
-        std::string drive(1, LowerLatin1(installDir[0]));
-        std::filesystem::path devices = std::filesystem::path(prefix) / "dosdevices" / (drive + ":");
-        folder = std::filesystem::exists(devices) ? devices
-                                                  : std::filesystem::path(prefix) / ("drive_" + drive);
-        for (std::string_view part : SplitFields(std::string_view(installDir).substr(2), '\\')) {
-            if (!part.empty()) {
-                folder /= std::string(part);
-            }
-        }
+    std::optional<std::filesystem::path> folder = PrefixPath(prefix, installDir);
+    game.found = false;
+    if (!folder) {
+        return game;
     }
-    game.folder = folder.string();
-    game.exe = (folder / "BF2.exe").string();
-    game.found = !installDir.empty() && std::filesystem::exists(game.exe);
+    game.folder = folder->string();
+    game.exe = (*folder / "BF2.exe").string();
+    std::error_code error; // a name the file system refuses is simply not there
+    game.found = std::filesystem::is_regular_file(game.exe, error);
     return game;
 }
 

@@ -2,6 +2,9 @@
 
 #include "presentation/MapPacks.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace tallvik {
 
 namespace {
@@ -24,6 +27,28 @@ std::string JoinCommandLine(int pack, const std::string& user, const std::string
     std::string port = colon == std::string::npos ? "" : serverAddress.substr(colon + 1);
     return Start(pack) + Login(user, password) + " +joinServer " + host +
            (port.empty() ? "" : " +port " + port) + " +restart";
+}
+
+bool IsJoinableServerAddress(const std::string& serverAddress) {
+    std::size_t colon = serverAddress.find(':');
+    std::string_view host = std::string_view(serverAddress).substr(0, colon);
+    std::string_view port = colon == std::string::npos ? std::string_view() : std::string_view(serverAddress).substr(colon + 1);
+    // ASCII only, whatever the locale says about other letters.
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto hostChar = [&](char c) {
+        return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-';
+    };
+    if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar)) {
+        return false;
+    }
+    if (port.empty()) {
+        return true; // the game's own port
+    }
+    if (port.size() > 5 || !std::all_of(port.begin(), port.end(), digit)) {
+        return false;
+    }
+    int number = std::stoi(std::string(port));
+    return number >= 1 && number <= 65535;
 }
 
 std::string MenuCommandLine(int pack, const std::string& user, const std::string& password) {
@@ -54,6 +79,10 @@ std::string SpecialForcesMissingMessage() {
            "Du m\xE5 jo f\xF8rst kj\xF8pe \"Special Forces\" din \"ZIVO\" j\xE6vel!\r\n"
            "\r\n"
            "Go get your knitting...!";
+}
+
+std::string CannotJoinMessage(const std::string& nick) {
+    return "Kan ikke bli med p\xE5 serveren til " + nick + ": serveren har ingen gyldig adresse.";
 }
 
 std::string GameNotFoundMessage(const std::string& whereLooked) {

@@ -15,11 +15,19 @@ std::string JoinCommandLine(int pack, const std::string& user, const std::string
                             const std::string& serverAddress);
 std::string MenuCommandLine(int pack, const std::string& user, const std::string& password);
 
+// A server address the game can be sent to: a host name or IPv4 address (letters, digits, "."
+// and "-"), optionally ":" and a port of 1 to 65535. Anything else could add words to the
+// game's command line.
+bool IsJoinableServerAddress(const std::string& serverAddress);
+
 // The arguments the game sees: the line split at spaces, as the game splits its command line.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // Shown when a friend plays a Special Forces map and the expansion is not installed.
 std::string SpecialForcesMissingMessage();
+
+// Shown when a friend is online on a server whose address cannot be joined.
+std::string CannotJoinMessage(const std::string& nick);
 
 // Shown when the game cannot be found, naming where it was looked for.
 std::string GameNotFoundMessage(const std::string& whereLooked);

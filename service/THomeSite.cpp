@@ -19,6 +19,9 @@ TVersionStatus THomeSite::CheckVersion(const FetchPage& fetch, const MatchPage& 
         } catch (const std::exception&) {
             status.latestVersion.clear();
         }
+        if (!IsVersionText(status.latestVersion)) {
+            status.latestVersion.clear();
+        }
     }
     status.upToDate = IsUpToDate(status.ownVersion, status.latestVersion);
     return status;
@@ -37,6 +40,20 @@ std::optional<std::string> THomeSite::ReadNews(const FetchPage& fetch, const Mat
     } catch (const std::exception&) {
         return std::nullopt; // the news keep quiet about their failures
     }
+}
+
+bool IsVersionText(std::string_view text) {
+    if (text.empty() || text.size() > kMaxVersionLength) {
+        return false;
+    }
+    bool digit = false;
+    for (unsigned char c : text) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+            return false;
+        }
+        digit |= c >= '0' && c <= '9';
+    }
+    return digit;
 }
 
 bool IsUpToDate(std::string_view own, std::string_view latest) {

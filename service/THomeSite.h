@@ -48,6 +48,11 @@ private:
     std::string homeUrl_;
 };
 
+// A published version the caption can show: 1 to 32 printable Latin-1 characters with a digit
+// among them. Anything else counts as nothing published.
+constexpr std::size_t kMaxVersionLength = 32;
+bool IsVersionText(std::string_view text);
+
 // Up to date when nothing was published, or exactly the own version was (letter case and
 // blanks count: any other text, a lower one too, is news).
 bool IsUpToDate(std::string_view own, std::string_view latest);

@@ -52,7 +52,13 @@ void TPresenceActions::Play() {
         if (map.matched) {
             friendOnline->ServerMap = map.name;
         }
-        if (s.settings.GamePack == gpSF && !game.expansion) {
+        // A page can name anything as the address; only a host and a port reach the game.
+        if (!IsJoinableServerAddress(friendOnline->ServerAddress)) {
+            c_.desktop.Inform(c_.window, Latin1Text(CannotJoinMessage(friendOnline->Nick)));
+            return;
+        }
+        // Without the game it is the game that is missing, not its expansion (said below).
+        if (game.found && s.settings.GamePack == gpSF && !game.expansion) {
             c_.desktop.Inform(c_.window, Latin1Text(SpecialForcesMissingMessage()));
             return;
         }

@@ -73,3 +73,58 @@ TEST(GameLaunch, TheGameInAWinePrefix) {
 }
 
 
+
+TEST(GameLaunch, OnlyAHostAndAPortCanBeJoined) {
+    struct Case {
+        std::string address;
+        bool joinable;
+    } cases[] = {
+        {"10.0.0.1:16567", true},
+        {"bf2.example-host.net:29900", true},
+        {"10.0.0.1", true},  // the game's own port
+        {"10.0.0.1:", true}, // likewise
+        {"10.0.0.1:1", true},
+        {"10.0.0.1:65535", true},
+        {"", false},
+        {":16567", false},
+        {"10.0.0.1:0", false},
+        {"10.0.0.1:65536", false},
+        {"10.0.0.1:99999999999999999999", false},
+        {"10.0.0.1:+1", false},
+        {"127.0.0.1 +modPath mods/x +playerName Y", false},
+        {"127.0.0.1:16567 +playerName Y", false},
+        {"host\tname:1", false},
+        {"h\xF8st:1", false},
+        {"[::1]:16567", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsJoinableServerAddress(c.address), c.joinable) << c.address;
+    }
+}
+
+// What fuzzing system.reg found: a value that is no path, a path part too long for the file
+// system, and a path that leaves the prefix. Each is "not found", saying where it looked.
+TEST(GameLaunch, InstallDirsThatAreNoPathAreNotFound) {
+    std::filesystem::path prefix =
+        std::filesystem::temp_directory_path() / ("tallvik_hostile_prefix_" + std::to_string(getpid()));
+    std::filesystem::create_directories(prefix / "drive_c");
+    std::filesystem::create_directories(prefix / "outside");
+    std::ofstream(prefix / "outside" / "BF2.exe") << "x";
+    std::ofstream(prefix / "drive_c" / "BF2.exe") << "x";
+    auto withInstallDir = [&](const std::string& value) {
+        std::ofstream(prefix / "system.reg", std::ios::binary)
+            << "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2] 1\n\"InstallDir\"=\"" << value << "\"\n";
+        return platform::FindGameInWinePrefix(prefix.string());
+    };
+    std::string longPart(300, 'a');
+    for (const std::string& value : {std::string("C:\\\\\0evil", 10), std::string("C:\\\\a\x01"),
+                                     "C:\\\\" + longPart, (prefix / "outside").string(),
+                                     "C:\\\\" + (prefix / "outside").string(), std::string("C:\\\\..\\\\outside"),
+                                     std::string("\\\\server\\\\share")}) {
+        platform::TGameInstall game;
+        EXPECT_NO_THROW(game = withInstallDir(value)) << value;
+        EXPECT_FALSE(game.found) << value;
+        EXPECT_EQ(game.whereLooked, (prefix / "system.reg").string());
+    }
+    std::filesystem::remove_all(prefix);
+}

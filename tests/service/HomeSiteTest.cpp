@@ -90,3 +90,23 @@ TEST(ServerBrowser, TheSearchAddressAndWhatIsFetched) {
     EXPECT_FALSE(browser.Check(data, "8", fetch));
     EXPECT_EQ(fetched, std::vector<std::string>{browser.SearchUrl("Nick")});
 }
+
+TEST(HomeSite, APublishedVersionMustLookLikeOne) {
+    THomeSite home("1.0.0.0", "http://home");
+    auto latest = [&](const std::string& published) {
+        return home
+            .CheckVersion([](const std::string&) { return std::optional<std::string>("page"); },
+                          [&](std::string_view) { return published; })
+            .latestVersion;
+    };
+    EXPECT_EQ(latest("1.1"), "1.1");
+    EXPECT_EQ(latest("2.0 b\xE6ta"), "2.0 b\xE6ta"); // Latin-1 letters are letters
+    EXPECT_EQ(latest(std::string(32, '1')), std::string(32, '1'));
+    // Too long for the caption, no digit at all, or control characters: nothing published.
+    EXPECT_EQ(latest(std::string(33, '1')), "");
+    EXPECT_EQ(latest("ny versjon"), "");
+    EXPECT_EQ(latest("1.1\r\n<b>"), "");
+    EXPECT_TRUE(home.CheckVersion([](const std::string&) { return std::optional<std::string>("page"); },
+                                  [](std::string_view) { return std::string(1000, '9'); })
+                    .upToDate);
+}

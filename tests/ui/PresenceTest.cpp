@@ -178,6 +178,30 @@ private slots:
         loginOk = false;
         test::Action(*window, "actPlay")->trigger();
         QVERIFY(messages.empty());
+        // A friend on an expansion map: still the game that is missing, not the expansion.
+        loginOk = true;
+        OnlineAndSelect("45300003");
+        test::Action(*window, "actPlay")->trigger();
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY(messages[0].startsWith("Fant ikke Battlefield 2."));
+    }
+
+    void aServerAddressWithExtraWordsIsNotJoined() {
+        qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));
+        Start();
+        OnlineAndSelect("45298761");
+        TPlayer* friendOnline = test::Data(*window)->FindPlayer("45298761");
+        for (std::string address : {"127.0.0.1 +modPath mods/x +playerName Y", "127.0.0.1:0", ""}) {
+            messages.clear();
+            loginPackShown = -1;
+            friendOnline->ServerAddress = address;
+            test::Action(*window, "actPlay")->trigger();
+            QCOMPARE(messages.size(), std::size_t{1});
+            QVERIFY2(messages[0].startsWith("Kan ikke bli med"), qPrintable(messages[0]));
+            QCOMPARE(loginPackShown, -1);
+            QTest::qWait(100);
+            QVERIFY(Recorded().empty());
+        }
     }
 
     void theLoginDialogsPackChoice() {
