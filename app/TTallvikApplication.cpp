@@ -1,8 +1,8 @@
 #include "app/TTallvikApplication.h"
 
-#include "ui/dialogs/ErrorReporting.h"
-#include "ui/TTallvikStyle.h"
 #include "ui/TRequestWaiter.h"
+#include "ui/TTallvikStyle.h"
+#include "ui/dialogs/ErrorReporting.h"
 
 #include <QFont>
 #include <stdexcept>
@@ -11,7 +11,8 @@ namespace tallvik {
 
 TTallvikApplication::TTallvikApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Tallvik");
-    setApplicationDisplayName("Tallvik");
+    // No display name: desktops would append it to the caption, which is the program's own
+    // text exactly ("Tallvik - Ver. 1.0").
     TTallvikStyle::InstallFontSubstitutes();
     QFont font("MS Sans Serif");
     font.setPointSize(8);

@@ -116,7 +116,17 @@ std::future<TPHPData::PlayerReplies> TPHPData::FetchPlayerReplies(std::string pi
     return thread_.Submit([this, pid = std::move(pid), ticket] {
         PlayerReplies replies;
         replies.data = Execute(kPlayerData, pid, ticket);
+        // A request that failed in transport ends the player's refresh: a silent service then
+        // costs one time-out, not three. The other two carry the same reason.
+        if (!replies.data.transportError.empty()) {
+            replies.rank = replies.map = Reply{{}, replies.data.transportError};
+            return replies;
+        }
         replies.rank = Execute(kPlayerRank, pid, ticket);
+        if (!replies.rank.transportError.empty()) {
+            replies.map = Reply{{}, replies.rank.transportError};
+            return replies;
+        }
         replies.map = Execute(kMap, pid, ticket);
         return replies;
     });

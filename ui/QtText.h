@@ -22,7 +22,8 @@ namespace tallvik {
 // 8-bit Latin-1 text as Qt holds it, and back (letters beyond Latin-1 become "?").
 QString Latin1Text(std::string_view latin1);
 std::string ToLatin1(const QString& text);
-// UTF-8 text (error messages, paths) as Qt holds it.
+// UTF-8 text (error messages, paths) as Qt holds it; bytes that are no UTF-8 are read as
+// Latin-1, so a letter never becomes a replacement character.
 QString Utf8Text(std::string_view utf8);
 
 // Shows the text in the label as it is: no rich text, whatever it looks like.

@@ -50,7 +50,7 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
             palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0x6F, 0x6F));
             QToolTip::setPalette(palette);
         }
-        QToolTip::showText(globalPos, Latin1Text(hint.text), c_.grid);
+        QToolTip::showText(globalPos, PlainToolTip(Latin1Text(hint.text)), c_.grid);
     };
     if (row <= 0) {
         show(HeaderHint(column));
@@ -70,7 +70,7 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
         }
         if (map) {
             details->MapPicture()->setPixmap(QPixmap::fromImage(*map));
-            details->MapLabel()->setText(Latin1Text(ServerMapLabel(*player)));
+            SetPlainText(details->MapLabel(), Latin1Text(ServerMapLabel(*player)));
             details->MapPicture()->show();
             details->MapLabel()->show();
         }

@@ -88,6 +88,10 @@ void TListActions::NewPlayers() {
 }
 
 void TListActions::BuildGridMenu() {
+    // clear() drops the actions but not the submenus they opened: those go too.
+    for (QMenu* old : popupGrid_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        delete old;
+    }
     popupGrid_->clear();
     auto busyAction = [this](std::function<void()> work) {
         return [this, work] {

@@ -1,5 +1,7 @@
 #include "ui/TPlayerDetails.h"
 
+#include "ui/QtText.h"
+
 #include "pictures/ResourcePictures.h"
 #include "ui/TGradientPanel.h"
 
@@ -23,16 +25,14 @@ const char kTabStyle[] =
     "QTabBar::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
     " stop:0 #FFF8D3, stop:1 #F7DA7C); }";
 
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 QLabel* TPlayerDetails::AddLabel(QWidget* parent, const QString& name, int x, int y, int w, int h,
                                  int px, Qt::Alignment align, const QColor& colour, bool bold,
                                  const QString& fontName) {
     auto* label = new QLabel(parent);
+    // Names, servers and figures come from the network: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     QFont font(fontName);
     font.setPixelSize(px);
@@ -187,16 +187,16 @@ void TPlayerDetails::ShowPicture(QLabel* holder, const std::string& name, int ki
 }
 
 void TPlayerDetails::Show(const DetailsView& v) {
-    lblNavn_->setText(Latin1(v.nick));
+    lblNavn_->setText(Latin1Text(v.nick));
     lblNavn_->adjustSize();
-    lblGrad_->setText(Latin1(v.rankName));
-    lblGlobal_->setText(Latin1(v.global));
-    lblTime_->setText(Latin1(v.time));
-    lblAccuracy_->setText(Latin1(v.accuracy));
-    lblKdRatio_->setText(Latin1(v.kdRatio));
-    lblKdPerRound_->setText(Latin1(v.kdPerRound));
+    lblGrad_->setText(Latin1Text(v.rankName));
+    lblGlobal_->setText(Latin1Text(v.global));
+    lblTime_->setText(Latin1Text(v.time));
+    lblAccuracy_->setText(Latin1Text(v.accuracy));
+    lblKdRatio_->setText(Latin1Text(v.kdRatio));
+    lblKdPerRound_->setText(Latin1Text(v.kdPerRound));
 
-    lblStatus_->setText(Latin1(v.status));
+    lblStatus_->setText(Latin1Text(v.status));
     QFont font = lblStatus_->font();
     font.setBold(v.online);
     lblStatus_->setFont(font);
@@ -219,15 +219,16 @@ void TPlayerDetails::Show(const DetailsView& v) {
     for (std::size_t i = 0; i < v.favourites.size() && i < 5; ++i) {
         const FavouriteView& f = v.favourites[i];
         ShowPicture(imgFav_[i], f.picture, pkJpeg);
-        imgFav_[i]->setToolTip(imgFav_[i]->pixmap().isNull() ? QString() : Latin1(f.name));
+        imgFav_[i]->setToolTip(imgFav_[i]->pixmap().isNull() ? QString()
+                                                             : PlainToolTip(Latin1Text(f.name)));
         const std::string* texts[] = {&f.name, &f.time, &f.first, &f.second, &f.ratio};
         for (int c = 0; c < 5; ++c) {
-            fav_[i][c]->setText(Latin1(*texts[c]));
+            fav_[i][c]->setText(Latin1Text(*texts[c]));
         }
     }
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 5; ++c) {
-            vehicles_[r][c]->setText(Latin1(v.vehicles[r][c]));
+            vehicles_[r][c]->setText(Latin1Text(v.vehicles[r][c]));
         }
         if (QLabel* mark = vehicleMarks_[r]) {
             mark->hide();
@@ -235,7 +236,7 @@ void TPlayerDetails::Show(const DetailsView& v) {
                 ShowPicture(mark,
                             v.vehicleMarks[r].mark == TrendMark::Up ? "POS_TOMMEL" : "NEG_TOMMEL",
                             pkIcon);
-                mark->setToolTip(Latin1(v.vehicleMarks[r].hint));
+                mark->setToolTip(PlainToolTip(Latin1Text(v.vehicleMarks[r].hint)));
                 mark->show();
             }
         }

@@ -1,5 +1,7 @@
 #include "ui/TPlayerGrid.h"
 
+#include "ui/QtText.h"
+
 #include "model/TdmPlayerData.h"
 #include "pictures/ResourcePictures.h"
 #include "storage/TSettingsFile.h"
@@ -47,11 +49,11 @@ public:
         if (p == nullptr) {
             return {};
         }
-        return QString::fromLatin1(Look(*p, index.column(), false).text);
+        return Latin1Text(Look(*p, index.column(), false).text);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-            return QString::fromLatin1(GridHeader(section));
+            return Latin1Text(GridHeader(section));
         }
         return {};
     }
@@ -120,7 +122,7 @@ public:
             flags |= Qt::AlignHCenter;
         }
         painter->setClipRect(box);
-        painter->drawText(box, flags, QString::fromLatin1(look.text));
+        painter->drawText(box, flags, Latin1Text(look.text));
         painter->restore();
     }
 
@@ -167,7 +169,7 @@ protected:
         painter->setFont(GridFont());
         painter->setPen(Qt::black);
         painter->drawText(rect.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                          QString::fromLatin1(GridHeader(section)));
+                          Latin1Text(GridHeader(section)));
         painter->restore();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {

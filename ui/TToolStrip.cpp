@@ -96,6 +96,8 @@ TToolStrip::TToolStrip(QWidget* window, const std::string& playerSiteHost) : QWi
         }
     }
     layout->addStretch(1);
+    // Shown only once a version check has found a newer version.
+    ToolGroup("Last ned")->hide();
     timerLastNed_.setInterval(3000);
     timerNyheter_.setInterval(3000);
     connect(&timerLastNed_, &QTimer::timeout, this, [this] { BlinkButton(btnLastNed_); });

@@ -109,6 +109,22 @@ TEST_F(StatsClientTest, HostileNicksReachTheServiceAsTheyAre) {
     }
 }
 
+TEST_F(StatsClientTest, AFailedFirstRequestEndsThePlayersRefresh) {
+    // A silent or broken service costs one time-out per player, not three.
+    using Kind = TServiceSimulator::FaultKind;
+    TPHPData client(Options());
+    data.AddPlayer(kVeteran, "", "", "", "", "", "", -1);
+    for (TServiceSimulator::Fault fault :
+         {TServiceSimulator::Fault{Kind::HttpError, 500, "/ASP/getplayerinfo", 1},
+          TServiceSimulator::Fault{Kind::Close, 0, "/ASP/getplayerinfo", 1}}) {
+        simulator.ClearFaults();
+        simulator.InjectFault(fault);
+        int before = simulator.RequestCount();
+        EXPECT_THROW(Refresh(client, data, kVeteran), TallvikError);
+        EXPECT_EQ(simulator.RequestCount() - before, 1);
+    }
+}
+
 TEST_F(StatsClientTest, FailedRequestsAreClearErrors) {
     using Kind = TServiceSimulator::FaultKind;
     // The service's own word, or the transport's reason, tells "down" from "no such player".

@@ -1,15 +1,15 @@
 // The list's actions in the main window, against the service simulator (statistics and
 // server-browser site) on the offscreen platform.
 #include "service/TPHPData.h"
-#include "tools/simulator/TServiceSimulator.h"
-#include "ui/dialogs/ErrorReporting.h"
-#include "ui/dialogs/TdlgLeggTilSpiller.h"
-#include "ui/TGridMenu.h"
 #include "storage/TIniDocument.h"
+#include "tools/simulator/TServiceSimulator.h"
+#include "ui/TGridMenu.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TProgressBar.h"
 #include "ui/TlocTallvik.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -46,8 +46,10 @@ private:
         std::string path = dir->filePath("Players.ini").toStdString();
         std::ofstream(path, std::ios::binary) << ini;
         window = std::make_unique<TlocTallvik>(
-            *service.client, TStartOptions{false, path, locale, std::make_shared<THomeSite>("1.0.0.0"),
-                                   simulator.BaseUrl(), "http://bf2s.com"}, desktop);
+            *service.client,
+            TStartOptions{false, path, locale, std::make_shared<THomeSite>("1.0.0.0"),
+                          simulator.BaseUrl(), "http://bf2s.com"},
+            desktop);
         desktop.confirm = [this](const QString& q) {
             messages.push_back(q);
             return answer;
@@ -72,7 +74,9 @@ private:
         }
         return nullptr;
     }
-    QMenu* RefreshSubmenu() { return MenuItem(test::List(*window)->PopupGrid(), "Oppdater")->menu(); }
+    QMenu* RefreshSubmenu() {
+        return MenuItem(test::List(*window)->PopupGrid(), "Oppdater")->menu();
+    }
 
     const std::string kFour = "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n"
                               "[45300001]\r\nName=Fersk\r\n[45300002]\r\nName=Kar\r\n"
@@ -123,7 +127,8 @@ private slots:
 
     void anErrorInThePassEndsItCleanly() {
         Start(kFour);
-        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 3});
+        simulator.InjectFault(
+            {TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 1}); // the player stops at it
         test::Action(*window, "actRefresh")->trigger();
         QCOMPARE(reports.size(), std::size_t{1});
         QVERIFY(test::Progress(*window)->isHidden());
@@ -190,8 +195,19 @@ private slots:
         QCOMPARE(button->toolTip(), QString("IKKE lagre oppdatert statistikk ved avslutt"));
     }
 
+    void rebuildingTheMenuFreesItsOldSubmenus() {
+        Start(kFour);
+        TListActions* list = test::List(*window);
+        int menus = list->PopupGrid()->findChildren<QMenu*>().size();
+        for (int i = 0; i < 100; ++i) {
+            list->BuildGridMenu();
+        }
+        QCOMPARE(list->PopupGrid()->findChildren<QMenu*>().size(), menus);
+    }
+
     void theMenuWithDuplicateAndEmptyNames() {
-        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Twin\r\n[45300003]\r\nName=Twin\r\n"
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Twin\r\n[45300003]\r\nName="
+              "Twin\r\n"
               "[45300002]\r\n[45300001]\r\nName=-\r\n");
         QStringList top;
         for (QAction* a : test::List(*window)->PopupGrid()->actions()) {
@@ -225,7 +241,9 @@ private slots:
         QVERIFY(Data().FindPlayer("45300003")->Loaded);
         QCOMPARE(Requests(), before + 6);
         QVERIFY(window->Session().settingsFile->Document().SectionExists("45300003"));
-        QCOMPARE(QString::fromStdString(window->Session().settingsFile->Document().ReadString("45300003", "Name")), QString());
+        QCOMPARE(QString::fromStdString(
+                     window->Session().settingsFile->Document().ReadString("45300003", "Name")),
+                 QString());
         // A duplicate ends the action; entries after it are not added.
         test::Passes(*window)->AddPlayers("45300002,45300001");
         QVERIFY(Data().FindPlayer("45300001") == nullptr);
@@ -247,7 +265,8 @@ private slots:
     void addingTheFirstPlayerMakesItTheMainPlayer() {
         Start("[settings]\r\nMainID=\r\n");
         QCOMPARE(Data().PlayerCount(), 0);
-        test::Passes(*window)->AddPlayers("\xC6rlig Kar"); // a nick with a space and a Latin-1 letter
+        test::Passes(*window)->AddPlayers(
+            "\xC6rlig Kar"); // a nick with a space and a Latin-1 letter
         QCOMPARE(Data().PlayerCount(), 1);
         QCOMPARE(QString::fromStdString(window->Session().settings.MainID), QString("45300002"));
         window->Session().saveOnExit = true;
@@ -257,8 +276,10 @@ private slots:
             std::ifstream in(dir->filePath("Players.ini").toStdString(), std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
         }());
-        QCOMPARE(QString::fromLatin1(saved.ReadString("45300002", "Name").c_str()), QString::fromLatin1("\xC6rlig Kar"));
-        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "MainID")), QString("45300002"));
+        QCOMPARE(QString::fromLatin1(saved.ReadString("45300002", "Name").c_str()),
+                 QString::fromLatin1("\xC6rlig Kar"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "MainID")),
+                 QString("45300002"));
     }
 
     void aPlayerWhoseFetchFailsIsStillFollowed() {
@@ -293,7 +314,8 @@ private slots:
         test::Action(*window, "actOnlineStatus")->trigger();
         QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
         const TPlayer& vet = *Data().FindPlayer("45298761");
-        QCOMPARE(QString::fromStdString(vet.OnlineStatus), QString("=TV= Tallvik Vennlige 24/7  (12/32)"));
+        QCOMPARE(QString::fromStdString(vet.OnlineStatus),
+                 QString("=TV= Tallvik Vennlige 24/7  (12/32)"));
         QCOMPARE(QString::fromStdString(vet.ServerAddress), QString("127.0.0.1:16567"));
         QCOMPARE(QString::fromStdString(vet.ServerMap), QString("Strike at Karkand"));
         QVERIFY(Data().FindPlayer("45300002")->OnlineStatus.empty());

@@ -2,10 +2,10 @@
 // keyboard on the offscreen platform, against the service simulator.
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
-#include "ui/dialogs/ErrorReporting.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TlocTallvik.h"
+#include "ui/dialogs/ErrorReporting.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -42,7 +42,8 @@ private:
         return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, 8);
     }
     void ClickHeader(int column) {
-        QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::LeftButton, {}, HeaderCentre(column));
+        QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          HeaderCentre(column));
     }
     int RowOf(const std::string& pid) const {
         for (int i = 0; i < test::Data(*window)->PlayerCount(); ++i) {
@@ -60,16 +61,17 @@ private slots:
         reports.clear();
         simulator.ClearFaults();
         std::string path = dir->filePath("Players.ini").toStdString();
-        std::ofstream(path, std::ios::binary)
-            << "[settings]\r\nMainID=45298761\r\n"
-               "[45298761]\r\nName=Vet\r\nAccuracy=19.10\r\n"
-               "[45300001]\r\nName=Fersk\r\n"
-               "[45300002]\r\nName=\xC6rlig Kar\r\n"
-               "[45300003]\r\nName=SF\r\n";
-        window = std::make_unique<TlocTallvik>(
-            *service.client, TStartOptions{false, path, TLocale::WithDecimalComma(),
-                                   std::make_shared<THomeSite>("1.0.0.0"),
-                                   simulator.BaseUrl(), "http://bf2s.com"}, desktop);
+        std::ofstream(path, std::ios::binary) << "[settings]\r\nMainID=45298761\r\n"
+                                                 "[45298761]\r\nName=Vet\r\nAccuracy=19.10\r\n"
+                                                 "[45300001]\r\nName=Fersk\r\n"
+                                                 "[45300002]\r\nName=\xC6rlig Kar\r\n"
+                                                 "[45300003]\r\nName=SF\r\n";
+        window =
+            std::make_unique<TlocTallvik>(*service.client,
+                                          TStartOptions{false, path, TLocale::WithDecimalComma(),
+                                                        std::make_shared<THomeSite>("1.0.0.0"),
+                                                        simulator.BaseUrl(), "http://bf2s.com"},
+                                          desktop);
         window->Startup();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -114,8 +116,9 @@ private slots:
         int border = header->sectionViewportPosition(1);
         int before = header->sectionSize(0);
         QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(border - 1, 8));
-        QMouseEvent move(QEvent::MouseMove, QPointF(border + 40, 8), viewport->mapToGlobal(QPointF(border + 40, 8)),
-                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(border + 40, 8),
+                         viewport->mapToGlobal(QPointF(border + 40, 8)), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(border + 40, 8));
         QVERIFY(header->sectionSize(0) > before);
@@ -132,7 +135,8 @@ private slots:
         QTest::keyClick(Grid(), Qt::Key_Up);
         QCOMPARE(QString::fromStdString(Grid()->SelectedPid()),
                  QString::fromStdString(test::Data(*window)->PlayerAt(row - 1)->Pid));
-        QCOMPARE(Text("lblNavn"), QString::fromLatin1(test::Data(*window)->PlayerAt(row - 1)->Nick.c_str()));
+        QCOMPARE(Text("lblNavn"),
+                 QString::fromLatin1(test::Data(*window)->PlayerAt(row - 1)->Nick.c_str()));
     }
 
     void aRightClickSelectsTheRowBeforeTheMenu() {
@@ -141,7 +145,8 @@ private slots:
         QCOMPARE(Grid()->SelectedPid(), std::string("45300003"));
         QCOMPARE(Text("lblNavn"), QString("SF"));
         // On the header it changes nothing.
-        QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::RightButton, {}, HeaderCentre(1));
+        QTest::mouseClick(Grid()->horizontalHeader()->viewport(), Qt::RightButton, {},
+                          HeaderCentre(1));
         QCOMPARE(Grid()->SelectedPid(), std::string("45300003"));
     }
 
@@ -156,7 +161,8 @@ private slots:
         QVERIFY(Details()->PageControl()->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         // A loaded player is not fetched again.
-        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(RowOf("45300003"), 0));
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {},
+                           CellCentre(RowOf("45300003"), 0));
         QCOMPARE(simulator.RequestCount(), before + 3);
 
         // Enter on the new player: fetched the same way. It has no country: its flag goes.
@@ -183,9 +189,22 @@ private slots:
         QCOMPARE(Text("lblNavn"), shown);
     }
 
+    void markupInNamesAndServersStaysText() {
+        TPlayer* player = test::Data(*window)->FindPlayer("45298761");
+        player->Nick = "<a href=\"http://x\">x</a>";
+        player->OnlineStatus = "<img src=\"/etc/x.png\" width=900>";
+        window->ShowPlayerDetails("45298761");
+        for (const char* name : {"lblNavn", "lblStatus"}) {
+            QLabel* label = Details()->Label(name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(Text("lblNavn"), QString("<a href=\"http://x\">x</a>"));
+    }
+
     void theChosenTabStaysAcrossPlayers() {
         Details()->PageControl()->setCurrentIndex(2);
-        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(RowOf("45300003"), 0));
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {},
+                           CellCentre(RowOf("45300003"), 0));
         QCOMPARE(Details()->PageControl()->currentIndex(), 2);
         QCOMPARE(Text("lblGlobal"), QString("60 210"));
     }

@@ -1,20 +1,21 @@
 // The main window, the splash and the error report, driven as a user would on the offscreen
 // platform, against the service simulator.
 #include "model/TallvikError.h"
-#include "service/TPHPData.h"
-#include "tools/simulator/TServiceSimulator.h"
-#include "presentation/VersionCaptions.h"
-#include "ui/dialogs/ErrorReporting.h"
-#include "ui/dialogs/TdlgExcept.h"
-#include "ui/dialogs/TdlgSplashScreen.h"
 #include "pictures/TAnimatedCursor.h"
+#include "presentation/VersionCaptions.h"
+#include "service/TPHPData.h"
 #include "storage/TIniDocument.h"
+#include "tools/simulator/TServiceSimulator.h"
 #include "ui/TRequestWaiter.h"
 #include "ui/TToolGroup.h"
 #include "ui/TlocTallvik.h"
+#include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgExcept.h"
+#include "ui/dialogs/TdlgSplashScreen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -44,7 +45,9 @@ void WriteFile(const std::string& path, const std::string& text) {
 class TNewerVersion : public THomeSite {
 public:
     TNewerVersion() : THomeSite("1.0.0.0") {}
-    TVersionStatus CheckVersion(const FetchPage&, const MatchPage&) override { return {"1.0", "1.1", false}; }
+    TVersionStatus CheckVersion(const FetchPage&, const MatchPage&) override {
+        return {"1.0", "1.1", false};
+    }
 };
 
 // Paints are counted, to see that the window repaints while it waits.
@@ -70,8 +73,12 @@ private:
 
     std::string Path() const { return dir->filePath("Players.ini").toStdString(); }
     TStartOptions Options(bool saveButton = false) const {
-        return {saveButton, Path(), TLocale::WithDecimalComma(),
-                std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(), "http://bf2s.com"};
+        return {saveButton,
+                Path(),
+                TLocale::WithDecimalComma(),
+                std::make_shared<THomeSite>("1.0.0.0"),
+                simulator.BaseUrl(),
+                "http://bf2s.com"};
     }
 
 private slots:
@@ -99,16 +106,17 @@ private slots:
             window.close();
         }
         TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
-        QCOMPARE(saved.ReadSections(),
-                 (std::vector<std::string>{TSettingsFile::kDefaultMainID, "settings", "Formstate"}));
+        QCOMPARE(saved.ReadSections(), (std::vector<std::string>{TSettingsFile::kDefaultMainID,
+                                                                 "settings", "Formstate"}));
         QCOMPARE(QString::fromStdString(saved.ReadString("settings", "Versjon")), QString("1.0"));
         QCOMPARE(QString::fromStdString(saved.ReadString(TSettingsFile::kDefaultMainID, "Name")),
                  QString("Tallvik Veteran"));
     }
 
     void startWithPlayersIniAndANewVersionsNews() {
-        WriteFile(Path(), "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
-                          "[45300003]\r\nName=Op\r\n");
+        WriteFile(Path(),
+                  "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
+                  "[45300003]\r\nName=Op\r\n");
         TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
         QCOMPARE(test::Data(window)->PlayerCount(), 2);
@@ -136,16 +144,17 @@ private slots:
 
     void everyActionHasItsHintAndPicture() {
         TlocTallvik window(*service.client, Options(), desktop);
-        const char* actions[] = {"actNew",  "actDelete", "actSave", "actRefresh",
-                                 "actMainID", "actOnlineStatus", "actBF2S", "actNews",
-                                 "actInfo", "actPlay", "actNewVersion"};
+        const char* actions[] = {"actNew",    "actDelete",       "actSave",      "actRefresh",
+                                 "actMainID", "actOnlineStatus", "actBF2S",      "actNews",
+                                 "actInfo",   "actPlay",         "actNewVersion"};
         for (const char* name : actions) {
             QAction* action = test::Action(window, name);
             QVERIFY2(action != nullptr, name);
             QVERIFY2(!action->toolTip().isEmpty(), name);
             QVERIFY2(!action->icon().isNull(), name);
         }
-        QCOMPARE(test::Action(window, "actBF2S")->toolTip(), QString::fromUtf8("Vis mer statistikk på bf2s.com"));
+        QCOMPARE(test::Action(window, "actBF2S")->toolTip(),
+                 QString::fromUtf8("Vis mer statistikk på bf2s.com"));
         QCOMPARE(test::Action(window, "actPlay")->toolTip(), QString("Let's play..."));
     }
 
@@ -161,7 +170,8 @@ private slots:
         QVERIFY(!test::Strip(window)->TimerNyheter().isActive());
         QVERIFY(test::Presence(window)->AnimTimer().isActive());
         QCOMPARE(test::Presence(window)->AnimTimer().interval(), 50);
-        QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().size() >= 3 && caption.startsWith(window.windowTitle()), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.windowTitle().size() >= 3 && caption.startsWith(window.windowTitle()), 2000);
         // The blinking: the button glows, then not.
         QToolButton* button = window.findChild<QToolButton*>("btnLastNed");
         QVERIFY(!test::Strip(window)->BlinkPhase());
@@ -174,9 +184,10 @@ private slots:
     }
 
     void serviceDownIsReportedButTheStartCompletes() {
-        WriteFile(Path(), "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n[45300001]\r\n"
-                          "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
-                          "PixelsPerInch=96\r\n");
+        WriteFile(Path(),
+                  "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n[45300001]\r\n"
+                  "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
+                  "PixelsPerInch=96\r\n");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
         TlocTallvik window(*service.client, Options(), desktop);
         window.Startup();
@@ -330,8 +341,9 @@ private slots:
             TdlgSplashScreen info;
             QTimer::singleShot(50, &info, [&] {
                 if (way == 0) {
-                    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), info.mapToGlobal(QPointF(40, 40)),
-                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40),
+                                     info.mapToGlobal(QPointF(40, 40)), Qt::NoButton, Qt::NoButton,
+                                     Qt::NoModifier);
                     QApplication::sendEvent(&info, &move);
                 } else {
                     QTest::keyPress(&info, Qt::Key_Escape);
@@ -357,7 +369,8 @@ private slots:
         QVERIFY(dialog.DetailsShown());
         QCOMPARE(dialog.DetailsButton()->text(), QString("Skjul &detaljer"));
         QVERIFY(dialog.maximumHeight() > dialog.minimumHeight()); // sizeable now
-        QCOMPARE(dialog.findChild<QPlainTextEdit*>("RichCallstack")->toPlainText(), QString("line 1\nline 2"));
+        QCOMPARE(dialog.findChild<QPlainTextEdit*>("RichCallstack")->toPlainText(),
+                 QString("line 1\nline 2"));
         dialog.resize(dialog.width(), dialog.height() + 80);
         QApplication::processEvents();
         int details = dialog.DetailsHeight();
@@ -369,7 +382,7 @@ private slots:
         QCOMPARE(dialog.minimumHeight(), dialog.maximumHeight());
         QTest::mouseClick(dialog.DetailsButton(), Qt::LeftButton);
         QCOMPARE(dialog.DetailsHeight(), details); // the size the user chose comes back
-        QCOMPARE(dialog.height(), unfolded); // and the window does not creep shorter
+        QCOMPARE(dialog.height(), unfolded);       // and the window does not creep shorter
         QVERIFY(dialog.height() > folded);
     }
 
@@ -393,6 +406,40 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void theReportShowsItsMessageAsPlainTextInEitherEncoding() {
+        TdlgExcept dialog;
+        auto* label = dialog.findChild<QLabel*>("lblException");
+        dialog.SetMessage("<a href=\"file:///etc\">x</a> \xC3\xA6");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QString::fromUtf8("<a href=\"file:///etc\">x</a> \xC3\xA6"));
+        // Bytes that are no UTF-8 are Latin-1 letters, not replacement characters.
+        dialog.SetMessage("Fant ingen statistikk for spiller \xC6rlig");
+        QCOMPARE(label->text(), QString::fromLatin1("Fant ingen statistikk for spiller \xC6rlig"));
+    }
+
+    void aFailedSaveOfTheReportIsShownInTheReport() {
+        TdlgExcept dialog;
+        dialog.SetMessage("Noe gikk galt");
+        WriteFile(dir->filePath("plain-file").toStdString(), "x"); // a file where a folder must be
+        QString file = dir->filePath("plain-file/Weather.log");
+        dialog.SetFileChooser([&](QWidget*) { return file; });
+        dialog.show();
+        QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton); // no exception leaves the click
+        auto* status = dialog.findChild<QLabel*>("lblSaveFailed");
+        QVERIFY(status != nullptr);
+        QVERIFY(status->isVisible());
+        QVERIFY2(status->text().contains(file), qPrintable(status->text()));
+    }
+
+    void downloadStaysHiddenWithoutAVersionCheck() {
+        std::filesystem::create_directory(Path()); // cannot be read: the start-up stops early
+        TlocTallvik window(*service.client, Options(), desktop);
+        window.Startup();
+        window.show();
+        QVERIFY(!test::ToolGroup(window, "Last ned")->isVisible());
+        window.close();
+    }
+
     void mailCarriesTheReportAndAFailureDisablesTheButton() {
         TdlgExcept dialog;
         dialog.SetMessage("Access violation. Source: x");
@@ -407,7 +454,8 @@ private slots:
         QCOMPARE(body, dialog.BuildReport() + "\r\n");
         QVERIFY(to.find("Support programmet Tallvik <") == 0);
         QVERIFY(dialog.SendButton()->isEnabled());
-        dialog.SetMailSender([](const std::string&, const std::string&, const std::string&) { return false; });
+        dialog.SetMailSender(
+            [](const std::string&, const std::string&, const std::string&) { return false; });
         QTest::mouseClick(dialog.SendButton(), Qt::LeftButton);
         QVERIFY(!dialog.SendButton()->isEnabled());
         QVERIFY(dialog.SaveButton()->isEnabled());

@@ -1,8 +1,10 @@
 #include "ui/dialogs/TdlgExcept.h"
 
+#include "ui/QtText.h"
+
+#include "pictures/ResourcePictures.h"
 #include "platform/AtomicFile.h"
 #include "platform/SystemInfo.h"
-#include "pictures/ResourcePictures.h"
 #include "ui/TGradientPanel.h"
 
 #include <QFileDialog>
@@ -55,6 +57,7 @@ TdlgExcept::TdlgExcept(QWidget* parent) : QDialog(parent) {
     }
     lblException_ = new QLabel(top);
     lblException_->setObjectName("lblException");
+    lblException_->setTextFormat(Qt::PlainText); // a message can carry a nick or a server's text
     lblException_->setWordWrap(true);
     lblException_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblException_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -82,6 +85,12 @@ TdlgExcept::TdlgExcept(QWidget* parent) : QDialog(parent) {
     bottom->setFixedHeight(kBottomHeight);
     btnSaveFeil_ = new QPushButton(IconOf("BUTTON_SAVE"), "&Lagre til fil", bottom);
     btnSaveFeil_->setObjectName("btnSaveFeil");
+    lblSaveFailed_ = new QLabel(bottom);
+    lblSaveFailed_->setObjectName("lblSaveFailed");
+    lblSaveFailed_->setWordWrap(true);
+    lblSaveFailed_->setStyleSheet("color: #B00000;");
+    lblSaveFailed_->setGeometry(8, 4, 170, 44);
+    lblSaveFailed_->hide();
     btnSendFeil_ = new QPushButton(IconOf("BUTTON_SEND"), "&Send feilen", bottom);
     btnSendFeil_->setObjectName("btnSendFeil");
     for (QPushButton* b : {btnSaveFeil_, btnSendFeil_}) {
@@ -110,17 +119,17 @@ TdlgExcept::TdlgExcept(QWidget* parent) : QDialog(parent) {
 
 void TdlgExcept::SetTitle(const std::string& title) {
     report_.title = title;
-    setWindowTitle(QString::fromStdString(report_.Caption()));
+    setWindowTitle(Utf8Text(report_.Caption()));
 }
 
 void TdlgExcept::SetMessage(const std::string& message) {
     report_.message = message;
-    lblException_->setText(QString::fromStdString(message));
+    lblException_->setText(Utf8Text(message));
 }
 
 void TdlgExcept::SetCallStack(const std::string& callStack) {
     report_.callStack = callStack;
-    richCallstack_->setPlainText(QString::fromStdString(callStack));
+    richCallstack_->setPlainText(Utf8Text(callStack));
 }
 
 std::string TdlgExcept::BuildReport() const {
@@ -184,8 +193,9 @@ QString TdlgExcept::DefaultChooseFile(QWidget* parent) {
     dialog.setSizeGripEnabled(true);
     saveDialogOpen_ = true;
     int result = dialog.exec();
-    return result == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                            : QString();
+    return result == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
 }
 
 void TdlgExcept::SaveToFile() {
@@ -196,7 +206,14 @@ void TdlgExcept::SaveToFile() {
     if (file.isEmpty()) {
         return;
     }
-    platform::WriteFileAtomically(file.toStdString(), BuildReport());
+    // A failed save is shown here; no error may leave the button's click.
+    try {
+        platform::WriteFileAtomically(file.toStdString(), BuildReport());
+        lblSaveFailed_->hide();
+    } catch (const std::exception& e) {
+        SetPlainText(lblSaveFailed_, "Rapporten ble ikke lagret: " + Utf8Text(e.what()));
+        lblSaveFailed_->show();
+    }
 }
 
 void TdlgExcept::SendMail() {

@@ -20,7 +20,8 @@ class TdlgExcept : public QDialog {
     Q_OBJECT
 public:
     // Hands a mail to the mail program: recipient, subject, body; false when it failed.
-    using MailSender = std::function<bool(const std::string&, const std::string&, const std::string&)>;
+    using MailSender =
+        std::function<bool(const std::string&, const std::string&, const std::string&)>;
     // Asks for the file to save to; empty when the user cancels.
     using FileChooser = std::function<QString(QWidget* parent)>;
 
@@ -60,6 +61,7 @@ private:
 
     TErrorReport report_;
     QLabel* lblException_;
+    QLabel* lblSaveFailed_ = nullptr;
     QPushButton* btnDetaljer_;
     QWidget* pnlMiddle_;
     QPlainTextEdit* richCallstack_;

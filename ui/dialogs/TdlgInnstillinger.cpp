@@ -1,5 +1,7 @@
 #include "ui/dialogs/TdlgInnstillinger.h"
 
+#include "ui/QtText.h"
+
 #include "ui/TGradientPanel.h"
 
 #include <QLabel>
@@ -16,10 +18,6 @@ QFont Times() {
     QFont font("Times New Roman");
     font.setPixelSize(16);
     return font;
-}
-
-QString Latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -62,8 +60,8 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
     cancel->setObjectName("btnAvbryt");
     cancel->setGeometry(290, 140, 75, 26);
     connect(ok, &QPushButton::clicked, this, [this] {
-        UserName = edtBrukernavn_->text().toLatin1().toStdString();
-        Password = edtPassord_->text().toLatin1().toStdString();
+        UserName = ToLatin1(edtBrukernavn_->text());
+        Password = ToLatin1(edtPassord_->text());
         PackChoice = rbtnBF_->isChecked() ? 0 : 1;
         accept();
     });
@@ -71,9 +69,9 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
 }
 
 void TdlgInnstillinger::Fill() {
-    edtBrukernavn_->setText(Latin1(UserName));
-    edtPassord_->setText(Latin1(Password));
-    edtProgKatalog_->setText(QString::fromStdString(GamePath));
+    edtBrukernavn_->setText(Latin1Text(UserName));
+    edtPassord_->setText(Latin1Text(Password));
+    edtProgKatalog_->setText(Utf8Text(GamePath));
     if (PackChoice == 1) {
         rbtnSF_->setChecked(true);
     } else if (PackChoice == 4) {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 
+#include "ui/QtText.h"
+
 #include "ui/TGradientPanel.h"
 
 #include <QLabel>
@@ -43,7 +45,7 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     cancel->setObjectName("btnAvbryt");
     cancel->setGeometry(198, 94, 75, 26);
     connect(ok, &QPushButton::clicked, this, [this] {
-        input_ = edtData_->text().toLatin1().toStdString();
+        input_ = ToLatin1(edtData_->text());
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/TdlgNyheter.h"
 
+#include "ui/QtText.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -34,7 +36,7 @@ TdlgNyheter::TdlgNyheter(QWidget* parent)
 }
 
 void TdlgNyheter::SetNewsText(const std::string& text) {
-    QString all = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    QString all = Latin1Text(text);
     all.replace("\r\n", "\n");
     news_ = all.split('\n');
     while (!news_.isEmpty() && news_.back().isEmpty()) {
@@ -72,7 +74,8 @@ void TdlgNyheter::paintEvent(QPaintEvent*) {
     for (int i = 0; i < shown_.size(); ++i) {
         QString text = shown_[i];
         text.replace('\t', "        ");
-        p.drawText(QRect(8, top_ + i * line, width() - 16, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.drawText(QRect(8, top_ + i * line, width() - 16, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   text);
     }
 }
 
