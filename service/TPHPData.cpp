@@ -2,10 +2,12 @@
 
 #include "model/Latin1.h"
 #include "model/TallvikError.h"
+#include "platform/TWorkerThread.h"
 #include "resources/ResourceCatalogue.h"
 #include "service/Endpoints.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace tallvik {
 
@@ -33,11 +35,39 @@ TPHPData::Options TPHPData::DefaultOptions() {
     return {TPhpEngine::DefaultOptions(), StatsServiceUrl()};
 }
 
-TPHPData::TPHPData(const Options& options) {
-    engineError_ = thread_.Invoke([&] {
-        engine_ = std::make_unique<TPhpEngine>(options.engine);
-        return engine_->Error();
-    });
+// The engine and the thread it lives on, once for the process while any client is alive.
+struct TPHPData::EngineHost {
+    platform::TWorkerThread thread;
+    std::unique_ptr<TPhpEngine> engine; // created, used and destroyed on thread
+    std::string error;
+
+    explicit EngineHost(const TPhpEngine::Options& options) {
+        error = thread.Invoke([&] {
+            engine = std::make_unique<TPhpEngine>(options);
+            return engine->Error();
+        });
+    }
+    ~EngineHost() {
+        // The engine is stopped on the thread that started it.
+        thread.Invoke([this] { engine.reset(); });
+    }
+
+    static std::shared_ptr<EngineHost> Shared(const TPhpEngine::Options& options) {
+        static std::mutex mutex;
+        static std::weak_ptr<EngineHost> current;
+        std::lock_guard<std::mutex> lock(mutex);
+        std::shared_ptr<EngineHost> host = current.lock();
+        if (!host) {
+            host = std::make_shared<EngineHost>(options);
+            current = host;
+        }
+        return host;
+    }
+};
+
+TPHPData::TPHPData(const Options& options)
+    : host_(EngineHost::Shared(options.engine)), engineOptions_(options.engine) {
+    engineError_ = host_->error;
     if (!engineError_.empty()) {
         std::fprintf(stderr, "tallvik: %s\n", engineError_.c_str());
     }
@@ -48,8 +78,9 @@ TPHPData::TPHPData(const Options& options) {
 
 TPHPData::~TPHPData() {
     CancelPending();
-    // The engine is stopped on the thread that started it.
-    thread_.Invoke([this] { engine_.reset(); });
+    // What this client submitted has ended before the client goes; the engine stays while
+    // another client shares it.
+    host_->thread.Invoke([] {});
 }
 
 TNameValueList TPHPData::LoadTemplates(std::string_view resource, std::string_view statsUrl) {
@@ -80,7 +111,8 @@ TPHPData::Reply TPHPData::Execute(const Request& request, std::string_view argum
     if (cancelled()) {
         return {{}, kCancelled};
     }
-    TPhpEngine::Result result = engine_->Run(
+    host_->engine->SetLimits(engineOptions_);
+    TPhpEngine::Result result = host_->engine->Run(
         BuildScript(templates_, request.entry, request.placeholder, argument), cancelled);
     return {std::move(result.output), std::move(result.fetchError)};
 }
@@ -88,7 +120,7 @@ TPHPData::Reply TPHPData::Execute(const Request& request, std::string_view argum
 std::future<TPHPData::Reply> TPHPData::Submit(const Request& request, std::string argument) {
     CheckEngine();
     std::uint64_t ticket = NextTicket();
-    return thread_.Submit([this, &request, argument = std::move(argument), ticket] {
+    return host_->thread.Submit([this, &request, argument = std::move(argument), ticket] {
         return Execute(request, argument, ticket);
     });
 }
@@ -113,7 +145,7 @@ std::string TPHPData::SearchResult(const Reply& reply) {
 std::future<TPHPData::PlayerReplies> TPHPData::FetchPlayerReplies(std::string pid) {
     CheckEngine();
     std::uint64_t ticket = NextTicket();
-    return thread_.Submit([this, pid = std::move(pid), ticket] {
+    return host_->thread.Submit([this, pid = std::move(pid), ticket] {
         PlayerReplies replies;
         replies.data = Execute(kPlayerData, pid, ticket);
         // A request that failed in transport ends the player's refresh: a silent service then

@@ -2,7 +2,6 @@
 
 #include "model/TNameValueList.h"
 #include "model/TdmPlayerData.h"
-#include "platform/TWorkerThread.h"
 #include "service/TPhpEngine.h"
 #include "service/TStatsReplies.h"
 
@@ -19,9 +18,10 @@ namespace tallvik {
 // by the embedded engine; the script reads the service's reply and echoes it. The replies are
 // parsed into key=value lists that the callers read by key.
 //
-// The engine lives on a thread of its own. A refresh comes in two halves: the three replies
-// are fetched there (no player record is touched), and the record is filled on the caller's
-// thread after it is found again by id.
+// The engine belongs to the process once and lives on a thread of its own; every client alive
+// at the same time shares it, each with its own address and limits. A refresh comes in two halves:
+// the three replies are fetched there (no player record is touched), and the record is filled on
+// the caller's thread after it is found again by id.
 class TPHPData {
 public:
     struct Options {
@@ -88,8 +88,9 @@ private:
     void CheckEngine() const;
     void SetReply(ResponseKind kind, const Reply& reply);
 
-    platform::TWorkerThread thread_;
-    std::unique_ptr<TPhpEngine> engine_; // created, used and destroyed on thread_
+    struct EngineHost;
+    std::shared_ptr<EngineHost> host_;
+    TPhpEngine::Options engineOptions_;
     std::string engineError_;
     TNameValueList templates_;
     TStatsReplies replies_;

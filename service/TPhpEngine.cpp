@@ -56,11 +56,17 @@ TPhpEngine::TPhpEngine(const Options& options) : owner_(std::this_thread::get_id
         error_ = "The PHP engine in " + options.phpLibrary + " could not be started";
         return;
     }
-    tallvik_php_limits limits{options.connectTimeoutMs, options.totalTimeoutMs,
-                              options.maxReplyBytes};
-    api->set_limits(&limits);
     api_ = api;
+    SetLimits(options);
     g_engineInUse = true;
+}
+
+void TPhpEngine::SetLimits(const Options& options) {
+    if (api_ != nullptr) {
+        tallvik_php_limits limits{options.connectTimeoutMs, options.totalTimeoutMs,
+                                  options.maxReplyBytes};
+        api_->set_limits(&limits);
+    }
 }
 
 TPhpEngine::~TPhpEngine() {

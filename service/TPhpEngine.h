@@ -38,6 +38,8 @@ public:
     bool Running() const { return api_ != nullptr; }
     // Why the engine is not running, e.g. "/usr/lib/libphp8.2.so not found".
     const std::string& Error() const { return error_; }
+    // The limits of the next fetches (each client of the engine has its own); owning thread.
+    void SetLimits(const Options& options);
     // Runs a script from memory on the owning thread; the output is empty when the engine is
     // not running. Called from another thread it is a programming error.
     Result Run(std::string_view script, const CancelCheck& cancel = {});

@@ -43,11 +43,14 @@ void TRequestWaiter::End() {
     QCoreApplication::instance()->removeEventFilter(this);
     --depth_;
     for (Held& held : held_) {
-        if (held.receiver) {
+        if (held.receiver && !dropping_) {
             QCoreApplication::postEvent(held.receiver, held.event.release());
         }
     }
     held_.clear();
+    if (depth_ == 0) {
+        dropping_ = false;
+    }
 }
 
 bool TRequestWaiter::eventFilter(QObject* watched, QEvent* event) {

@@ -39,6 +39,9 @@ public:
     static constexpr int kSliceMs = 2;
     // True while some wait is in progress (a window closing then cancels the request).
     static bool Waiting() { return depth_ > 0; }
+    // The window is closing: what the user did meanwhile is dropped, not handed on, so nothing
+    // acts on the list after its exit save. Holds until the outermost wait has ended.
+    static void DropHeldInput() { dropping_ = depth_ > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +65,7 @@ private:
     };
     std::vector<Held> held_;
     static inline int depth_ = 0;
+    static inline bool dropping_ = false;
 };
 
 } // namespace tallvik

@@ -295,6 +295,7 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
     if (TRequestWaiter::Waiting()) {
         // A request is running: stop it, and close once it has come back.
         c_->closeWaiting = true;
+        TRequestWaiter::DropHeldInput();
         c_->client.CancelPending();
         c_->http.CancelPending();
         event->ignore();

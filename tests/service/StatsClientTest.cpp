@@ -109,6 +109,26 @@ TEST_F(StatsClientTest, HostileNicksReachTheServiceAsTheyAre) {
     }
 }
 
+TEST_F(StatsClientTest, ClientsAliveTogetherShareTheEngine) {
+    // Each with its own service and limits: the engine belongs to the process once.
+    TServiceSimulator other{TALLVIK_SIMULATOR_PLAYERS};
+    ASSERT_GT(other.Start(), 0);
+    TPHPData first(Options());
+    TPHPData::Options secondOptions = Options(300);
+    secondOptions.statsUrl = other.BaseUrl();
+    TPHPData second(secondOptions);
+    EXPECT_EQ(second.EngineError(), "");
+    data.AddPlayer(kVeteran, "", "", "", "", "", "", -1);
+    Refresh(second, data, kVeteran);
+    EXPECT_EQ(other.RequestCount(), 3);
+    EXPECT_EQ(simulator.RequestCount(), 0);
+    // The second client's time limit is its own.
+    other.InjectFault({TServiceSimulator::FaultKind::Delay, 1000, "/ASP/getplayerinfo", 1});
+    EXPECT_THROW(Refresh(second, data, kVeteran), TallvikError);
+    Refresh(first, data, kVeteran);
+    EXPECT_EQ(simulator.RequestCount(), 3);
+}
+
 TEST_F(StatsClientTest, AFailedFirstRequestEndsThePlayersRefresh) {
     // A silent or broken service costs one time-out per player, not three.
     using Kind = TServiceSimulator::FaultKind;

@@ -328,6 +328,30 @@ private slots:
         simulator.ClearFaults();
     }
 
+    void inputHeldDuringARequestIsDroppedWhenTheWindowCloses() {
+        WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
+        auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
+        window->Startup();
+        window->show();
+        bool asked = false;
+        desktop.askForPlayers = [&] {
+            asked = true;
+            return std::optional<std::string>("45300001");
+        };
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
+        // "Legg til spiller" clicked while the request runs, then the window closed.
+        auto* add = window->findChild<QToolButton*>("btnAddPlayer");
+        QTimer::singleShot(100, add, [add] { QTest::mouseClick(add, Qt::LeftButton); });
+        QTimer::singleShot(200, window.get(), &QWidget::close);
+        QVERIFY_THROWS_EXCEPTION(TRequestAbandoned, test::Passes(*window)->FetchPlayer("45300003"));
+        QTRY_VERIFY(!window->isVisible());
+        QTest::qWait(100);
+        QVERIFY(!asked); // the click was not replayed over a closing window
+        window.reset();
+        QVERIFY(!TIniDocument::Parse(ReadFile(Path())).SectionExists("45300001"));
+        simulator.ClearFaults();
+    }
+
     void theSplashStaysDuringTheStartAndClosesAsAnInformationBox() {
         TdlgSplashScreen startup;
         startup.show();
