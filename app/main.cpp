@@ -1,19 +1,25 @@
 // Tallvik: follows Battlefield 2 players and shows their statistics.
 #include "app/TTallvikApplication.h"
 #include "platform/DataFolder.h"
+#include "platform/TInstanceLock.h"
 #include "platform/SystemLocale.h"
 #include "service/Endpoints.h"
 #include "service/TPHPData.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "pictures/ResourcePictures.h"
 #include "presentation/StartArguments.h"
+#include "ui/QtText.h"
 #include "ui/TQtDesktop.h"
 #include "ui/TlocTallvik.h"
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 using namespace tallvik;
@@ -25,13 +31,27 @@ int main(int argc, char** argv) {
     if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
     }
+    // One program per Players.ini: a second one would overwrite the first one's changes at exit.
+    const std::string settingsPath = platform::SettingsFilePath();
+    const std::string folder = std::filesystem::path(settingsPath).parent_path().string();
+    std::error_code ignored; // a folder that cannot be made is reported when the file is read
+    std::filesystem::create_directories(folder, ignored);
+    platform::TInstanceLock lock(folder);
+    if (!lock.Held()) {
+        QString message = Latin1Text("Tallvik kj\xF8rer allerede med ") + Utf8Text(settingsPath) + ".";
+        std::fprintf(stderr, "tallvik: %s\n", message.toLocal8Bit().constData());
+        QMessageBox box(QMessageBox::Information, "Tallvik", message, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 0;
+    }
     // The statistics client lives from before the window until after it; its engine starts now.
     TPHPData client(TPHPData::DefaultOptions());
     int result = 0;
     {
         TStartOptions options;
         options.showSaveButton = showSaveButton;
-        options.settingsPath = platform::SettingsFilePath();
+        options.settingsPath = settingsPath;
         options.locale = platform::ReadSystemLocale();
         options.homeSite = std::make_shared<THomeSite>(TALLVIK_FILE_VERSION, HomeSiteUrl());
         options.browserUrl = ServerBrowserUrl();
