@@ -1,20 +1,16 @@
 #include "platform/GameInstall.h"
 
 #include "model/Latin1.h"
+#include "platform/SystemInfo.h"
 
 #include <cstdlib>
-#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
-#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <spawn.h>
-#include <sys/wait.h>
-extern char** environ;
 #endif
 
 namespace tallvik::platform {
@@ -40,13 +36,16 @@ std::string Unescape(std::string_view text) {
 // A drive-letter path of the registry as a path inside the prefix (its dosdevices or drive_c
 // folder); nothing for a value that is no such path: one with control characters, without a
 // drive letter, or with a part that would leave the prefix.
-std::optional<std::filesystem::path> PrefixPath(const std::string& prefix, const std::string& installDir) {
+std::optional<std::filesystem::path> PrefixPath(const std::string& prefix,
+                                                const std::string& installDir) {
     for (unsigned char c : installDir) {
         if (c < 0x20 || c == 0x7F) {
             return std::nullopt;
         }
     }
-    if (installDir.size() < 2 || installDir[1] != ':' || !((installDir[0] >= 'A' && installDir[0] <= 'Z') || (installDir[0] >= 'a' && installDir[0] <= 'z'))) {
+    if (installDir.size() < 2 || installDir[1] != ':' ||
+        !((installDir[0] >= 'A' && installDir[0] <= 'Z') ||
+          (installDir[0] >= 'a' && installDir[0] <= 'z'))) {
         return std::nullopt;
     }
     std::string drive(1, LowerLatin1(installDir[0]));
@@ -123,8 +122,8 @@ TGameInstall FindGame() {
                       KEY_READ, &key) == ERROR_SUCCESS) {
         char value[1024] = {};
         DWORD size = sizeof value - 1;
-        if (RegQueryValueExA(key, "InstallDir", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
-            ERROR_SUCCESS) {
+        if (RegQueryValueExA(key, "InstallDir", nullptr, nullptr, reinterpret_cast<BYTE*>(value),
+                             &size) == ERROR_SUCCESS) {
             game.folder = value;
             game.exe = game.folder + "\\BF2.exe";
             game.found = true;
@@ -132,8 +131,9 @@ TGameInstall FindGame() {
         RegCloseKey(key);
     }
     HKEY sf = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Electronic Arts\\EA Games\\Battlefield 2 Special Forces",
-                      0, KEY_READ, &sf) == ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE,
+                      "SOFTWARE\\Electronic Arts\\EA Games\\Battlefield 2 Special Forces", 0,
+                      KEY_READ, &sf) == ERROR_SUCCESS) {
         game.expansion = true;
         RegCloseKey(sf);
     }
@@ -141,8 +141,8 @@ TGameInstall FindGame() {
 #else
     const char* prefix = std::getenv("WINEPREFIX");
     const char* home = std::getenv("HOME");
-    std::string folder = prefix != nullptr && *prefix != '\0' ? prefix
-                                                              : std::string(home ? home : "") + "/.wine";
+    std::string folder =
+        prefix != nullptr && *prefix != '\0' ? prefix : std::string(home ? home : "") + "/.wine";
     return FindGameInWinePrefix(folder);
 #endif
 }
@@ -167,23 +167,7 @@ bool StartGame(const TGameInstall& game, const std::vector<std::string>& argumen
     const char* wine = std::getenv("TALLVIK_WINE");
     std::vector<std::string> all = {wine != nullptr && *wine != '\0' ? wine : "wine", game.exe};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, game.folder.c_str());
-    pid_t pid = 0;
-    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        return false;
-    }
-    // The game runs on by itself; its end is collected so it leaves no zombie behind.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
+    return StartProgram(all, game.folder) > 0;
 #endif
 }
 

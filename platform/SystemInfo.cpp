@@ -1,10 +1,12 @@
 #include "platform/SystemInfo.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -33,7 +35,7 @@ std::string SystemRelease() {
     return std::string(info.sysname) + " " + info.release;
 }
 
-int RunProgram(const std::vector<std::string>& arguments) {
+int StartProgram(const std::vector<std::string>& arguments, const std::string& workingFolder) {
     if (arguments.empty()) {
         return -1;
     }
@@ -42,17 +44,23 @@ int RunProgram(const std::vector<std::string>& arguments) {
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workingFolder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    }
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
         return -1;
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            return -1;
+    // The program runs on by itself; its end is collected whenever it comes.
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }).detach();
+    return pid;
 }
 
 namespace {
@@ -65,12 +73,12 @@ std::string CommandFrom(const char* variable, const char* fallback) {
 } // namespace
 
 bool ComposeMail(const std::string& to, const std::string& subject, const std::string& body) {
-    return RunProgram({CommandFrom("TALLVIK_MAIL_COMMAND", "xdg-email"), "--subject", subject,
-                       "--body", body, to}) == 0;
+    return StartProgram({CommandFrom("TALLVIK_MAIL_COMMAND", "xdg-email"), "--subject", subject,
+                         "--body", body, to}) > 0;
 }
 
 bool OpenWithSystem(const std::string& target) {
-    return RunProgram({CommandFrom("TALLVIK_OPEN_COMMAND", "xdg-open"), target}) == 0;
+    return StartProgram({CommandFrom("TALLVIK_OPEN_COMMAND", "xdg-open"), target}) > 0;
 }
 
 } // namespace tallvik::platform
