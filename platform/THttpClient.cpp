@@ -1,8 +1,14 @@
 #include "platform/THttpClient.h"
 
+#include "model/Latin1.h"
+
 #include <curl/curl.h>
 
 namespace tallvik::platform {
+
+const char* RedirectProtocols(const std::string& url) {
+    return EqualsNoCase(std::string_view(url).substr(0, 6), "https:") ? "https" : "http,https";
+}
 
 namespace {
 
@@ -77,9 +83,9 @@ THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t t
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 20L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_PROXY, ""); // no proxy, whatever the environment says
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
@@ -95,10 +101,10 @@ THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t t
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     if (code != CURLE_OK) {
-        response.error = transfer.oversized                     ? "reply too large"
-                         : code == CURLE_ABORTED_BY_CALLBACK    ? "cancelled"
-                         : detail[0] != '\0'                    ? std::string(detail)
-                                                                : curl_easy_strerror(code);
+        response.error = transfer.oversized                  ? "reply too large"
+                         : code == CURLE_ABORTED_BY_CALLBACK ? "cancelled"
+                         : detail[0] != '\0'                 ? std::string(detail)
+                                                             : curl_easy_strerror(code);
         response.body.clear();
     } else if (response.status < 200 || response.status > 299) {
         response.error = "HTTP status " + std::to_string(response.status);

@@ -9,6 +9,11 @@
 
 namespace tallvik::platform {
 
+// The protocols a redirect may go to: from https only https, from http either. At most
+// kMaxRedirects are followed.
+const char* RedirectProtocols(const std::string& url);
+constexpr long kMaxRedirects = 5;
+
 // The window's one HTTP client, for the server-browser page, the version page and the news:
 // plain GET requests with two fixed request headers, cookies kept for the run, no proxy, and
 // firm time-outs. The fetches run one after another on the client's worker thread, so the

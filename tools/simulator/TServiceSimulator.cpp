@@ -407,6 +407,20 @@ int TServiceSimulator::Start(int port) {
         SetPublishedVersion(req.get_param_value("v"));
         res.set_content("ok\n", "text/plain");
     });
+    // "/_sim/redirect?n=N": N redirects in a row, then "end"; with "to=URL" the last one goes
+    // there instead.
+    server_->Get("/_sim/redirect", [](const httplib::Request& req, httplib::Response& res) {
+        int n = std::atoi(req.get_param_value("n").c_str());
+        std::string to = req.get_param_value("to");
+        if (n > 0) {
+            res.set_redirect("/_sim/redirect?n=" + std::to_string(n - 1) +
+                             (to.empty() ? "" : "&to=" + httplib::detail::encode_query_param(to)));
+        } else if (!to.empty()) {
+            res.set_redirect(to);
+        } else {
+            res.set_content("end", "text/plain");
+        }
+    });
     server_->Get("/_sim/reset", [this](const httplib::Request&, httplib::Response& res) {
         ClearFaults();
         res.set_content("ok\n", "text/plain");
