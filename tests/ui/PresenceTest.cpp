@@ -277,6 +277,21 @@ private slots:
         QVERIFY(top - dialog.TextTop() <= 200 / 30 + 2);
     }
 
+    void longNewsPaintOnlyTheLinesInView() {
+        TdlgNyheter dialog;
+        std::string news;
+        for (int i = 0; i < 2000; ++i) {
+            news += "Linje " + std::to_string(i) + "\r\n";
+        }
+        dialog.SetNewsText(news);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.Scrolling(), 1000);
+        dialog.repaint();
+        // The window is 302 pixels high: about 16 lines of the news fit in it, not 2,000.
+        QVERIFY2(dialog.LinesPainted() > 0 && dialog.LinesPainted() <= 20,
+                 qPrintable(QString::number(dialog.LinesPainted())));
+    }
+
     void theDownloadFormsOkAndCancel() {
         TfrmDownload form;
         QCOMPARE(form.windowTitle(), QString("Last ned siste..."));

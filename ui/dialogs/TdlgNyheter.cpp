@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tallvik {
 
 namespace {
@@ -70,8 +72,12 @@ void TdlgNyheter::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), colour_);
     p.setFont(NewsFont());
     p.setPen(palette().color(QPalette::WindowText));
-    int line = QFontMetrics(NewsFont()).lineSpacing();
-    for (int i = 0; i < shown_.size(); ++i) {
+    int line = std::max(1, QFontMetrics(NewsFont()).lineSpacing());
+    // Only the lines in view: the news scroll every 30 ms, however long they are.
+    int first = std::max(0, -top_ / line);
+    int last = std::min(static_cast<int>(shown_.size()), (height() - top_) / line + 1);
+    linesPainted_ = std::max(0, last - first);
+    for (int i = first; i < last; ++i) {
         QString text = shown_[i];
         text.replace('\t', "        ");
         p.drawText(QRect(8, top_ + i * line, width() - 16, line), Qt::AlignLeft | Qt::AlignVCenter,

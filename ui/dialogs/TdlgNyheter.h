@@ -23,6 +23,8 @@ public:
     // Where the top of the text stands, in pixels from the top of the window.
     int TextTop() const { return top_; }
     int TextHeight() const;
+    // How many lines the last paint drew: only those in view.
+    int LinesPainted() const { return linesPainted_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,6 +39,7 @@ private:
     QTimer start_;
     QTimer scroll_;
     int top_ = 0;
+    int linesPainted_ = 0;
 };
 
 } // namespace tallvik
