@@ -1,11 +1,11 @@
 // The main window: start-up to the first painted window with 100 stored players against the
 // simulator on loopback, and the resident memory with 1,000 stored players.
 #include "service/TPHPData.h"
-#include "ui/dialogs/ErrorReporting.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
 #include "ui/TQtDesktop.h"
 #include "ui/TlocTallvik.h"
+#include "ui/dialogs/ErrorReporting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,14 +26,28 @@ using namespace tallvik;
 
 namespace {
 
+// The whole start-up: what runs at once, then what runs once the window is up.
+void StartUp(TlocTallvik& window) {
+    window.Startup();
+    if (window.Session().settingsFile != nullptr && !window.Started()) {
+        QEventLoop loop;
+        QObject::connect(&window, &TlocTallvik::StartupFinished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+} // namespace
+
+namespace {
+
 TPHPData& Client() {
     return BenchClient();
 }
 
 // A Players.ini of count players, the veteran of the simulator first as the main player.
 std::string PlayersIni(int count) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tallvik-window-bench-" + std::to_string(getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tallvik-window-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / ("Players" + std::to_string(count) + ".ini")).string();
     std::ofstream out(path, std::ios::binary);
@@ -64,8 +78,12 @@ TDesktop& Desktop() {
 }
 
 TStartOptions Options(const std::string& path) {
-    return {false, path, TLocale::WithDecimalComma(), std::make_shared<THomeSite>("1.0.0.0"),
-            "", "http://bf2s.com"};
+    return {false,
+            path,
+            TLocale::WithDecimalComma(),
+            std::make_shared<THomeSite>("1.0.0.0"),
+            "",
+            "http://bf2s.com"};
 }
 
 void BM_StartupToFirstPaint100(benchmark::State& state) {
@@ -75,7 +93,7 @@ void BM_StartupToFirstPaint100(benchmark::State& state) {
         TlocTallvik window(Client(), Options(path), Desktop());
         PaintWatcher watcher;
         window.installEventFilter(&watcher);
-        window.Startup();
+        StartUp(window);
         window.show();
         while (!watcher.painted) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -102,7 +120,7 @@ void BM_ResidentMemory1000(benchmark::State& state) {
     std::string path = PlayersIni(1000);
     for (auto _ : state) {
         TlocTallvik window(Client(), Options(path), Desktop());
-        window.Startup();
+        StartUp(window);
         window.show();
         QApplication::processEvents();
         state.counters["RSS_MiB"] = static_cast<double>(ResidentKiB()) / 1024.0;
@@ -116,7 +134,7 @@ BENCHMARK(BM_ResidentMemory1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 // A window started on count stored players, the veteran loaded, the grid showing 40 rows.
 std::unique_ptr<TlocTallvik> GridWindow(int count) {
     auto window = std::make_unique<TlocTallvik>(Client(), Options(PlayersIni(count)), Desktop());
-    window->Startup();
+    StartUp(*window);
     window->Session().saveOnExit = false;
     window->resize(1042, 68 + 420 + 22 + 40 * 20 + 2);
     window->show();
@@ -146,9 +164,10 @@ void BM_SortAndRepaint10000(benchmark::State& state) {
     auto window = GridWindow(1);
     TdmPlayerData& data = *window->Session().data;
     for (int i = 0; i < 10000; ++i) {
-        TPlayer& p = data.AddPlayer(std::to_string(47000000 + i), "Player " + std::to_string(i % 977),
-                                    std::to_string(10 + i % 30) + ".5", "2,5", "1,5", "1,2",
-                                    std::to_string(i % 900) + ",25", -1);
+        TPlayer& p =
+            data.AddPlayer(std::to_string(47000000 + i), "Player " + std::to_string(i % 977),
+                           std::to_string(10 + i % 30) + ".5", "2,5", "1,5", "1,2",
+                           std::to_string(i % 900) + ",25", -1);
         p.Score = std::to_string(i * 37 % 200000);
     }
     window->findChild<TPlayerGrid*>()->Reload();
@@ -165,9 +184,11 @@ BENCHMARK(BM_SortAndRepaint10000)->Unit(benchmark::kMillisecond);
 // them online; and a Players.ini that follows all of them.
 struct HundredPlayers {
     HundredPlayers() {
-        dir = std::filesystem::temp_directory_path() / ("tallvik-hundred-" + std::to_string(getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("tallvik-hundred-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "players");
-        std::ifstream in(std::string(TALLVIK_SIMULATOR_PLAYERS) + "/45298761.txt", std::ios::binary);
+        std::ifstream in(std::string(TALLVIK_SIMULATOR_PLAYERS) + "/45298761.txt",
+                         std::ios::binary);
         std::string veteran(std::istreambuf_iterator<char>(in), {});
         std::ofstream ini(dir / "Players.ini", std::ios::binary);
         ini << "[settings]\r\nMainID=48000000\r\nVersjon=1.0\r\n";
@@ -191,11 +212,14 @@ struct HundredPlayers {
     }
     ~HundredPlayers() { std::filesystem::remove_all(dir); }
     std::unique_ptr<TlocTallvik> Window() {
-        TStartOptions options{false, (dir / "Players.ini").string(), TLocale::WithDecimalComma(),
-                              std::make_shared<THomeSite>("1.0.0.0"), simulator->Url(),
+        TStartOptions options{false,
+                              (dir / "Players.ini").string(),
+                              TLocale::WithDecimalComma(),
+                              std::make_shared<THomeSite>("1.0.0.0"),
+                              simulator->Url(),
                               "http://bf2s.com"};
         auto window = std::make_unique<TlocTallvik>(*client, options, Desktop());
-        window->Startup();
+        StartUp(*window);
         window->Session().saveOnExit = false;
         window->show();
         return window;
@@ -214,22 +238,25 @@ HundredPlayers& Hundred() {
 double PlainRequestsMs() {
     CURL* curl = curl_easy_init();
     std::string sink;
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void* out) {
-        static_cast<std::string*>(out)->append(size * count, ' ');
-        return size * count;
-    });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void* out) {
+            static_cast<std::string*>(out)->append(size * count, ' ');
+            return size * count;
+        });
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 100; ++i) {
         std::string pid = std::to_string(48000000 + i);
-        for (const char* path : {"/ASP/getplayerinfo.aspx?info=per*,cmb*&pid=", "/ASP/getleaderboard.aspx?pid=",
-                                 "/ASP/getplayerinfo.aspx?info=mtm-,mwn-,mls-&pid="}) {
+        for (const char* path :
+             {"/ASP/getplayerinfo.aspx?info=per*,cmb*&pid=", "/ASP/getleaderboard.aspx?pid=",
+              "/ASP/getplayerinfo.aspx?info=mtm-,mwn-,mls-&pid="}) {
             curl_easy_setopt(curl, CURLOPT_URL, (Hundred().simulator->Url() + path + pid).c_str());
             curl_easy_perform(curl);
         }
     }
     curl_easy_cleanup(curl);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 void BM_RefreshPass100(benchmark::State& state) {
@@ -241,7 +268,8 @@ void BM_RefreshPass100(benchmark::State& state) {
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         window->findChild<TPlayerPasses*>()->RefreshAll();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
         state.PauseTiming();
         window->close();
         window.reset();
@@ -278,7 +306,9 @@ void BM_OnlinePass100RepaintGap(benchmark::State& state) {
         window->findChild<TPlayerPasses*>()->UpdateAllOnlineStatus();
         clock.paints.push_back(std::chrono::steady_clock::now()); // ...to the end
         for (std::size_t i = 1; i < clock.paints.size(); ++i) {
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(clock.paints[i] - clock.paints[i - 1]).count());
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(clock.paints[i] -
+                                                                              clock.paints[i - 1])
+                                        .count());
         }
         state.counters["paints"] = static_cast<double>(clock.paints.size());
         window->close();

@@ -174,23 +174,11 @@ void TlocTallvik::Startup() {
         return;
     }
 
-    std::optional<TErrorReport> fetchError;
     try {
-        // The main player is fetched at every start; a failure is shown, the start goes on.
-        passes_->FetchPlayer(s.settings.MainID);
-    } catch (const TRequestAbandoned&) {
-        return;
-    } catch (const std::exception& e) {
-        fetchError = ReportOf(e);
-    }
-    try {
+        // What is stored shows at once; the fetch of the main player comes behind the window.
         c_->ShowPlayerDetails(s.settings.MainID);
         c_->ReloadGrid();
-        presence_->CheckVersion();
-        s.settings.StoredVersion = s.ownVersion;
         list_->BuildGridMenu();
-    } catch (const TRequestAbandoned&) {
-        return;
     } catch (const std::exception& e) {
         splash.reset();
         ReportError(e, this);
@@ -198,8 +186,39 @@ void TlocTallvik::Startup() {
     }
     splash.reset();
     ApplyPlacement();
+    // The window appears now, whatever the service does; the rest of the start-up runs once it
+    // is up, and closing the window meanwhile cancels it.
+    QTimer::singleShot(0, this, &TlocTallvik::FinishStartup);
+}
+
+void TlocTallvik::FinishStartup() {
+    TSession& s = c_->session;
+    TBusyCursor busy(c_->cursor.get());
+    std::optional<TErrorReport> fetchError;
+    try {
+        // The main player is fetched at every start; a failure is shown once the start-up has
+        // run to its end.
+        try {
+            passes_->FetchPlayer(s.settings.MainID);
+        } catch (const TRequestAbandoned&) {
+            throw;
+        } catch (const std::exception& e) {
+            fetchError = ReportOf(e);
+        }
+        c_->ShowPlayerDetails(s.settings.MainID);
+        c_->ReloadGrid();
+        presence_->CheckVersion();
+        s.settings.StoredVersion = s.ownVersion;
+        list_->BuildGridMenu();
+    } catch (const TRequestAbandoned&) {
+        return; // the window is closing
+    } catch (const std::exception& e) {
+        ReportError(e, this);
+    }
+    started_ = true;
+    emit StartupFinished();
     if (fetchError) {
-        QTimer::singleShot(0, this, [this, report = *fetchError] { ReportError(report, this); });
+        ReportError(*fetchError, this);
     }
 }
 

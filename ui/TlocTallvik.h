@@ -30,11 +30,18 @@ public:
                 QWidget* parent = nullptr);
     ~TlocTallvik() override;
 
-    // The start-up, in its fixed order, under the splash and the busy cursor; then the stored
-    // placement is applied. Errors are reported; only a settings file that cannot be read stops
-    // it early.
+    // The start-up, in its fixed order, under the splash and the busy cursor: the settings
+    // file, the stored players, the placement. Then, with the window up, the main player's
+    // fetch and the version check, which closing the window cancels. Errors are reported; only
+    // a settings file that cannot be read stops it early.
     void Startup();
+    // True once the whole start-up has run (StartupFinished was sent).
+    bool Started() const { return started_; }
 
+signals:
+    void StartupFinished();
+
+public:
     // What the window holds for the run (the list, the settings file and the settings).
     TSession& Session();
 
@@ -47,6 +54,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FinishStartup();
     void BuildPanels();
     void ConnectActions();
     void ShowInfo();
@@ -63,6 +71,7 @@ private:
     TGridHover* hover_;
     TGradientPanel* pnlTopp_ = nullptr;
     bool closing_ = false;
+    bool started_ = false;
 };
 
 } // namespace tallvik

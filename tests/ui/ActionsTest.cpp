@@ -59,7 +59,7 @@ private:
             opened.push_back(a);
             return true;
         };
-        window->Startup();
+        test::StartUp(*window);
         window->show();
         QObject::connect(test::Progress(*window), &TProgressBar::valueChanged,
                          [this](int value) { progress.push_back(value); });

@@ -72,7 +72,7 @@ private slots:
                                                         std::make_shared<THomeSite>("1.0.0.0"),
                                                         simulator.BaseUrl(), "http://bf2s.com"},
                                           desktop);
-        window->Startup();
+        test::StartUp(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

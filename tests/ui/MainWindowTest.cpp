@@ -92,7 +92,7 @@ private slots:
     void firstStartWithoutPlayersIni() {
         {
             TlocTallvik window(*service.client, Options(), desktop);
-            window.Startup();
+            test::StartUp(window);
             QCOMPARE(test::Data(window)->PlayerCount(), 1);
             const TPlayer& main = *test::Data(window)->PlayerAt(0);
             QCOMPARE(QString::fromStdString(main.Pid), QString(TSettingsFile::kDefaultMainID));
@@ -118,7 +118,7 @@ private slots:
                   "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
                   "[45300003]\r\nName=Op\r\n");
         TlocTallvik window(*service.client, Options(), desktop);
-        window.Startup();
+        test::StartUp(window);
         QCOMPARE(test::Data(window)->PlayerCount(), 2);
         QCOMPARE(QString::fromStdString(test::Data(window)->PlayerAt(0)->Pid), QString("45300003"));
         QVERIFY(test::Data(window)->PlayerAt(0)->Loaded);
@@ -133,7 +133,7 @@ private slots:
     void theSaveSwitchShowsTheThirdButton() {
         for (bool shown : {false, true}) {
             TlocTallvik window(*service.client, Options(shown), desktop);
-            window.Startup();
+            test::StartUp(window);
             window.show();
             QCOMPARE(test::ToolGroup(window, "Spiller")->VisibleButtons(), shown ? 3 : 2);
             QCOMPARE(test::Action(window, "actSave")->isVisible(), shown);
@@ -162,7 +162,7 @@ private slots:
         TStartOptions options = Options();
         options.homeSite = std::make_shared<TNewerVersion>();
         TlocTallvik window(*service.client, options, desktop);
-        window.Startup();
+        test::StartUp(window);
         QString caption = QString::fromStdString(NewerVersionCaption("1.0", "1.1"));
         QCOMPARE(window.windowTitle(), caption);
         QVERIFY(!test::ToolGroup(window, "Last ned")->isHidden());
@@ -190,7 +190,7 @@ private slots:
                   "PixelsPerInch=96\r\n");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
         TlocTallvik window(*service.client, Options(), desktop);
-        window.Startup();
+        test::StartUp(window);
         // Everything after the fetch still ran: the list, the version check, the placement.
         QCOMPARE(test::Data(window)->PlayerCount(), 2);
         QCOMPARE(window.windowTitle(), QString("Tallvik - Ver. 1.0"));
@@ -210,7 +210,7 @@ private slots:
         std::filesystem::create_directory(Path());
         {
             TlocTallvik window(*service.client, Options(), desktop);
-            window.Startup();
+            test::StartUp(window);
             QCOMPARE(reports.size(), std::size_t{1});
             QVERIFY(reports[0].message.find(Path()) != std::string::npos);
             window.close();
@@ -225,7 +225,7 @@ private slots:
             WriteFile(Path(), original);
             {
                 TlocTallvik window(*service.client, Options(), desktop);
-                window.Startup();
+                test::StartUp(window);
                 window.Session().saveOnExit = save;
                 window.close();
             }
@@ -238,7 +238,7 @@ private slots:
 
     void thePlacementIsStoredAtClose() {
         TlocTallvik window(*service.client, Options(), desktop);
-        window.Startup();
+        test::StartUp(window);
         window.show();
         window.setGeometry(50, 60, 700, 500);
         QApplication::processEvents();
@@ -259,7 +259,7 @@ private slots:
         const std::string original = "[settings]\r\nMainID=45298761\r\n\r\n";
         WriteFile(Path(), original);
         TlocTallvik window(*service.client, Options(), desktop);
-        window.Startup();
+        test::StartUp(window);
         // The folder goes away under the running program: nothing can be written there.
         std::filesystem::remove_all(dir->path().toStdString());
         std::ofstream(dir->path().toStdString()) << "a file in the folder's place";
@@ -272,7 +272,7 @@ private slots:
     void theWindowStaysAliveDuringARequestAndInputWaits() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
         TlocTallvik window(*service.client, Options(), desktop);
-        window.Startup();
+        test::StartUp(window);
         window.show();
         TPaintCounter painted;
         painted.resize(50, 50);
@@ -312,7 +312,7 @@ private slots:
     void closingDuringARequestCancelsItAndSavesAsUsual() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
         auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
-        window->Startup();
+        test::StartUp(*window);
         window->show();
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
         QTimer::singleShot(200, window.get(), &QWidget::close);
@@ -328,10 +328,37 @@ private slots:
         simulator.ClearFaults();
     }
 
+    void theWindowComesUpWhateverTheServiceDoesAndClosesAtAnyTime() {
+        WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\nName=Kar\r\n");
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
+        QElapsedTimer clock;
+        clock.start();
+        auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
+        window->Startup();
+        window->show();
+        QVERIFY(clock.elapsed() < 3000); // back long before the silent service times out (5 s)
+        QVERIFY(!window->Started());
+        QVERIFY(!test::Data(*window)->FindPlayer("45300002")->Loaded); // shown as loading
+        QCOMPARE(test::Details(*window)->Label("lblNavn")->text(), QString("Kar"));
+        // The fetch runs while the window is up and answers; closing it cancels the fetch.
+        QTimer::singleShot(300, window.get(), [&] {
+            QVERIFY(window->isVisible());
+            window->close();
+        });
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!window->Started());
+        QVERIFY(clock.elapsed() < 15000);
+        window.reset();
+        QCOMPARE(QString::fromStdString(
+                     TIniDocument::Parse(ReadFile(Path())).ReadString("45300002", "Name")),
+                 QString("Kar"));
+        simulator.ClearFaults();
+    }
+
     void inputHeldDuringARequestIsDroppedWhenTheWindowCloses() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
         auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
-        window->Startup();
+        test::StartUp(*window);
         window->show();
         bool asked = false;
         desktop.askForPlayers = [&] {
@@ -458,7 +485,7 @@ private slots:
     void downloadStaysHiddenWithoutAVersionCheck() {
         std::filesystem::create_directory(Path()); // cannot be read: the start-up stops early
         TlocTallvik window(*service.client, Options(), desktop);
-        window.Startup();
+        test::StartUp(window);
         window.show();
         QVERIFY(!test::ToolGroup(window, "Last ned")->isVisible());
         window.close();

@@ -1,15 +1,15 @@
 // Let's play against a fixture Wine prefix and a recording launcher, the login dialog, the
 // version check against the simulator's home site, the news and the download form.
+#include "presentation/GameLaunch.h"
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TToolGroup.h"
+#include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TfrmDownload.h"
-#include "ui/TPlayerGrid.h"
-#include "presentation/GameLaunch.h"
-#include "ui/TToolGroup.h"
-#include "ui/TlocTallvik.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TlocTallvik> window;
     std::vector<QString> messages;
-    std::string record;     // where the fake launcher writes what it was given
+    std::string record; // where the fake launcher writes what it was given
     bool loginOk = true;
     int loginPackShown = -1; // what the dialog was handed
 
@@ -60,9 +60,11 @@ private:
             << "[settings]\r\nMainID=45298761\r\nBrukernavn=Ola Nordmann\r\nPassord=hemmelig\r\n"
                "[45298761]\r\n[45300003]\r\n[45300002]\r\n";
         window = std::make_unique<TlocTallvik>(
-            *service.client, TStartOptions{false, path, TLocale::WithDecimalComma(),
-                                   std::make_shared<THomeSite>("1.0.0.0", home ? home->BaseUrl() : ""),
-                                   simulator.BaseUrl(), "http://bf2s.com"}, desktop);
+            *service.client,
+            TStartOptions{false, path, TLocale::WithDecimalComma(),
+                          std::make_shared<THomeSite>("1.0.0.0", home ? home->BaseUrl() : ""),
+                          simulator.BaseUrl(), "http://bf2s.com"},
+            desktop);
         desktop.inform = [this](const QString& m) { messages.push_back(m); };
         desktop.askLogin = [this](TLoginValues& v) {
             loginPackShown = v.packChoice;
@@ -71,7 +73,7 @@ private:
             }
             return loginOk;
         };
-        window->Startup();
+        test::StartUp(*window);
         window->show();
     }
     std::string Recorded() {
@@ -97,8 +99,8 @@ private slots:
         // The launcher records its arguments, one a line, and the folder it ran in.
         record = dir->filePath("launched.txt").toStdString();
         std::string fake = dir->filePath("fake-wine").toStdString();
-        std::ofstream(fake) << "#!/bin/sh\npwd > '" << record << "'\nfor a in \"$@\"; do echo \"$a\" >> '"
-                            << record << "'; done\n";
+        std::ofstream(fake) << "#!/bin/sh\npwd > '" << record
+                            << "'\nfor a in \"$@\"; do echo \"$a\" >> '" << record << "'; done\n";
         std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
         qputenv("TALLVIK_WINE", QByteArray::fromStdString(fake));
     }
@@ -118,10 +120,12 @@ private slots:
         QTRY_VERIFY(!Recorded().empty());
         QCOMPARE(loginPackShown, 4); // no choice in the join case
         QCOMPARE(QString::fromStdString(Recorded()),
-                 QString::fromStdString(dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2\n" +
-                                        dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2/BF2.exe\n"
-                                        "+menu\n1\n+fullscreen\n1\n+playerName\nOla\nNordmann\n+playerPassword\n"
-                                        "hemmelig\n+joinServer\n127.0.0.1\n+port\n16567\n+restart\n"));
+                 QString::fromStdString(
+                     dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2\n" +
+                     dir->filePath("wine").toStdString() +
+                     "/drive_c/Games/Battlefield 2/BF2.exe\n"
+                     "+menu\n1\n+fullscreen\n1\n+playerName\nOla\nNordmann\n+playerPassword\n"
+                     "hemmelig\n+joinServer\n127.0.0.1\n+port\n16567\n+restart\n"));
         // The map is read as the hover reads it and takes the table's name.
         QCOMPARE(QString::fromStdString(test::Data(*window)->FindPlayer("45298761")->ServerMap),
                  QString("strike_at_karkand"));
@@ -139,13 +143,15 @@ private slots:
             test::Action(*window, "actPlay")->trigger();
             if (expansion) {
                 QTRY_VERIFY(!Recorded().empty());
-                QVERIFY(Recorded().find("+modPath\nmods/xpack\n+ignoreAsserts\n1\n") != std::string::npos);
-                QVERIFY(Recorded().find("+joinServer\n127.0.0.2\n+port\n29900\n") != std::string::npos);
+                QVERIFY(Recorded().find("+modPath\nmods/xpack\n+ignoreAsserts\n1\n") !=
+                        std::string::npos);
+                QVERIFY(Recorded().find("+joinServer\n127.0.0.2\n+port\n29900\n") !=
+                        std::string::npos);
             } else {
                 QCOMPARE(messages.size(), std::size_t{1});
                 QCOMPARE(messages[0], QString::fromLatin1(SpecialForcesMissingMessage().c_str()));
                 QTest::qWait(200);
-                QVERIFY(Recorded().empty()); // nothing started
+                QVERIFY(Recorded().empty());  // nothing started
                 QCOMPARE(loginPackShown, -1); // no dialog either
             }
             QCOMPARE(window->Session().settings.GamePack, 1);
@@ -209,7 +215,11 @@ private slots:
             int in;
             bool choiceShown;
             bool sfSelected;
-        } cases[] = {{0, true, false}, {1, true, true}, {2, true, false}, {3, true, false}, {4, false, false}};
+        } cases[] = {{0, true, false},
+                     {1, true, true},
+                     {2, true, false},
+                     {3, true, false},
+                     {4, false, false}};
         for (const auto& c : cases) {
             TdlgInnstillinger dialog;
             dialog.UserName = "Ola";
@@ -258,9 +268,10 @@ private slots:
         test::Action(*window, "actNews")->trigger();
         QVERIFY(!test::Strip(*window)->TimerNyheter().isActive());
         QCOMPARE(QString::fromLatin1(shown.c_str()),
-                 QString::fromLatin1("Tallvik 1.1\r\n\tSpillerne vises med flagg, gradsmerke og favoritter.\r\n\r\n"
-                                     "\tVenner som spiller akkurat n\xE5 f\xE5r en gr\xF8nn prikk.\r\n\r\n"
-                                     "\tTrykk Let's play for \xE5 bli med p\xE5 serveren deres.\r\n\r\n\t"));
+                 QString::fromLatin1(
+                     "Tallvik 1.1\r\n\tSpillerne vises med flagg, gradsmerke og favoritter.\r\n\r\n"
+                     "\tVenner som spiller akkurat n\xE5 f\xE5r en gr\xF8nn prikk.\r\n\r\n"
+                     "\tTrykk Let's play for \xE5 bli med p\xE5 serveren deres.\r\n\r\n\t"));
 
         TdlgNyheter dialog;
         dialog.SetNewsText(shown);
@@ -312,7 +323,8 @@ private slots:
                 QVERIFY(window->isVisible()); // Cancel changes nothing
                 cleanup();
             } else {
-                QCOMPARE(opened, (std::vector<std::string>{simulator.BaseUrl() + "/download/Tallvik_Setup.exe"}));
+                QCOMPARE(opened, (std::vector<std::string>{simulator.BaseUrl() +
+                                                           "/download/Tallvik_Setup.exe"}));
                 QTRY_VERIFY(!window->isVisible()); // closed the normal way...
                 window.reset();
                 std::ifstream in(dir->filePath("Players.ini").toStdString());

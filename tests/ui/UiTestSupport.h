@@ -20,6 +20,7 @@
 #include "ui/dialogs/ErrorReporting.h"
 
 #include <QAction>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -98,6 +99,17 @@ public:
         return askDownload ? askDownload() : TQtDesktop::AskDownload(over);
     }
 };
+
+// The whole start-up: what runs at once, then what runs once the window is up (the main
+// player's fetch, the version check). A start-up that stopped early returns at once.
+inline void StartUp(TlocTallvik& window) {
+    window.Startup();
+    if (window.Session().settingsFile != nullptr) {
+        if (!QTest::qWaitFor([&] { return window.Started(); }, 30000)) {
+            qWarning("the start-up did not finish");
+        }
+    }
+}
 
 // The window's parts, found as a user's tools would find them: by type and name.
 inline TdmPlayerData* Data(TlocTallvik& w) {

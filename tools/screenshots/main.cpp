@@ -4,35 +4,36 @@
 // window on a copy of the demo Players.ini. "make screenshots" runs it under Xvfb.
 #include "app/TTallvikApplication.h"
 #include "platform/SystemLocale.h"
+#include "presentation/VersionCaptions.h"
+#include "service/THomeSite.h"
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
+#include "ui/TGridHover.h"
+#include "ui/TGridMenu.h"
+#include "ui/TListActions.h"
+#include "ui/TPlayerDetails.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
+#include "ui/TQtDesktop.h"
+#include "ui/TToolStrip.h"
+#include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
-#include "ui/dialogs/TfrmDownload.h"
-#include "presentation/VersionCaptions.h"
-#include "service/THomeSite.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
-#include "ui/TGridHover.h"
-#include "ui/TGridMenu.h"
-#include "ui/TListActions.h"
-#include "ui/TPlayerPasses.h"
-#include "ui/TPresenceActions.h"
-#include "ui/TQtDesktop.h"
-#include "ui/TToolStrip.h"
-#include "ui/TPlayerDetails.h"
-#include "ui/TPlayerGrid.h"
-#include "ui/TlocTallvik.h"
+#include "ui/dialogs/TfrmDownload.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QToolButton>
 #include <QMenu>
+#include <QPainter>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <QDir>
 #include <QPushButton>
@@ -43,6 +44,20 @@
 #include <filesystem>
 
 using namespace tallvik;
+
+namespace {
+
+// The whole start-up: what runs at once, then what runs once the window is up.
+void StartUp(TlocTallvik& window) {
+    window.Startup();
+    if (window.Session().settingsFile != nullptr && !window.Started()) {
+        QEventLoop loop;
+        QObject::connect(&window, &TlocTallvik::StartupFinished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -80,7 +95,8 @@ void SaveWithCaption(QWidget& widget, const QString& name) {
     QFont font("DejaVu Sans");
     font.setPixelSize(13);
     p.setFont(font);
-    p.drawText(QRect(8, 0, body.width() - 16, 26), Qt::AlignVCenter | Qt::AlignLeft, widget.windowTitle());
+    p.drawText(QRect(8, 0, body.width() - 16, 26), Qt::AlignVCenter | Qt::AlignLeft,
+               widget.windowTitle());
     p.drawPixmap(0, 26, body);
     p.end();
     QString path = QDir(g_out).filePath(name + ".png");
@@ -110,12 +126,15 @@ int main(int argc, char** argv) {
     TPHPData client(clientOptions);
 
     TQtDesktop desktop;
-    TStartOptions options{false, (data / "Players.ini").string(), TLocale::WithDecimalComma(),
-                          std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(),
+    TStartOptions options{false,
+                          (data / "Players.ini").string(),
+                          TLocale::WithDecimalComma(),
+                          std::make_shared<THomeSite>("1.0.0.0"),
+                          simulator.BaseUrl(),
                           "http://bf2s.com"};
     {
         TlocTallvik window(client, options, desktop);
-        window.Startup();
+        StartUp(window);
         auto* grid = window.findChild<TPlayerGrid*>();
         auto* details = window.findChild<TPlayerDetails*>();
         auto* menu = window.findChild<TListActions*>()->PopupGrid();
@@ -187,12 +206,13 @@ int main(int argc, char** argv) {
         report.SetTitle("TallvikError");
         report.SetMessage("Fant ingen statistikk for spiller 45298761 (Failed to connect to "
                           "bf2web.playbf2.ru port 80: Connection refused).");
-        report.SetCallStack(" 0# tallvik::TStatsReplies::CheckHasStatistics(std::string const&) const at "
-                            "service/TStatsReplies.cpp:141\n 1# tallvik::TStatsReplies::FillPlayer("
-                            "tallvik::TPlayer&, tallvik::TdmPlayerData const&) const at "
-                            "service/TStatsReplies.cpp:159\n 2# tallvik::TPHPData::FillPlayer at "
-                            "service/TPHPData.cpp:160\n 3# tallvik::TlocTallvik::FetchPlayer at "
-                            "ui/TlocTallvik.cpp:291");
+        report.SetCallStack(
+            " 0# tallvik::TStatsReplies::CheckHasStatistics(std::string const&) const at "
+            "service/TStatsReplies.cpp:141\n 1# tallvik::TStatsReplies::FillPlayer("
+            "tallvik::TPlayer&, tallvik::TdmPlayerData const&) const at "
+            "service/TStatsReplies.cpp:159\n 2# tallvik::TPHPData::FillPlayer at "
+            "service/TPHPData.cpp:160\n 3# tallvik::TlocTallvik::FetchPlayer at "
+            "ui/TlocTallvik.cpp:291");
         Save(report, "error-report-folded");
         report.DetailsButton()->click();
         Save(report, "error-report-details");
@@ -206,7 +226,7 @@ int main(int argc, char** argv) {
         TStartOptions newer = options;
         newer.homeSite = std::make_shared<THomeSite>("1.0.0.0", simulator.BaseUrl());
         TlocTallvik window(client, newer, desktop);
-        window.Startup();
+        StartUp(window);
         window.resize(1042, 750);
         window.findChild<TPresenceActions*>()->AnimTimer().stop();
         window.setWindowTitle(QString::fromStdString(NewerVersionCaption("1.0", "1.1")));
@@ -222,7 +242,8 @@ int main(int argc, char** argv) {
         SaveWithCaption(login, "login-setup");
 
         TdlgNyheter news(&window);
-        news.SetNewsText(window.Session().data->MatchNews(NewsLines(tools::TServiceSimulator::NewsText())));
+        news.SetNewsText(
+            window.Session().data->MatchNews(NewsLines(tools::TServiceSimulator::NewsText())));
         news.SetNewsColor(QColor(0xDA, 0xEA, 0xFD));
         news.show();
         QElapsedTimer clock;
