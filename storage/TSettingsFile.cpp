@@ -58,7 +58,19 @@ std::string TSettingsFile::VehicleRatios(const std::vector<std::string>& vehicle
     return joined;
 }
 
+TSettingsFile TSettingsFile::FromBytes(std::string_view bytes) {
+    TSettingsFile file;
+    file.existed_ = true;
+    file.document_ = TIniDocument::Parse(bytes);
+    return file;
+}
+
 void TSettingsFile::SaveSettings(const TdmPlayerData& data, const TSettings& settings) {
+    WriteSettings(data, settings);
+    platform::WriteFileAtomically(path_, document_.Serialize());
+}
+
+void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& settings) {
     for (int i = 0; i < data.PlayerCount(); ++i) {
         const TPlayer& p = *data.PlayerAt(i);
         if (p.Score.empty()) {
@@ -77,7 +89,6 @@ void TSettingsFile::SaveSettings(const TdmPlayerData& data, const TSettings& set
     document_.WriteString(kSettings, "Passord", settings.LoginPassword);
     document_.WriteString(kSettings, "Versjon", settings.StoredVersion);
     document_.WriteInteger(kSettings, "Force", settings.GamePack == 1 ? 1 : 0);
-    platform::WriteFileAtomically(path_, document_.Serialize());
 }
 
 TStoredStats TSettingsFile::ReadStoredStats(std::string_view pid) const {

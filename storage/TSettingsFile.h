@@ -38,6 +38,8 @@ public:
     // Reads the file (an empty document when it does not exist). Throws TallvikError when it
     // exists but cannot be read, so a run never overwrites a file it could not read.
     explicit TSettingsFile(std::string path);
+    // The same from bytes in memory, as if read from a file (no path: it is never saved).
+    static TSettingsFile FromBytes(std::string_view bytes);
 
     const std::string& Path() const { return path_; }
     bool Existed() const { return existed_; }
@@ -52,6 +54,8 @@ public:
     // then the whole copy replaces the file. Throws TallvikError when the file cannot be
     // written; the old file is then left as it was.
     void SaveSettings(const TdmPlayerData& data, const TSettings& settings);
+    // The exit save's changes to the copy in memory alone.
+    void WriteSettings(const TdmPlayerData& data, const TSettings& settings);
 
     TStoredStats ReadStoredStats(std::string_view pid) const;
     std::string ReadStoredVehicleRatios(std::string_view pid) const;
@@ -59,6 +63,7 @@ public:
     static std::string VehicleRatios(const std::vector<std::string>& vehicles);
 
 private:
+    TSettingsFile() = default;
     std::string path_;
     bool existed_ = false;
     TIniDocument document_;

@@ -258,6 +258,17 @@ private slots:
         Start(&simulator);
         QVERIFY(test::ToolGroup(*window, "Last ned")->isHidden()); // page missing: up to date
         QCOMPARE(window->windowTitle(), QString("Tallvik - Ver. 1.0"));
+        cleanup();
+        // A version with a Latin-1 letter shows that letter; one too long for the caption is none.
+        simulator.ClearFaults();
+        simulator.SetPublishedVersion("1.1 b\xE6ta");
+        Start(&simulator);
+        QVERIFY(window->windowTitle().contains(
+            QString::fromLatin1("Ny versjon 1.1 b\xE6ta tilgjengelig")));
+        cleanup();
+        simulator.SetPublishedVersion(std::string(200, '7'));
+        Start(&simulator);
+        QVERIFY(test::ToolGroup(*window, "Last ned")->isHidden());
     }
 
     void theNewsStopTheBlinkingAndScroll() {

@@ -1,13 +1,12 @@
 // Any bytes as Players.ini at start-up, then the exit save and the next start: the file is
-// read with a defined result, and the players come back in the same order.
+// read with a defined result, and the players come back in the same order. In memory, so the
+// fuzzer is not held up by the disk; the disk path shares all but the read and the write.
 #include "model/TallvikError.h"
 #include "storage/TSettingsFile.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace tallvik;
 
@@ -24,19 +23,17 @@ std::vector<std::string> Pids(const TdmPlayerData& data) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const std::string path = "/tmp/tallvik-fuzz-" + std::to_string(getpid()) + ".ini";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     TdmPlayerData data(TLocale::WithDecimalComma(), "", "");
-    TSettingsFile file(path);
+    TSettingsFile file =
+        TSettingsFile::FromBytes(std::string_view(reinterpret_cast<const char*>(bytes), size));
     TSettings settings = file.LoadPlayers(data);
     for (int i = 0; i < data.PlayerCount(); ++i) {
         file.ReadStoredStats(data.PlayerAt(i)->Pid);
         file.ReadStoredVehicleRatios(data.PlayerAt(i)->Pid);
     }
-    file.SaveSettings(data, settings);
+    file.WriteSettings(data, settings);
     TdmPlayerData again(TLocale::WithDecimalComma(), "", "");
-    TSettingsFile reread(path);
+    TSettingsFile reread = TSettingsFile::FromBytes(file.Document().Serialize());
     reread.LoadPlayers(again);
     if (Pids(again) != Pids(data)) {
         std::abort();
