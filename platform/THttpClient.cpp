@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include <memory>
+
 namespace tallvik::platform {
 
 const char* RedirectProtocols(const std::string& url) {
@@ -45,9 +47,9 @@ THttpClient::THttpClient(const Options& options) : options_(options) {
 THttpClient::~THttpClient() {
     CancelPending();
     thread_.Invoke([this] {
-        if (curl_ != nullptr) {
-            curl_easy_cleanup(static_cast<CURL*>(curl_));
-            curl_ = nullptr;
+        if (share_ != nullptr) {
+            curl_share_cleanup(static_cast<CURLSH*>(share_));
+            share_ = nullptr;
         }
     });
 }
@@ -63,17 +65,26 @@ THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t t
         response.error = "cancelled";
         return response;
     }
-    if (curl_ == nullptr) {
-        curl_ = curl_easy_init();
-        if (curl_ == nullptr) {
-            response.error = "HTTP client unavailable";
-            return response;
+    if (share_ == nullptr) {
+        // The cookies of the run live in a share that every request's handle joins.
+        share_ = curl_share_init();
+        if (share_ != nullptr) {
+            curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+            // Open connections too, so a server is not connected to anew for every page.
+            curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE,
+                              CURL_LOCK_DATA_CONNECT);
         }
-        // The cookie engine on, for this handle's whole life: cookies come back on later
-        // requests of the run.
-        curl_easy_setopt(static_cast<CURL*>(curl_), CURLOPT_COOKIEFILE, "");
     }
-    CURL* curl = static_cast<CURL*>(curl_);
+    // A fresh handle per request: nothing of one server answer (a redirect, a header) can stay
+    // behind in the handle for the next one.
+    std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
+    if (handle == nullptr || share_ == nullptr) {
+        response.error = "HTTP client unavailable";
+        return response;
+    }
+    CURL* curl = handle.get();
+    curl_easy_setopt(curl, CURLOPT_SHARE, static_cast<CURLSH*>(share_));
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, ""); // the cookie engine on
     char detail[CURL_ERROR_SIZE] = "";
     Transfer transfer{&response.body, options_.maxBytes, false, &cancelledUpTo_, ticket};
     curl_slist* headers = nullptr;
@@ -98,7 +109,7 @@ THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t t
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    handle.reset();
     curl_slist_free_all(headers);
     if (code != CURLE_OK) {
         response.error = transfer.oversized                  ? "reply too large"

@@ -49,7 +49,7 @@ private:
     Response Fetch(const std::string& url, std::uint64_t ticket);
 
     Options options_;
-    void* curl_ = nullptr; // one handle for the run: it keeps the cookies
+    void* share_ = nullptr; // the cookies of the run, shared by every request's handle
     std::atomic<std::uint64_t> submitted_{0};
     std::atomic<std::uint64_t> cancelledUpTo_{0};
     TWorkerThread thread_;

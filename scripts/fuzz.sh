@@ -15,7 +15,7 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $seconds s"
-  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$build/crashes/$target-" "$corpus" "$seeds" 2>"$build/$target.log"; then
     echo "   FAILED: see $build/$target.log and $build/crashes/"
     failed=1

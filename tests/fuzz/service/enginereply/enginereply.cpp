@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     static TPHPData* client = [] {
         TPHPData::Options options = TPHPData::DefaultOptions();
         options.statsUrl = server.Url();
+        options.engine.moduleLibrary = TALLVIK_PHP_MODULE;
         options.engine.connectTimeoutMs = 2000;
         options.engine.totalTimeoutMs = 2000;
         options.engine.maxReplyBytes = 64 * 1024;
