@@ -26,20 +26,6 @@ using namespace tallvik;
 
 namespace {
 
-// The whole start-up: what runs at once, then what runs once the window is up.
-void StartUp(TlocTallvik& window) {
-    window.Startup();
-    if (window.Session().settingsFile != nullptr && !window.Started()) {
-        QEventLoop loop;
-        QObject::connect(&window, &TlocTallvik::StartupFinished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
-} // namespace
-
-namespace {
-
 TPHPData& Client() {
     return BenchClient();
 }
@@ -93,7 +79,8 @@ void BM_StartupToFirstPaint100(benchmark::State& state) {
         TlocTallvik window(Client(), Options(path), Desktop());
         PaintWatcher watcher;
         window.installEventFilter(&watcher);
-        StartUp(window);
+        window.Startup();
+        window.WaitForStartup();
         window.show();
         while (!watcher.painted) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -120,7 +107,8 @@ void BM_ResidentMemory1000(benchmark::State& state) {
     std::string path = PlayersIni(1000);
     for (auto _ : state) {
         TlocTallvik window(Client(), Options(path), Desktop());
-        StartUp(window);
+        window.Startup();
+        window.WaitForStartup();
         window.show();
         QApplication::processEvents();
         state.counters["RSS_MiB"] = static_cast<double>(ResidentKiB()) / 1024.0;
@@ -134,7 +122,8 @@ BENCHMARK(BM_ResidentMemory1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 // A window started on count stored players, the veteran loaded, the grid showing 40 rows.
 std::unique_ptr<TlocTallvik> GridWindow(int count) {
     auto window = std::make_unique<TlocTallvik>(Client(), Options(PlayersIni(count)), Desktop());
-    StartUp(*window);
+    window->Startup();
+    window->WaitForStartup();
     window->Session().saveOnExit = false;
     window->resize(1042, 68 + 420 + 22 + 40 * 20 + 2);
     window->show();
@@ -219,7 +208,8 @@ struct HundredPlayers {
                               simulator->Url(),
                               "http://bf2s.com"};
         auto window = std::make_unique<TlocTallvik>(*client, options, Desktop());
-        StartUp(*window);
+        window->Startup();
+        window->WaitForStartup();
         window->Session().saveOnExit = false;
         window->show();
         return window;

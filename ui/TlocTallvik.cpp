@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -188,7 +189,17 @@ void TlocTallvik::Startup() {
     ApplyPlacement();
     // The window appears now, whatever the service does; the rest of the start-up runs once it
     // is up, and closing the window meanwhile cancels it.
+    finishing_ = true;
     QTimer::singleShot(0, this, &TlocTallvik::FinishStartup);
+}
+
+void TlocTallvik::WaitForStartup() {
+    if (!finishing_) {
+        return;
+    }
+    QEventLoop loop;
+    connect(this, &TlocTallvik::StartupFinished, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void TlocTallvik::FinishStartup() {
@@ -211,11 +222,14 @@ void TlocTallvik::FinishStartup() {
         s.settings.StoredVersion = s.ownVersion;
         list_->BuildGridMenu();
     } catch (const TRequestAbandoned&) {
-        return; // the window is closing
+        finishing_ = false;
+        emit StartupFinished(); // ended early: the window is closing
+        return;
     } catch (const std::exception& e) {
         ReportError(e, this);
     }
     started_ = true;
+    finishing_ = false;
     emit StartupFinished();
     if (fetchError) {
         ReportError(*fetchError, this);

@@ -35,10 +35,14 @@ public:
     // fetch and the version check, which closing the window cancels. Errors are reported; only
     // a settings file that cannot be read stops it early.
     void Startup();
-    // True once the whole start-up has run (StartupFinished was sent).
+    // True once the whole start-up has run.
     bool Started() const { return started_; }
+    // Returns once the part of the start-up that runs with the window up has ended (at once
+    // when none is pending), the window live meanwhile.
+    void WaitForStartup();
 
 signals:
+    // The start-up has ended: run to its end (Started), or given up because the window closed.
     void StartupFinished();
 
 public:
@@ -72,6 +76,7 @@ private:
     TGradientPanel* pnlTopp_ = nullptr;
     bool closing_ = false;
     bool started_ = false;
+    bool finishing_ = false;
 };
 
 } // namespace tallvik

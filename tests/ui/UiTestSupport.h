@@ -20,7 +20,6 @@
 #include "ui/dialogs/ErrorReporting.h"
 
 #include <QAction>
-#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -104,11 +103,7 @@ public:
 // player's fetch, the version check). A start-up that stopped early returns at once.
 inline void StartUp(TlocTallvik& window) {
     window.Startup();
-    if (window.Session().settingsFile != nullptr) {
-        if (!QTest::qWaitFor([&] { return window.Started(); }, 30000)) {
-            qWarning("the start-up did not finish");
-        }
-    }
+    window.WaitForStartup();
 }
 
 // The window's parts, found as a user's tools would find them: by type and name.

@@ -47,20 +47,6 @@ using namespace tallvik;
 
 namespace {
 
-// The whole start-up: what runs at once, then what runs once the window is up.
-void StartUp(TlocTallvik& window) {
-    window.Startup();
-    if (window.Session().settingsFile != nullptr && !window.Started()) {
-        QEventLoop loop;
-        QObject::connect(&window, &TlocTallvik::StartupFinished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
-} // namespace
-
-namespace {
-
 QString g_out;
 
 void Save(QWidget& widget, const QString& name) {
@@ -134,7 +120,8 @@ int main(int argc, char** argv) {
                           "http://bf2s.com"};
     {
         TlocTallvik window(client, options, desktop);
-        StartUp(window);
+        window.Startup();
+        window.WaitForStartup();
         auto* grid = window.findChild<TPlayerGrid*>();
         auto* details = window.findChild<TPlayerDetails*>();
         auto* menu = window.findChild<TListActions*>()->PopupGrid();
@@ -226,7 +213,8 @@ int main(int argc, char** argv) {
         TStartOptions newer = options;
         newer.homeSite = std::make_shared<THomeSite>("1.0.0.0", simulator.BaseUrl());
         TlocTallvik window(client, newer, desktop);
-        StartUp(window);
+        window.Startup();
+        window.WaitForStartup();
         window.resize(1042, 750);
         window.findChild<TPresenceActions*>()->AnimTimer().stop();
         window.setWindowTitle(QString::fromStdString(NewerVersionCaption("1.0", "1.1")));
