@@ -33,6 +33,7 @@ public:
     double LastBattle = 0; // day count, UTC; 0 = not set
     double Joined = 0;
     std::string CountryCode;
+    std::string Network; // the statistics network the id belongs to; empty: the default one
 
     // After the fetched fields are stored: score per hour, kill/death ratio, and the per-round
     // figures given the locale's decimal separator. seconds is the time played.

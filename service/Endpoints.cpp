@@ -51,6 +51,10 @@ std::string StatsServiceUrl() {
     return FromEnvironment("TALLVIK_STATS_URL", "http://bf2web.playbf2.ru");
 }
 
+std::string StatsUrlOverride() {
+    return FromEnvironment("TALLVIK_STATS_URL", "");
+}
+
 std::string PlayerSiteUrl() {
     return FromEnvironment("TALLVIK_PLAYER_SITE_URL", "http://bf2s.com");
 }

@@ -74,6 +74,7 @@ TPHPData::TPHPData(const Options& options)
     std::string_view resource =
         resources::ResourceCatalogue::Find("PHPCODE").value_or(std::string_view());
     templates_ = LoadTemplates(resource, options.statsUrl);
+    noAddress_ = options.statsUrl.empty(); // a custom network not set up yet
 }
 
 TPHPData::~TPHPData() {
@@ -102,6 +103,9 @@ std::string TPHPData::BuildScript(const TNameValueList& templates, std::string_v
 void TPHPData::CheckEngine() const {
     if (!engineError_.empty()) {
         throw TallvikError("Kan ikke hente statistikk: " + engineError_);
+    }
+    if (noAddress_) {
+        throw TallvikError("Kan ikke hente statistikk: nettverket har ingen adresse");
     }
 }
 

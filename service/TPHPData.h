@@ -92,6 +92,7 @@ private:
     std::shared_ptr<EngineHost> host_;
     TPhpEngine::Options engineOptions_;
     std::string engineError_;
+    bool noAddress_ = false;
     TNameValueList templates_;
     TStatsReplies replies_;
     std::atomic<std::uint64_t> submitted_{0};

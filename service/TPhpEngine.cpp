@@ -66,6 +66,11 @@ void TPhpEngine::SetLimits(const Options& options) {
         tallvik_php_limits limits{options.connectTimeoutMs, options.totalTimeoutMs,
                                   options.maxReplyBytes};
         api_->set_limits(&limits);
+        std::vector<const char*> lines;
+        for (const std::string& header : options.headers) {
+            lines.push_back(header.c_str());
+        }
+        api_->set_headers(lines.data(), lines.size());
     }
 }
 

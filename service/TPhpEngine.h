@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <thread>
 
 struct tallvik_php_api;
@@ -21,6 +22,7 @@ public:
         long connectTimeoutMs = 15000;
         long totalTimeoutMs = 60000;
         std::size_t maxReplyBytes = 4u << 20; // far above any real reply
+        std::vector<std::string> headers;     // "Name: value" lines every fetch sends
     };
     // What one script wrote, and why its last fetch failed ("" when none did).
     struct Result {
@@ -38,7 +40,8 @@ public:
     bool Running() const { return api_ != nullptr; }
     // Why the engine is not running, e.g. "/usr/lib/libphp8.2.so not found".
     const std::string& Error() const { return error_; }
-    // The limits of the next fetches (each client of the engine has its own); owning thread.
+    // The limits and headers of the next fetches (each client of the engine has its own);
+    // owning thread.
     void SetLimits(const Options& options);
     // Runs a script from memory on the owning thread; the output is empty when the engine is
     // not running. Called from another thread it is a programming error.

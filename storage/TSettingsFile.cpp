@@ -1,8 +1,11 @@
 #include "storage/TSettingsFile.h"
 
 #include "model/Latin1.h"
+#include "model/NetworkNames.h"
 #include "model/Numbers.h"
 #include "platform/AtomicFile.h"
+
+#include <algorithm>
 
 namespace tallvik {
 
@@ -30,15 +33,22 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.LoginPassword = document_.ReadString(kSettings, "Passord");
     settings.StoredVersion = document_.ReadString(kSettings, "Versjon");
     settings.GamePack = document_.ReadInteger(kSettings, "Force", 0) != 0 ? 1 : 0;
+    settings.Network = NormalNetworkName(document_.ReadString(kSettings, "Network", NetworkNames().front()));
+    settings.CustomUrl = document_.ReadString(kSettings, "NetworkAddress");
+    settings.CustomHeaders = document_.ReadString(kSettings, "NetworkHeaders");
+    settings.OnlineSource = document_.ReadString(kSettings, "OnlineSource");
+    settings.OnlineMinutes = std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
+    settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
 
     for (const std::string& section : document_.ReadSections()) {
         if (!IsNumberText(section, data.Locale())) {
             continue;
         }
         auto read = [&](const char* key) { return document_.ReadString(section, key); };
-        data.AddPlayer(section, read("Name"), read("Accuracy"), read("KillsPerRound"),
-                       read("DeathsPerRound"), read("Ratio"), read("SPM"),
-                       section == settings.MainID ? 0 : -1);
+        TPlayer& player = data.AddPlayer(section, read("Name"), read("Accuracy"), read("KillsPerRound"),
+                                         read("DeathsPerRound"), read("Ratio"), read("SPM"),
+                                         section == settings.MainID ? 0 : -1);
+        player.Network = NormalNetworkName(document_.ReadString(section, "Network", settings.Network));
     }
     return settings;
 }
@@ -89,6 +99,23 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     document_.WriteString(kSettings, "Passord", settings.LoginPassword);
     document_.WriteString(kSettings, "Versjon", settings.StoredVersion);
     document_.WriteInteger(kSettings, "Force", settings.GamePack == 1 ? 1 : 0);
+    // The later keys only where they say something, so an older file stays as it was.
+    auto writeNew = [&](const char* key, const std::string& value, const std::string& fallback) {
+        if (value != fallback || document_.ValueExists(kSettings, key)) {
+            document_.WriteString(kSettings, key, value);
+        }
+    };
+    writeNew("Network", settings.Network, "playbf2");
+    writeNew("NetworkAddress", settings.CustomUrl, "");
+    writeNew("NetworkHeaders", settings.CustomHeaders, "");
+    writeNew("OnlineSource", settings.OnlineSource, "");
+    writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
+    writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
+}
+
+std::string TSettingsFile::NetworkOf(std::string_view pid) const {
+    return NormalNetworkName(
+        document_.ReadString(pid, "Network", document_.ReadString(kSettings, "Network", NetworkNames().front())));
 }
 
 TStoredStats TSettingsFile::ReadStoredStats(std::string_view pid) const {

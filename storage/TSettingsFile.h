@@ -15,6 +15,13 @@ struct TSettings {
     std::string LoginPassword; // Passord, as typed
     std::string StoredVersion; // Versjon
     int GamePack = 0;          // 1: Special Forces (Force=1), else 0
+    // What later versions added; a file without them reads as before.
+    std::string Network = "playbf2"; // Network: the default network of new players
+    std::string CustomUrl;           // NetworkAddress: the custom network's address
+    std::string CustomHeaders;       // NetworkHeaders: its "Name: value" lines joined by "|"
+    std::string OnlineSource;        // OnlineSource: "serverlist", "browser", empty: chosen
+    int OnlineMinutes = 2;           // OnlineInterval: the periodic online check, 0: off
+    bool Alerts = true;              // Alerts: friend-online notifications
 };
 
 // A player's figures as they were at the last saved exit.
@@ -58,6 +65,8 @@ public:
     void WriteSettings(const TdmPlayerData& data, const TSettings& settings);
 
     TStoredStats ReadStoredStats(std::string_view pid) const;
+    // The network a player's id belongs to: its section's Network=, else the settings' one.
+    std::string NetworkOf(std::string_view pid) const;
     std::string ReadStoredVehicleRatios(std::string_view pid) const;
     // The ratio field of each vehicle row, joined by "¤".
     static std::string VehicleRatios(const std::vector<std::string>& vehicles);

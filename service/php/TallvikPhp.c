@@ -47,6 +47,8 @@ static const char kIniEntries[] = "display_errors=0\n"
 static int g_started = 0;
 static int g_in_script = 0;
 static tallvik_php_limits g_limits = {15000, 60000, 4u << 20};
+/* The request headers of the network the scripts fetch from; NULL for none. */
+static struct curl_slist* g_headers = NULL;
 static tallvik_php_cancel g_cancel = NULL;
 static void* g_cancel_context = NULL;
 static char g_fetch_error[CURL_ERROR_SIZE + 64];
@@ -180,6 +182,7 @@ static php_stream* http_open(php_stream_wrapper* wrapper, const char* url, const
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, g_headers);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, g_limits.connect_ms);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, g_limits.total_ms);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tallvik");
@@ -320,7 +323,10 @@ static int api_start(void) {
     return 0;
 }
 
+static void api_set_headers(const char* const* lines, size_t count);
+
 static void api_stop(void) {
+    api_set_headers(NULL, 0);
     if (!g_started) {
         return;
     }
@@ -335,6 +341,18 @@ static void api_stop(void) {
         g_curl = NULL;
     }
     g_started = 0;
+}
+
+static void api_set_headers(const char* const* lines, size_t count) {
+    curl_slist_free_all(g_headers);
+    g_headers = NULL;
+    for (size_t i = 0; i < count; ++i) {
+        struct curl_slist* more = curl_slist_append(g_headers, lines[i]);
+        if (more == NULL) {
+            break; /* out of memory: the headers so far */
+        }
+        g_headers = more;
+    }
 }
 
 static void api_set_limits(const tallvik_php_limits* limits) {
@@ -402,6 +420,7 @@ static const tallvik_php_api g_api = {
     .start = api_start,
     .stop = api_stop,
     .set_limits = api_set_limits,
+    .set_headers = api_set_headers,
     .run = api_run,
     .fetch_error = api_fetch_error,
 };

@@ -33,6 +33,9 @@ typedef struct tallvik_php_api {
                tallvik_php_cancel cancel, void* cancel_context);
     /* Why the last http(s) fetch of the last run failed; "" when none did. */
     const char* (*fetch_error)(void);
+    /* The request header lines every later fetch sends ("Name: value"); count 0 for none.
+     * The lines are copied. */
+    void (*set_headers)(const char* const* lines, size_t count);
 } tallvik_php_api;
 
 #define TALLVIK_PHP_API_SYMBOL "tallvik_php_get_api"

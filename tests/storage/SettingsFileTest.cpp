@@ -280,3 +280,37 @@ TEST(WindowPlacement, DecidesWhatToApply) {
     EXPECT_EQ(doc.Serialize(), "[Formstate]\r\nFlags=3\r\nShowCmd=2\r\nNormalPos=-5,6,700,800\r\n"
                                "PixelsPerInch=96\r\nColor=16776176\r\n\r\n");
 }
+
+TEST(SettingsFileNetworks, EachPlayerHasANetworkAndOlderFilesReadAsBefore) {
+    TdmPlayerData data(TLocale::WithDecimalComma(), "", "");
+    // A file of before networks: everyone on the default network, and its save adds nothing.
+    std::string old = "[settings]\r\nMainID=7\r\n\r\n[7]\r\nName=A\r\n\r\n";
+    TSettingsFile before = TSettingsFile::FromBytes(old);
+    TSettings settings = before.LoadPlayers(data);
+    EXPECT_EQ(settings.Network, "playbf2");
+    EXPECT_EQ(data.FindPlayer("7")->Network, "playbf2");
+    before.WriteSettings(data, settings);
+    EXPECT_EQ(before.Document().Serialize().find("Network"), std::string::npos);
+    EXPECT_EQ(before.Document().Serialize().find("Online"), std::string::npos);
+    // A section's own network, else the settings' one; a name of a later version reads as the
+    // default.
+    data.ClearPlayers();
+    TSettingsFile file = TSettingsFile::FromBytes("[settings]\nNetwork=BF2Hub\nOnlineInterval=9999\nAlerts=0\n"
+                                                  "[7]\n[8]\nNetwork=playbf2\n[9]\nNetwork=future\n");
+    settings = file.LoadPlayers(data);
+    EXPECT_EQ(settings.Network, "bf2hub");
+    EXPECT_EQ(settings.OnlineMinutes, 24 * 60);
+    EXPECT_FALSE(settings.Alerts);
+    EXPECT_EQ(data.FindPlayer("7")->Network, "bf2hub");
+    EXPECT_EQ(data.FindPlayer("8")->Network, "playbf2");
+    EXPECT_EQ(data.FindPlayer("9")->Network, "playbf2");
+    EXPECT_EQ(file.NetworkOf("7"), "bf2hub");
+    EXPECT_EQ(file.NetworkOf("8"), "playbf2");
+    // What the user set is written under the new keys.
+    settings.Network = "custom";
+    settings.CustomUrl = "http://stats.example.org";
+    file.WriteSettings(data, settings);
+    EXPECT_EQ(file.Document().ReadString("settings", "Network"), "custom");
+    EXPECT_EQ(file.Document().ReadString("settings", "NetworkAddress"), "http://stats.example.org");
+    EXPECT_EQ(file.Document().ReadString("settings", "Alerts"), "0");
+}
