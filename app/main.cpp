@@ -1,16 +1,16 @@
 // Tallvik: follows Battlefield 2 players and shows their statistics.
 #include "app/TTallvikApplication.h"
-#include "platform/DataFolder.h"
-#include "platform/TInstanceLock.h"
-#include "platform/SystemLocale.h"
-#include "service/Endpoints.h"
-#include "service/TPHPData.h"
-#include "ui/dialogs/ErrorReporting.h"
 #include "pictures/ResourcePictures.h"
+#include "platform/DataFolder.h"
+#include "platform/SystemLocale.h"
+#include "platform/TInstanceLock.h"
 #include "presentation/StartArguments.h"
+#include "service/Endpoints.h"
+#include "service/TStatsClients.h"
 #include "ui/QtText.h"
 #include "ui/TQtDesktop.h"
 #include "ui/TlocTallvik.h"
+#include "ui/dialogs/ErrorReporting.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -25,8 +25,7 @@
 using namespace tallvik;
 
 int main(int argc, char** argv) {
-    const bool showSaveButton =
-        SaveButtonRequested(std::vector<std::string>(argv, argv + argc));
+    const bool showSaveButton = SaveButtonRequested(std::vector<std::string>(argv, argv + argc));
     TTallvikApplication app(argc, argv);
     if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
@@ -38,7 +37,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder, ignored);
     platform::TInstanceLock lock(folder);
     if (!lock.Held()) {
-        QString message = Latin1Text("Tallvik kj\xF8rer allerede med ") + Utf8Text(settingsPath) + ".";
+        QString message =
+            Latin1Text("Tallvik kj\xF8rer allerede med ") + Utf8Text(settingsPath) + ".";
         std::fprintf(stderr, "tallvik: %s\n", message.toLocal8Bit().constData());
         QMessageBox box(QMessageBox::Information, "Tallvik", message, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The statistics client lives from before the window until after it; its engine starts now.
-    TPHPData client(TPHPData::DefaultOptions());
+    TStatsClients clients(TStatsClients::DefaultOptions());
     int result = 0;
     {
         TStartOptions options;
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         options.browserUrl = ServerBrowserUrl();
         options.playerSiteUrl = PlayerSiteUrl();
         TQtDesktop desktop;
-        TlocTallvik window(client, options, desktop);
+        TlocTallvik window(clients, options, desktop);
         try {
             window.Startup();
         } catch (const std::exception& e) {

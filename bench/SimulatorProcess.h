@@ -4,7 +4,7 @@
 // stopped when the benchmarks end.
 
 #include "platform/ExecutablePath.h"
-#include "service/TPHPData.h"
+#include "service/TStatsClients.h"
 
 #include <csignal>
 #include <cstdio>
@@ -30,9 +30,12 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         std::string program = platform::ExecutableDir() + "/tallvik_simulator";
-        char* argv[] = {program.data(), const_cast<char*>("--port"), const_cast<char*>("0"),
+        char* argv[] = {program.data(),
+                        const_cast<char*>("--port"),
+                        const_cast<char*>("0"),
                         players.empty() ? nullptr : const_cast<char*>("--players"),
-                        players.empty() ? nullptr : players.data(), nullptr};
+                        players.empty() ? nullptr : players.data(),
+                        nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) {
             pid_ = -1;
         }
@@ -64,14 +67,19 @@ private:
 };
 
 // The statistics client against a simulator process of its own, for the whole benchmark run.
-inline TPHPData& BenchClient() {
+// The statistics clients of a benchmark process, against one simulator of its own.
+inline TStatsClients& BenchClients() {
     static SimulatorProcess simulator;
-    static TPHPData client([] {
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.Url();
+    static TStatsClients clients([] {
+        TStatsClients::Options options = TStatsClients::DefaultOptions();
+        options.addressOverride = simulator.Url();
         return options;
     }());
-    return client;
+    return clients;
+}
+
+inline TPHPData& BenchClient() {
+    return BenchClients().For("playbf2");
 }
 
 } // namespace tallvik

@@ -26,8 +26,8 @@ using namespace tallvik;
 
 namespace {
 
-TPHPData& Client() {
-    return BenchClient();
+TStatsClients& Client() {
+    return BenchClients();
 }
 
 // A Players.ini of count players, the veteran of the simulator first as the main player.
@@ -195,9 +195,9 @@ struct HundredPlayers {
         }
         ini.close();
         simulator = std::make_unique<SimulatorProcess>((dir / "players").string());
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator->Url();
-        client = std::make_unique<TPHPData>(options);
+        TStatsClients::Options options = TStatsClients::DefaultOptions();
+        options.addressOverride = simulator->Url();
+        client = std::make_unique<TStatsClients>(options);
     }
     ~HundredPlayers() { std::filesystem::remove_all(dir); }
     std::unique_ptr<TlocTallvik> Window() {
@@ -216,7 +216,7 @@ struct HundredPlayers {
     }
     std::filesystem::path dir;
     std::unique_ptr<SimulatorProcess> simulator;
-    std::unique_ptr<TPHPData> client;
+    std::unique_ptr<TStatsClients> client;
 };
 
 HundredPlayers& Hundred() {

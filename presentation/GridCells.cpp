@@ -1,6 +1,7 @@
 #include "presentation/GridCells.h"
 
 #include "model/Latin1.h"
+#include "model/NetworkNames.h"
 #include "model/Numbers.h"
 
 namespace tallvik {
@@ -92,6 +93,24 @@ CellLook PlayerCell(const TPlayer& p, int column, bool selected, const std::stri
         break;
     }
     return look;
+}
+
+bool SeveralNetworks(const TdmPlayerData& data) {
+    for (int i = 1; i < data.PlayerCount(); ++i) {
+        if (NormalNetworkName(data.PlayerAt(i)->Network) !=
+            NormalNetworkName(data.PlayerAt(0)->Network)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string NetworkBadge(const TPlayer& player, bool severalNetworks) {
+    if (!severalNetworks) {
+        return {};
+    }
+    std::string network = NormalNetworkName(player.Network);
+    return network == "bf2hub" ? "HUB" : network == "custom" ? "EGEN" : "PB";
 }
 
 unsigned RowBackground(int row, bool selected) {

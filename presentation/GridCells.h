@@ -48,6 +48,11 @@ std::string KillsDeathsRatioText(std::string_view kills, std::string_view deaths
 CellLook PlayerCell(const TPlayer& player, int column, bool selected, const std::string& mainId,
                     const TStoredStats& stored, const TdmPlayerData& data);
 
+// Whether the list holds players of more than one network: the grid then badges each name.
+bool SeveralNetworks(const TdmPlayerData& data);
+// The badge of a player's network ("PB", "HUB", "EGEN"), or empty when only one is in use.
+std::string NetworkBadge(const TPlayer& player, bool severalNetworks);
+
 // The background of a player row: selected #FFE9A4, odd #DAEAFD, even white (as 0xRRGGBB).
 unsigned RowBackground(int row, bool selected);
 

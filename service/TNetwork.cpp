@@ -35,23 +35,29 @@ std::vector<std::string> ParseHeaderLines(std::string_view joined) {
     return lines;
 }
 
-TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom, const std::string& addressOverride) {
+TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom,
+                     const std::string& addressOverride) {
     TNetwork network;
     std::string normal = NormalNetworkName(id);
     if (normal == "bf2hub") {
         // BF2Hub answers the game's own client only: its host name and user agent.
-        network = {"bf2hub", "BF2Hub", "HUB", "http://official.ranking.bf2hub.com",
+        network = {"bf2hub",
+                   "BF2Hub",
+                   "HUB",
+                   "http://official.ranking.bf2hub.com",
                    {"Host: BF2web.gamespy.com", "User-Agent: GameSpyHTTP/1.0"}};
     } else if (normal == "custom") {
         std::string url = custom.statsUrl;
         // "http://host/ASP/" as the backend documents it, or the host alone.
         for (std::string_view tail : {"/ASP/", "/ASP", "/asp/", "/asp"}) {
-            if (url.size() > tail.size() && url.compare(url.size() - tail.size(), tail.size(), tail) == 0) {
+            if (url.size() > tail.size() &&
+                url.compare(url.size() - tail.size(), tail.size(), tail) == 0) {
                 url.erase(url.size() - tail.size());
                 break;
             }
         }
-        network = {"custom", "Egen", "EGEN", SanitiseEndpoint(url), ParseHeaderLines(custom.headers)};
+        network = {"custom", "Egen server", "EGEN", SanitiseEndpoint(url),
+                   ParseHeaderLines(custom.headers)};
     } else {
         network = {"playbf2", "PlayBF2", "PB", "http://bf2web.playbf2.ru", {}};
     }

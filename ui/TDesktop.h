@@ -32,8 +32,9 @@ public:
     virtual platform::TGameInstall FindGame() = 0;
     virtual bool StartGame(const platform::TGameInstall& game,
                            const std::vector<std::string>& arguments) = 0;
-    // The add-player dialog: nicks and ids separated by commas; nothing when cancelled.
-    virtual std::optional<std::string> AskForPlayers(QWidget* over) = 0;
+    // The add-player dialog: nicks and ids separated by commas, and the network they are on
+    // (in: the default one, out: the chosen one); nothing when cancelled.
+    virtual std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) = 0;
     // The login dialog: false when cancelled.
     virtual bool AskLogin(QWidget* over, TLoginValues& values) = 0;
     virtual void ShowNews(QWidget* over, const std::string& news) = 0; // modal

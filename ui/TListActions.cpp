@@ -78,13 +78,14 @@ void TListActions::OpenSelectedOnPlayerSite() {
 }
 
 void TListActions::NewPlayers() {
-    std::optional<std::string> input = c_.desktop.AskForPlayers(c_.window);
+    std::string network = c_.session.settings.Network;
+    std::optional<std::string> input = c_.desktop.AskForPlayers(c_.window, network);
     if (!input) {
         return;
     }
     c_.window->repaint();
     TBusyCursor busy(c_.cursor.get());
-    passes_.AddPlayers(*input);
+    passes_.AddPlayers(*input, network);
 }
 
 void TListActions::BuildGridMenu() {

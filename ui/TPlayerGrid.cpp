@@ -66,6 +66,8 @@ public:
         beginResetModel();
         endResetModel();
     }
+    // Read once per reload, not per cell.
+    bool severalNetworks = false;
 
 private:
     TPlayerGrid* grid_;
@@ -121,12 +123,41 @@ public:
         } else {
             flags |= Qt::AlignHCenter;
         }
+        if (index.column() == 0) {
+            std::string badge = NetworkBadge(*p, model_->severalNetworks);
+            if (!badge.empty()) {
+                box.setRight(box.right() - PaintBadge(painter, cell, badge) - 4);
+            }
+        }
         painter->setClipRect(box);
         painter->drawText(box, flags, Latin1Text(look.text));
         painter->restore();
     }
 
 private:
+    // The network's badge at the right end of the name cell; returns its width.
+    static int PaintBadge(QPainter* painter, const QRect& cell, const std::string& badge) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(9);
+        font.setBold(true);
+        QFontMetrics metrics(font);
+        int width = metrics.horizontalAdvance(Latin1Text(badge)) + 8;
+        QRect pill(cell.right() - width - 3, cell.top() + 4, width, cell.height() - 8);
+        QColor colour = badge == "HUB"    ? QColor(0xC8, 0x6B, 0x12)
+                        : badge == "EGEN" ? QColor(0x6E, 0x6E, 0x6E)
+                                          : QColor(0x2F, 0x5F, 0xB3);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawRoundedRect(pill, 3, 3);
+        painter->setPen(Qt::white);
+        painter->setFont(font);
+        painter->drawText(pill, Qt::AlignCenter, Latin1Text(badge));
+        painter->restore();
+        return width;
+    }
+
     TPlayerGrid* grid_;
     Model* model_;
     QImage up_, down_, online_, offline_;
@@ -243,6 +274,7 @@ void TPlayerGrid::SetSources(const TdmPlayerData* data, const TSettingsFile* set
 }
 
 void TPlayerGrid::Reload() {
+    model_->severalNetworks = data_ != nullptr && SeveralNetworks(*data_);
     int rows = model_->rowCount();
     if (model_->property("rows").toInt() != rows || rows == 0) {
         // The number of players changed: the rows are laid out anew, the chosen row kept.

@@ -1,9 +1,10 @@
 #include "ui/TPlayerPasses.h"
 
 #include "model/Latin1.h"
+#include "model/NetworkNames.h"
 #include "model/Numbers.h"
 #include "presentation/PlayerActions.h"
-#include "service/TPHPData.h"
+#include "service/TStatsClients.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPresenceActions.h"
 #include "ui/TProgressBar.h"
@@ -83,8 +84,9 @@ bool TPlayerPasses::FetchPlayer(const std::string& pid) {
         return true; // nothing to fetch into
     }
     TBusyCursor busy(c_.cursor.get());
-    TPHPData::PlayerReplies replies = c_.Wait(c_.client.FetchPlayerReplies(pid));
-    c_.client.FillPlayer(*data, pid, replies);
+    TPHPData& client = c_.ClientFor(pid);
+    TPHPData::PlayerReplies replies = c_.Wait(client.FetchPlayerReplies(pid));
+    client.FillPlayer(*data, pid, replies);
     return true;
 }
 
@@ -107,17 +109,20 @@ void TPlayerPasses::UpdateAllOnlineStatus() {
     RunPass(c_, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
 }
 
-void TPlayerPasses::AddPlayers(const std::string& input) {
+void TPlayerPasses::AddPlayers(const std::string& input, const std::string& network) {
     TSession& s = c_.session;
     if (!s.Ready()) {
         return;
     }
+    // Ids and nicks belong to the network they are added on.
+    std::string on = network.empty() ? s.settings.Network : NormalNetworkName(network);
+    TPHPData& client = c_.clients.For(on);
     std::vector<std::string> entries = SplitPlayerInput(input);
     for (const std::string& entry : entries) {
         std::string id(Trim(entry));
         if (!IsNumberText(id, s.data->Locale())) {
-            TPHPData::Reply reply = c_.Wait(c_.client.SearchPlayerAsync(id));
-            id = c_.client.SearchResult(reply);
+            TPHPData::Reply reply = c_.Wait(client.SearchPlayerAsync(id));
+            id = client.SearchResult(reply);
         }
         if (!IsNumberText(id, s.data->Locale())) {
             continue; // no such nick
@@ -125,9 +130,10 @@ void TPlayerPasses::AddPlayers(const std::string& input) {
         if (s.data->FindPlayer(id) != nullptr) {
             return; // already followed: the action ends here
         }
-        s.data->AddPlayer(id, "", "", "", "", "", "", -1);
+        s.data->AddPlayer(id, "", "", "", "", "", "", -1).Network = on;
         // The section first, so a player whose fetch fails is still followed and saved.
         s.settingsFile->Document().WriteString(id, "Name", "");
+        s.settingsFile->Document().WriteString(id, "Network", on);
         if (s.data->PlayerCount() == 1) {
             s.settings.MainID = id;
         }

@@ -23,8 +23,9 @@ public:
     // Fetches every player of the settings file not loaded yet.
     void RefreshAll();
     void UpdateAllOnlineStatus();
-    // Nicks and ids separated by commas: each found one is followed, fetched and shown.
-    void AddPlayers(const std::string& input);
+    // Nicks and ids separated by commas, on that network (empty: the settings' default): each
+    // found one is followed, fetched and shown.
+    void AddPlayers(const std::string& input, const std::string& network = {});
 
 signals:
     // Players were added: the grid menu lists them.

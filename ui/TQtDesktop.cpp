@@ -44,11 +44,13 @@ bool TQtDesktop::StartGame(const platform::TGameInstall& game,
     return platform::StartGame(game, arguments);
 }
 
-std::optional<std::string> TQtDesktop::AskForPlayers(QWidget* over) {
+std::optional<std::string> TQtDesktop::AskForPlayers(QWidget* over, std::string& network) {
     TdlgLeggTilSpiller dialog(over);
+    dialog.SetNetwork(network);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
+    network = dialog.Network();
     return dialog.Input();
 }
 

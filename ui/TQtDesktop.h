@@ -14,7 +14,7 @@ public:
     platform::TGameInstall FindGame() override;
     bool StartGame(const platform::TGameInstall& game,
                    const std::vector<std::string>& arguments) override;
-    std::optional<std::string> AskForPlayers(QWidget* over) override;
+    std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) override;
     bool AskLogin(QWidget* over, TLoginValues& values) override;
     void ShowNews(QWidget* over, const std::string& news) override;
     bool AskDownload(QWidget* over) override;

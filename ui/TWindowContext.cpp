@@ -1,6 +1,7 @@
 #include "ui/TWindowContext.h"
 
 #include "presentation/DetailsView.h"
+#include "service/TStatsClients.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 
@@ -27,6 +28,17 @@ void TWindowContext::ShowPlayerDetails(const std::string& pid) {
     const TSettingsFile* file = session.settingsFile.get();
     std::string stored = file ? file->ReadStoredVehicleRatios(pid) : std::string();
     details->Show(BuildDetailsView(*player, stored, *session.data));
+}
+
+std::string TWindowContext::NetworkOf(const std::string& pid) const {
+    if (const TPlayer* player = session.Find(pid); player != nullptr && !player->Network.empty()) {
+        return player->Network;
+    }
+    return session.settings.Network;
+}
+
+TPHPData& TWindowContext::ClientFor(const std::string& pid) {
+    return clients.For(NetworkOf(pid));
 }
 
 void TWindowContext::ReloadGrid() {

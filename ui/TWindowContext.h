@@ -19,6 +19,7 @@ namespace tallvik {
 
 class TDesktop;
 class TPHPData;
+class TStatsClients;
 class TPlayerDetails;
 class TPlayerGrid;
 class TProgressBar;
@@ -27,11 +28,12 @@ class TToolStrip;
 // What the main window's parts share: the services, the desktop, what the window holds for the
 // run, and the widgets the actions update. The window builds it and its parts.
 struct TWindowContext {
-    TWindowContext(QWidget* window, TPHPData& client, TDesktop& desktop, TStartOptions options)
-        : window(window), client(client), desktop(desktop), options(std::move(options)) {}
+    TWindowContext(QWidget* window, TStatsClients& clients, TDesktop& desktop,
+                   TStartOptions options)
+        : window(window), clients(clients), desktop(desktop), options(std::move(options)) {}
 
     QWidget* window;
-    TPHPData& client;
+    TStatsClients& clients; // one statistics client per network
     TDesktop& desktop;
     TStartOptions options;
     platform::THttpClient http;
@@ -59,6 +61,9 @@ struct TWindowContext {
     // Fills the details panel for the player with that id; nothing for an unknown id.
     void ShowPlayerDetails(const std::string& pid);
     void ReloadGrid();
+    // The network a player's id belongs to, and the statistics client of that network.
+    std::string NetworkOf(const std::string& pid) const;
+    TPHPData& ClientFor(const std::string& pid);
 };
 
 } // namespace tallvik

@@ -3,7 +3,7 @@
 #include "platform/TSystemCollator.h"
 #include "presentation/MapPacks.h"
 #include "service/Endpoints.h"
-#include "service/TPHPData.h"
+#include "service/TStatsClients.h"
 #include "storage/TWindowPlacement.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
@@ -40,7 +40,7 @@ std::string HostOf(const std::string& url) {
 
 } // namespace
 
-TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, TDesktop& desktop,
+TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop& desktop,
                          QWidget* parent)
     : QMainWindow(parent) {
     setObjectName("locTallvik");
@@ -52,7 +52,7 @@ TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, TDesktop& desk
     if (options.playerSiteUrl.empty()) {
         options.playerSiteUrl = PlayerSiteUrl();
     }
-    c_ = std::make_unique<TWindowContext>(this, client, desktop, std::move(options));
+    c_ = std::make_unique<TWindowContext>(this, clients, desktop, std::move(options));
     c_->strip = new TToolStrip(this, HostOf(c_->options.playerSiteUrl));
     setMenuWidget(c_->strip);
     BuildPanels();
@@ -69,7 +69,7 @@ TlocTallvik::TlocTallvik(TPHPData& client, TStartOptions options, TDesktop& desk
 }
 
 TlocTallvik::~TlocTallvik() {
-    // The settings file, then the player list; the statistics client outlives the window.
+    // The settings file, then the player list; the statistics clients outlive the window.
     c_->session.settingsFile.reset();
     c_->session.data.reset();
 }
@@ -329,7 +329,7 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
         // A request is running: stop it, and close once it has come back.
         c_->closeWaiting = true;
         TRequestWaiter::DropHeldInput();
-        c_->client.CancelPending();
+        c_->clients.CancelPending();
         c_->http.CancelPending();
         event->ignore();
         return;

@@ -14,7 +14,7 @@ class TDesktop;
 class TGradientPanel;
 class TGridHover;
 class TListActions;
-class TPHPData;
+class TStatsClients;
 class TPlayerPasses;
 class TPresenceActions;
 struct TWindowContext;
@@ -25,8 +25,8 @@ struct TWindowContext;
 class TlocTallvik : public QMainWindow {
     Q_OBJECT
 public:
-    // The statistics client and the desktop outlive the window.
-    TlocTallvik(TPHPData& client, TStartOptions options, TDesktop& desktop,
+    // The statistics clients and the desktop outlive the window.
+    TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop& desktop,
                 QWidget* parent = nullptr);
     ~TlocTallvik() override;
 

@@ -103,7 +103,8 @@ TEST_P(CellTest, TrendMarks) {
     TPlayer p = Loaded();
     // Added since the last exit: nothing stored, so every figure rose (deaths got worse).
     for (int column : {3, 4, 5, 6}) {
-        EXPECT_EQ(PlayerCell(p, column, false, "", TStoredStats{}, data).mark, TrendMark::Up) << column;
+        EXPECT_EQ(PlayerCell(p, column, false, "", TStoredStats{}, data).mark, TrendMark::Up)
+            << column;
     }
     EXPECT_EQ(PlayerCell(p, 7, false, "", TStoredStats{}, data).mark, TrendMark::Down);
     // A figure that dropped to 0 has no mark; equal values have none either.
@@ -125,11 +126,9 @@ TEST(GridCells, KillsDeathsRatioBlankFilling) {
     EXPECT_STREQ(GridHeader(11), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, CellTest,
-                         ::testing::Values(TLocale::WithDecimalComma(), TLocale::WithDecimalPoint()),
-                         [](const auto& info) {
-                             return info.param.decimalSeparator == ',' ? "comma" : "point";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CellTest, ::testing::Values(TLocale::WithDecimalComma(), TLocale::WithDecimalPoint()),
+    [](const auto& info) { return info.param.decimalSeparator == ',' ? "comma" : "point"; });
 
 namespace {
 
@@ -187,7 +186,8 @@ TEST(DetailsView, VehicleMarksAgainstTheStoredRatios) {
         p.Vehicles.push_back(Row({"01:00", "1000", "3", ratio, "2"}));
     }
     // Unchanged, fell by 0.25, rose by 0.125, none, and the total consumes one stored value.
-    DetailsView v = BuildDetailsView(p, Row({"1,000", "1,000", "1,000", "0,000", "2,000", "1,000", "9", "1,000"}), data);
+    DetailsView v = BuildDetailsView(
+        p, Row({"1,000", "1,000", "1,000", "0,000", "2,000", "1,000", "9", "1,000"}), data);
     EXPECT_EQ(v.vehicleMarks[0].mark, TrendMark::None);
     EXPECT_EQ(v.vehicleMarks[1].mark, TrendMark::Down);
     EXPECT_EQ(v.vehicleMarks[1].hint, "-0,250");
@@ -237,4 +237,18 @@ TEST(DetailsView, LastSeenInLocalTimeByTheRulesOfThatDate) {
     }
     tzset();
     EXPECT_EQ(FormatDateTime("M/d/yy h:mm AP", 2025, 7, 5, 14, 3, 9), "7/5/25 2:03 PM");
+}
+
+TEST(GridCells, ANetworkBadgeOnlyWhenSeveralAreInUse) {
+    TdmPlayerData data(TLocale::WithDecimalComma());
+    data.AddPlayer("1", "A", "", "", "", "", "", -1);
+    data.AddPlayer("2", "B", "", "", "", "", "", -1).Network = "playbf2"; // the default, named
+    EXPECT_FALSE(SeveralNetworks(data));
+    EXPECT_EQ(NetworkBadge(*data.PlayerAt(0), SeveralNetworks(data)), "");
+    data.AddPlayer("3", "C", "", "", "", "", "", -1).Network = "bf2hub";
+    data.AddPlayer("4", "D", "", "", "", "", "", -1).Network = "custom";
+    ASSERT_TRUE(SeveralNetworks(data));
+    EXPECT_EQ(NetworkBadge(*data.PlayerAt(0), true), "PB");
+    EXPECT_EQ(NetworkBadge(*data.PlayerAt(2), true), "HUB");
+    EXPECT_EQ(NetworkBadge(*data.PlayerAt(3), true), "EGEN");
 }

@@ -129,6 +129,25 @@ TEST_F(StatsClientTest, ClientsAliveTogetherShareTheEngine) {
     EXPECT_EQ(simulator.RequestCount(), 3);
 }
 
+TEST_F(StatsClientTest, BF2HubAnswersTheGameClientOnly) {
+    TPHPData::Options options = Options();
+    options.engine.headers = {"Host: BF2web.gamespy.com", "User-Agent: GameSpyHTTP/1.0"};
+    TPHPData hub(options);
+    data.AddPlayer("110000001", "", "", "", "", "", "", -1);
+    Refresh(hub, data, "110000001");
+    EXPECT_EQ(data.FindPlayer("110000001")->Score, "99001");
+    EXPECT_EQ(simulator.LastStatsHeaders(), "BF2web.gamespy.com|GameSpyHTTP/1.0");
+    // Without the game client's user agent: the service's error reply.
+    options.engine.headers = {"Host: BF2web.gamespy.com"};
+    TPHPData misconfigured(options);
+    try {
+        Refresh(misconfigured, data, "110000001");
+        ADD_FAILURE() << "no error";
+    } catch (const TallvikError& e) {
+        EXPECT_NE(std::string(e.what()).find("Invalid client"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(StatsClientTest, AFailedFirstRequestEndsThePlayersRefresh) {
     // A silent or broken service costs one time-out per player, not three.
     using Kind = TServiceSimulator::FaultKind;

@@ -12,6 +12,7 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +47,7 @@ private:
         std::string path = dir->filePath("Players.ini").toStdString();
         std::ofstream(path, std::ios::binary) << ini;
         window = std::make_unique<TlocTallvik>(
-            *service.client,
+            *service.clients,
             TStartOptions{false, path, locale, std::make_shared<THomeSite>("1.0.0.0"),
                           simulator.BaseUrl(), "http://bf2s.com"},
             desktop);
@@ -296,6 +297,30 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    void eachPlayerIsFetchedFromItsOwnNetwork() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n[110000001]\r\nNetwork=bf2hub\r\n");
+        test::Action(*window, "actRefresh")->trigger();
+        QVERIFY(reports.empty());
+        // The same nick on two networks: two players, each with its own figures.
+        const TPlayer* hub = Data().FindPlayer("110000001");
+        QVERIFY(hub->Loaded);
+        QCOMPARE(QString::fromStdString(hub->Score), QString("99001"));
+        QCOMPARE(QString::fromStdString(Data().FindPlayer("45298761")->Score), QString("182345"));
+        QCOMPARE(QString::fromStdString(hub->Network), QString("bf2hub"));
+        // Adding on BF2Hub searches there and stores the network with the player.
+        desktop.chosenNetwork = "bf2hub";
+        desktop.askForPlayers = [] { return std::optional<std::string>("Hubbe"); };
+        test::Action(*window, "actNew")->trigger();
+        QCOMPARE(QString::fromStdString(desktop.offeredNetwork), QString("playbf2"));
+        QVERIFY(Data().FindPlayer("110000002") != nullptr);
+        QCOMPARE(QString::fromStdString(simulator.LastStatsHeaders()),
+                 QString("BF2web.gamespy.com|GameSpyHTTP/1.0"));
+        QCOMPARE(QString::fromStdString(
+                     window->Session().settingsFile->Document().ReadString("110000002", "Network")),
+                 QString("bf2hub"));
+        desktop.chosenNetwork.clear();
+    }
+
     void theAddDialogHandsOverWhatWasTyped() {
         TdlgLeggTilSpiller dialog;
         QCOMPARE(dialog.windowTitle(), QString("Legg til spiller(e)."));
@@ -305,6 +330,14 @@ private slots:
         QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(QString::fromStdString(dialog.Input()), QString("Tallvik Veteran, 45300002"));
+        // The network offered first, and the one chosen.
+        TdlgLeggTilSpiller choose;
+        choose.SetNetwork("bf2hub");
+        QCOMPARE(QString::fromStdString(choose.Network()), QString("bf2hub"));
+        auto* networks = choose.findChild<QComboBox*>("cmbNetwork");
+        QCOMPARE(networks->count(), 3);
+        networks->setCurrentIndex(2);
+        QCOMPARE(QString::fromStdString(choose.Network()), QString("custom"));
     }
 
     void theOnlineCheck() {

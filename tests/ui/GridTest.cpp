@@ -67,7 +67,7 @@ private slots:
                                                  "[45300002]\r\nName=\xC6rlig Kar\r\n"
                                                  "[45300003]\r\nName=SF\r\n";
         window =
-            std::make_unique<TlocTallvik>(*service.client,
+            std::make_unique<TlocTallvik>(*service.clients,
                                           TStartOptions{false, path, TLocale::WithDecimalComma(),
                                                         std::make_shared<THomeSite>("1.0.0.0"),
                                                         simulator.BaseUrl(), "http://bf2s.com"},

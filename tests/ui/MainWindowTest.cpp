@@ -91,7 +91,7 @@ private slots:
 
     void firstStartWithoutPlayersIni() {
         {
-            TlocTallvik window(*service.client, Options(), desktop);
+            TlocTallvik window(*service.clients, Options(), desktop);
             test::StartUp(window);
             QCOMPARE(test::Data(window)->PlayerCount(), 1);
             const TPlayer& main = *test::Data(window)->PlayerAt(0);
@@ -117,7 +117,7 @@ private slots:
         WriteFile(Path(),
                   "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
                   "[45300003]\r\nName=Op\r\n");
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         QCOMPARE(test::Data(window)->PlayerCount(), 2);
         QCOMPARE(QString::fromStdString(test::Data(window)->PlayerAt(0)->Pid), QString("45300003"));
@@ -132,7 +132,7 @@ private slots:
 
     void theSaveSwitchShowsTheThirdButton() {
         for (bool shown : {false, true}) {
-            TlocTallvik window(*service.client, Options(shown), desktop);
+            TlocTallvik window(*service.clients, Options(shown), desktop);
             test::StartUp(window);
             window.show();
             QCOMPARE(test::ToolGroup(window, "Spiller")->VisibleButtons(), shown ? 3 : 2);
@@ -143,7 +143,7 @@ private slots:
     }
 
     void everyActionHasItsHintAndPicture() {
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         const char* actions[] = {"actNew",    "actDelete",       "actSave",      "actRefresh",
                                  "actMainID", "actOnlineStatus", "actBF2S",      "actNews",
                                  "actInfo",   "actPlay",         "actNewVersion"};
@@ -161,7 +161,7 @@ private slots:
     void aNewerVersionAnimatesTheCaptionAndBlinksDownload() {
         TStartOptions options = Options();
         options.homeSite = std::make_shared<TNewerVersion>();
-        TlocTallvik window(*service.client, options, desktop);
+        TlocTallvik window(*service.clients, options, desktop);
         test::StartUp(window);
         QString caption = QString::fromStdString(NewerVersionCaption("1.0", "1.1"));
         QCOMPARE(window.windowTitle(), caption);
@@ -189,7 +189,7 @@ private slots:
                   "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
                   "PixelsPerInch=96\r\n");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         // Everything after the fetch still ran: the list, the version check, the placement.
         QCOMPARE(test::Data(window)->PlayerCount(), 2);
@@ -209,7 +209,7 @@ private slots:
         // A folder where the file should be: it exists but cannot be read as a file.
         std::filesystem::create_directory(Path());
         {
-            TlocTallvik window(*service.client, Options(), desktop);
+            TlocTallvik window(*service.clients, Options(), desktop);
             test::StartUp(window);
             QCOMPARE(reports.size(), std::size_t{1});
             QVERIFY(reports[0].message.find(Path()) != std::string::npos);
@@ -224,7 +224,7 @@ private slots:
         for (bool save : {false, true}) {
             WriteFile(Path(), original);
             {
-                TlocTallvik window(*service.client, Options(), desktop);
+                TlocTallvik window(*service.clients, Options(), desktop);
                 test::StartUp(window);
                 window.Session().saveOnExit = save;
                 window.close();
@@ -237,7 +237,7 @@ private slots:
     }
 
     void thePlacementIsStoredAtClose() {
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         window.show();
         window.setGeometry(50, 60, 700, 500);
@@ -258,7 +258,7 @@ private slots:
     void aFailedExitSaveIsShownAndTheOldFileStays() {
         const std::string original = "[settings]\r\nMainID=45298761\r\n\r\n";
         WriteFile(Path(), original);
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         // The folder goes away under the running program: nothing can be written there.
         std::filesystem::remove_all(dir->path().toStdString());
@@ -271,7 +271,7 @@ private slots:
 
     void theWindowStaysAliveDuringARequestAndInputWaits() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         window.show();
         TPaintCounter painted;
@@ -311,7 +311,7 @@ private slots:
 
     void closingDuringARequestCancelsItAndSavesAsUsual() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
+        auto window = std::make_unique<TlocTallvik>(*service.clients, Options(), desktop);
         test::StartUp(*window);
         window->show();
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
@@ -333,7 +333,7 @@ private slots:
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 20000, "/ASP/", 3});
         QElapsedTimer clock;
         clock.start();
-        auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
+        auto window = std::make_unique<TlocTallvik>(*service.clients, Options(), desktop);
         window->Startup();
         window->show();
         QVERIFY(clock.elapsed() < 3000); // back long before the silent service times out (5 s)
@@ -357,7 +357,7 @@ private slots:
 
     void inputHeldDuringARequestIsDroppedWhenTheWindowCloses() {
         WriteFile(Path(), "[settings]\r\nMainID=45300002\r\n[45300002]\r\n[45300003]\r\n");
-        auto window = std::make_unique<TlocTallvik>(*service.client, Options(), desktop);
+        auto window = std::make_unique<TlocTallvik>(*service.clients, Options(), desktop);
         test::StartUp(*window);
         window->show();
         bool asked = false;
@@ -484,7 +484,7 @@ private slots:
 
     void downloadStaysHiddenWithoutAVersionCheck() {
         std::filesystem::create_directory(Path()); // cannot be read: the start-up stops early
-        TlocTallvik window(*service.client, Options(), desktop);
+        TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         window.show();
         QVERIFY(!test::ToolGroup(window, "Last ned")->isVisible());

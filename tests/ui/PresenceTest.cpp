@@ -60,7 +60,7 @@ private:
             << "[settings]\r\nMainID=45298761\r\nBrukernavn=Ola Nordmann\r\nPassord=hemmelig\r\n"
                "[45298761]\r\n[45300003]\r\n[45300002]\r\n";
         window = std::make_unique<TlocTallvik>(
-            *service.client,
+            *service.clients,
             TStartOptions{false, path, TLocale::WithDecimalComma(),
                           std::make_shared<THomeSite>("1.0.0.0", home ? home->BaseUrl() : ""),
                           simulator.BaseUrl(), "http://bf2s.com"},

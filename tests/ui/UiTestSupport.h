@@ -4,7 +4,7 @@
 // process (the engine is started once per process), the error reports collected instead of
 // shown, a desktop that records what the window asks, and the window's parts by name.
 
-#include "service/TPHPData.h"
+#include "service/TStatsClients.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/TGridHover.h"
 #include "ui/TListActions.h"
@@ -29,7 +29,7 @@ namespace tallvik::test {
 
 struct SimulatedService {
     tools::TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
-    std::unique_ptr<TPHPData> client;
+    std::unique_ptr<TStatsClients> clients;
     std::vector<TErrorReport> reports;
 
     // Starts both and collects the error reports; false when the simulator cannot listen.
@@ -37,13 +37,13 @@ struct SimulatedService {
         if (simulator.Start() <= 0) {
             return false;
         }
-        TPHPData::Options options = TPHPData::DefaultOptions();
-        options.statsUrl = simulator.BaseUrl();
+        TStatsClients::Options options = TStatsClients::DefaultOptions();
+        options.addressOverride = simulator.BaseUrl();
         options.engine.connectTimeoutMs = 2000;
         options.engine.totalTimeoutMs = totalTimeoutMs;
-        client = std::make_unique<TPHPData>(options);
+        clients = std::make_unique<TStatsClients>(options);
         SetErrorReportHandler([this](const TErrorReport& report) { reports.push_back(report); });
-        return client->EngineError().empty();
+        return clients->EngineError().empty();
     }
     ~SimulatedService() { SetErrorReportHandler({}); }
 };
@@ -85,8 +85,17 @@ public:
                    const std::vector<std::string>& arguments) override {
         return startGame ? startGame(game, arguments) : TQtDesktop::StartGame(game, arguments);
     }
-    std::optional<std::string> AskForPlayers(QWidget* over) override {
-        return askForPlayers ? askForPlayers() : TQtDesktop::AskForPlayers(over);
+    std::string chosenNetwork;  // what the add-player dialog answers; empty: the default
+    std::string offeredNetwork; // what it was offered
+    std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) override {
+        offeredNetwork = network;
+        if (!askForPlayers) {
+            return TQtDesktop::AskForPlayers(over, network);
+        }
+        if (!chosenNetwork.empty()) {
+            network = chosenNetwork;
+        }
+        return askForPlayers();
     }
     bool AskLogin(QWidget* over, TLoginValues& values) override {
         return askLogin ? askLogin(values) : TQtDesktop::AskLogin(over, values);

@@ -6,7 +6,7 @@
 #include "platform/SystemLocale.h"
 #include "presentation/VersionCaptions.h"
 #include "service/THomeSite.h"
-#include "service/TPHPData.h"
+#include "service/TStatsClients.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
 
     tools::TServiceSimulator simulator(TALLVIK_SIMULATOR_PLAYERS);
     simulator.Start();
-    TPHPData::Options clientOptions = TPHPData::DefaultOptions();
-    clientOptions.statsUrl = simulator.BaseUrl();
-    TPHPData client(clientOptions);
+    TStatsClients::Options clientOptions = TStatsClients::DefaultOptions();
+    clientOptions.addressOverride = simulator.BaseUrl();
+    TStatsClients client(clientOptions);
 
     TQtDesktop desktop;
     TStartOptions options{false,

@@ -1,7 +1,9 @@
 #include "tools/simulator/TServiceSimulator.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -99,13 +101,20 @@ std::vector<std::string> TServiceSimulator::MapIds() {
     return ids;
 }
 
-TServiceSimulator::TServiceSimulator(const std::string& playersDir) {
-    for (const auto& entry : std::filesystem::directory_iterator(playersDir)) {
+namespace {
+
+// Every "*.txt" player of the folder, by id.
+std::map<std::string, TServiceSimulator::Player> ReadPlayers(const std::filesystem::path& folder) {
+    std::map<std::string, TServiceSimulator::Player> players;
+    if (!std::filesystem::is_directory(folder)) {
+        return players;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".txt") {
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
-        Player player;
+        TServiceSimulator::Player player;
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
@@ -118,23 +127,31 @@ TServiceSimulator::TServiceSimulator(const std::string& playersDir) {
         }
         std::string pid = ValueOf(player, "pid", "");
         if (!pid.empty()) {
-            players_[pid] = std::move(player);
+            players[pid] = std::move(player);
         }
     }
+    return players;
 }
+
+} // namespace
+
+TServiceSimulator::TServiceSimulator(const std::string& playersDir)
+    : players_(ReadPlayers(playersDir)),
+      hubPlayers_(ReadPlayers(std::filesystem::path(playersDir) / "bf2hub")) {}
 
 TServiceSimulator::~TServiceSimulator() {
     Stop();
 }
 
-const TServiceSimulator::Player* TServiceSimulator::Find(const std::string& pid) const {
-    auto it = players_.find(pid);
-    return it == players_.end() ? nullptr : &it->second;
+const TServiceSimulator::Player* TServiceSimulator::Find(const std::string& pid, bool hub) const {
+    const auto& players = hub ? hubPlayers_ : players_;
+    auto it = players.find(pid);
+    return it == players.end() ? nullptr : &it->second;
 }
 
-std::string TServiceSimulator::PlayerInfoReply(const std::string& pid,
-                                               const std::string& info) const {
-    const Player* player = Find(pid);
+std::string TServiceSimulator::PlayerInfoReply(const std::string& pid, const std::string& info,
+                                               bool hub) const {
+    const Player* player = Find(pid, hub);
     if (player == nullptr) {
         return ErrorReply("Player Not Found!");
     }
@@ -179,8 +196,8 @@ std::string TServiceSimulator::PlayerInfoReply(const std::string& pid,
     return Frame('O', {"H\tasof", "D\t" + Now(), Join(keys), Join(values)});
 }
 
-std::string TServiceSimulator::LeaderboardReply(const std::string& pid) const {
-    const Player* player = Find(pid);
+std::string TServiceSimulator::LeaderboardReply(const std::string& pid, bool hub) const {
+    const Player* player = Find(pid, hub);
     if (player == nullptr) {
         return ErrorReply("Player Not Found!");
     }
@@ -198,11 +215,11 @@ std::string TServiceSimulator::LeaderboardReply(const std::string& pid) const {
     return Frame('O', lines);
 }
 
-std::string TServiceSimulator::SearchReply(const std::string& nick) const {
+std::string TServiceSimulator::SearchReply(const std::string& nick, bool hub) const {
     std::vector<std::string> lines = {"H\tasof", "D\t" + Now(), "H\tn\tpid\tnick\tscore"};
     int n = 0;
     std::string wanted = Lower(nick);
-    for (const auto& [pid, player] : players_) {
+    for (const auto& [pid, player] : hub ? hubPlayers_ : players_) {
         std::string name = ValueOf(player, "nick", "");
         if (!wanted.empty() && Lower(name).find(wanted) != std::string::npos) {
             lines.push_back(Join({"D", std::to_string(++n), pid, name, ValueOf(player, "scor")}));
@@ -230,6 +247,143 @@ std::string TServiceSimulator::ServerBrowserPage(const std::string& nick) const 
                 "</td><td>" + ValueOf(player, "online_map", "") + "</td></tr>\n";
     }
     return page + "</table></body></html>\n";
+}
+
+void TServiceSimulator::SetServerList(int fillerServers, bool endless) {
+    std::lock_guard lock(mutex_);
+    fillerServers_ = fillerServers;
+    endless_ = endless;
+}
+
+namespace {
+
+std::string Utf8(const std::string& latin1) {
+    std::string out;
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+nlohmann::json LivePlayer(long long pid, const std::string& name, const std::string& tag, int score,
+                          int kills, int deaths, bool bot) {
+    return {{"pid", pid},        {"name", Utf8(name)}, {"tag", Utf8(tag)},     {"score", score},
+            {"kills", kills},    {"deaths", deaths},   {"ping", bot ? 0 : 42}, {"team", 1},
+            {"teamLabel", "US"}, {"aibot", bot}};
+}
+
+nlohmann::json LiveServer(const std::string& ip, int port, const std::string& name,
+                          const std::string& map, const std::string& mode, int maxPlayers) {
+    return {{"guid", ip + ":" + std::to_string(port)},
+            {"ip", ip},
+            {"port", port},
+            {"name", Utf8(name)},
+            {"numPlayers", 0},
+            {"maxPlayers", maxPlayers},
+            {"mapName", Utf8(map)},
+            {"mapSize", 64},
+            {"password", false},
+            {"gameVariant", "bf2"},
+            {"ranked", true},
+            {"variables", {{"gametype", mode}}},
+            {"players", nlohmann::json::array()}};
+}
+
+} // namespace
+
+std::string TServiceSimulator::ServerListPage(int perPage, const std::string& after) const {
+    int filler = 0;
+    bool endless = false;
+    {
+        std::lock_guard lock(mutex_);
+        filler = fillerServers_;
+        endless = endless_;
+    }
+    // Every server, in a fixed order: the fixtures' servers (players on the same address
+    // share one), then the ones that show the rough edges, then the filler.
+    std::vector<nlohmann::json> servers;
+    auto serverAt = [&](const std::string& ip, int port) -> nlohmann::json* {
+        for (auto& server : servers) {
+            if (server["ip"] == ip && server["port"] == port) {
+                return &server;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto* realm : {&players_, &hubPlayers_}) {
+        for (const auto& [pid, player] : *realm) {
+            std::string name = ValueOf(player, "online_server", "");
+            if (name.empty()) {
+                continue;
+            }
+            std::string ip = ValueOf(player, "online_ip", "");
+            int port = std::atoi(ValueOf(player, "online_port", "0").c_str());
+            nlohmann::json* server = serverAt(ip, port);
+            if (server == nullptr) {
+                std::string slots = ValueOf(player, "online_players", "0/64");
+                int max = std::atoi(slots.substr(slots.find('/') + 1).c_str());
+                servers.push_back(LiveServer(ip, port, name, ValueOf(player, "online_map", ""),
+                                             ValueOf(player, "online_mode", "gpm_cq"),
+                                             max > 0 ? max : 64));
+                server = &servers.back();
+            }
+            (*server)["players"].push_back(
+                LivePlayer(std::atoll(pid.c_str()), ValueOf(player, "nick", ""),
+                           ValueOf(player, "online_tag", ""),
+                           std::atoi(ValueOf(player, "online_score").c_str()),
+                           std::atoi(ValueOf(player, "online_kills").c_str()),
+                           std::atoi(ValueOf(player, "online_deaths").c_str()), false));
+        }
+    }
+    nlohmann::json bots =
+        LiveServer("127.0.0.9", 16567, "Coop mot bots", "Gulf of Oman", "gpm_coop", 32);
+    for (int i = 0; i < 4; ++i) {
+        bots["players"].push_back(
+            LivePlayer(0, "Bot " + std::to_string(i), "", 10 * i, i, 2, true));
+    }
+    bots["players"].push_back(
+        LivePlayer(0, "Bj\xF8rn Uten Id", "[NO]", 77, 7, 3, false)); // a player without an id
+    servers.push_back(bots);
+    servers.push_back(
+        LiveServer("127.0.0.10", 16567, "Tom server", "Wake Island 2007", "gpm_cq", 64));
+    for (int i = 0; i < filler; ++i) {
+        nlohmann::json server =
+            LiveServer("10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250), 16567,
+                       "Fyllserver " + std::to_string(i), "Dalian Plant", "gpm_cq", 64);
+        for (int p = 0; p < 32; ++p) {
+            server["players"].push_back(LivePlayer(90000000 + i * 32 + p,
+                                                   "Fyll " + std::to_string(i * 32 + p), "", p * 10,
+                                                   p, p / 2, false));
+        }
+        servers.push_back(server);
+    }
+    for (auto& server : servers) {
+        server["numPlayers"] = server["players"].size();
+    }
+    // The page after the server named by "after".
+    std::size_t start = 0;
+    if (!endless && !after.empty()) {
+        for (std::size_t i = 0; i < servers.size(); ++i) {
+            if (servers[i]["guid"] == after) {
+                start = i + 1;
+                break;
+            }
+        }
+    }
+    perPage = std::clamp(perPage, 1, 100);
+    nlohmann::json page = {
+        {"servers", nlohmann::json::array()}, {"cursor", "c"}, {"hasMore", false}};
+    std::size_t end = std::min(servers.size(), start + static_cast<std::size_t>(perPage));
+    for (std::size_t i = start; i < end; ++i) {
+        page["servers"].push_back(servers[i]);
+    }
+    page["hasMore"] = endless || end < servers.size();
+    return page.dump();
 }
 
 void TServiceSimulator::InjectFault(const Fault& fault) {
@@ -263,6 +417,11 @@ std::string TServiceSimulator::NewsText() {
 std::string TServiceSimulator::LastBrowserHeaders() const {
     std::lock_guard lock(mutex_);
     return browserHeaders_;
+}
+
+std::string TServiceSimulator::LastStatsHeaders() const {
+    std::lock_guard lock(mutex_);
+    return statsHeaders_;
 }
 
 std::string TServiceSimulator::LastArgument() const {
@@ -341,13 +500,31 @@ void TServiceSimulator::Handle(const httplib::Request& request, httplib::Respons
     if (ApplyFault(request.path, response)) {
         return;
     }
+    // BF2Hub's requests name the game client's host; the real service answers only the game's
+    // own client, so its user agent must come too.
+    std::string host = request.get_header_value("Host");
+    std::string agent = request.get_header_value("User-Agent");
+    bool hub = EqualsNoCase(host, "BF2web.gamespy.com");
+    if (request.path.rfind("/ASP/", 0) == 0) {
+        std::lock_guard lock(mutex_);
+        statsHeaders_ = host + "|" + agent;
+    }
     std::string body;
-    if (EqualsNoCase(request.path, "/ASP/getplayerinfo.aspx")) {
-        body = PlayerInfoReply(argument, request.get_param_value("info"));
+    if (hub && request.path.rfind("/ASP/", 0) == 0 && agent != "GameSpyHTTP/1.0") {
+        body = ErrorReply("Invalid client");
+    } else if (EqualsNoCase(request.path, "/ASP/getplayerinfo.aspx")) {
+        body = PlayerInfoReply(argument, request.get_param_value("info"), hub);
     } else if (EqualsNoCase(request.path, "/ASP/getleaderboard.aspx")) {
-        body = LeaderboardReply(argument);
+        body = LeaderboardReply(argument, hub);
     } else if (EqualsNoCase(request.path, "/ASP/searchforplayers.aspx")) {
-        body = SearchReply(argument);
+        body = SearchReply(argument, hub);
+    } else if (request.path == "/v2/bf2/servers") {
+        int perPage = request.has_param("perPage")
+                          ? std::atoi(request.get_param_value("perPage").c_str())
+                          : 50;
+        response.set_content(ServerListPage(perPage, request.get_param_value("after")),
+                             "application/json");
+        return;
     } else if (request.path == "/versjon/tallvik.html") {
         response.set_content("<html><body><h1>Tallvik</h1><p>Versjon=" + PublishedVersion() +
                                  "</p></body></html>\n",
@@ -400,6 +577,13 @@ int TServiceSimulator::Start(int port) {
         fault.path = req.get_param_value("path");
         fault.count = req.has_param("count") ? std::atoi(req.get_param_value("count").c_str()) : 1;
         InjectFault(fault);
+        res.set_content("ok\n", "text/plain");
+    });
+    // "/_sim/serverlist?filler=N&endless=1": the live server list's filler servers, and whether
+    // its pages never end.
+    server_->Get("/_sim/serverlist", [this](const httplib::Request& req, httplib::Response& res) {
+        SetServerList(std::atoi(req.get_param_value("filler").c_str()),
+                      req.get_param_value("endless") == "1");
         res.set_content("ok\n", "text/plain");
     });
     // "/_sim/version?v=1.1": the home site publishes that version from now on.

@@ -3,6 +3,11 @@
 // A loopback stand-in for the game's statistics web service, played from fixture players
 // kept as text files (one "<pid>.txt" per player, key=value lines in Latin-1). It answers in
 // the real service's format and can inject faults into the next requests.
+//
+// It plays two networks: a request with BF2Hub's game-client host name is BF2Hub's (the
+// players of the "bf2hub" subfolder; without the game client's user agent too it gets an error
+// reply, as a mis-configured client would), any other is PlayBF2's. It also plays the live
+// server list service: every server with its players as JSON pages.
 
 #include <atomic>
 #include <map>
@@ -53,11 +58,20 @@ public:
     std::string LastArgument() const;
     // Accept, User-Agent and Cookie of the last server-browser request, joined by "|".
     std::string LastBrowserHeaders() const;
+    // Host and User-Agent of the last statistics request, joined by "|".
+    std::string LastStatsHeaders() const;
+
+    // The live server list: the servers the fixtures are online on, a server with bots, an
+    // empty one and a player without an id, plus filler servers of 32 players each; perPage
+    // servers a page. Endless: every page says there is more.
+    void SetServerList(int fillerServers, bool endless = false);
+    std::string ServerListPage(int perPage, const std::string& after) const;
 
     // The replies themselves, for tests that want them without a socket.
-    std::string PlayerInfoReply(const std::string& pid, const std::string& info) const;
-    std::string LeaderboardReply(const std::string& pid) const;
-    std::string SearchReply(const std::string& nick) const;
+    std::string PlayerInfoReply(const std::string& pid, const std::string& info,
+                                bool hub = false) const;
+    std::string LeaderboardReply(const std::string& pid, bool hub = false) const;
+    std::string SearchReply(const std::string& nick, bool hub = false) const;
     // The server-browser site's player search page: one result row for each fixture player of
     // that nick who is online (keys online_server, online_players, online_ip, online_port,
     // online_map), none otherwise.
@@ -68,9 +82,13 @@ public:
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
     bool ApplyFault(const std::string& path, httplib::Response& response);
-    const Player* Find(const std::string& pid) const;
+    const Player* Find(const std::string& pid, bool hub = false) const;
 
     std::map<std::string, Player> players_;
+    std::map<std::string, Player> hubPlayers_;
+    int fillerServers_ = 0;
+    bool endless_ = false;
+    std::string statsHeaders_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

@@ -1,9 +1,12 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 
+#include "model/NetworkNames.h"
+#include "service/TNetwork.h"
 #include "ui/QtText.h"
 
 #include "ui/TGradientPanel.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,6 +40,14 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     edtData_->setObjectName("edtData");
     edtData_->setFont(Times(16));
     edtData_->setGeometry(8, 52, 265, 26);
+    // The network beside the buttons, so the dialog keeps its size.
+    cmbNetwork_ = new QComboBox(this);
+    cmbNetwork_->setToolTip(Latin1Text("Nettverket spillerne er p\xE5"));
+    cmbNetwork_->setObjectName("cmbNetwork");
+    for (const std::string& id : NetworkNames()) {
+        cmbNetwork_->addItem(Latin1Text(NetworkById(id, {}, "").name), Latin1Text(id));
+    }
+    cmbNetwork_->setGeometry(8, 94, 102, 26);
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("btnOK");
     ok->setDefault(true);
@@ -50,6 +61,15 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     edtData_->setFocus();
+}
+
+void TdlgLeggTilSpiller::SetNetwork(const std::string& network) {
+    int index = cmbNetwork_->findData(Latin1Text(NormalNetworkName(network)));
+    cmbNetwork_->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+std::string TdlgLeggTilSpiller::Network() const {
+    return ToLatin1(cmbNetwork_->currentData().toString());
 }
 
 void TdlgLeggTilSpiller::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class QComboBox;
 class QLineEdit;
 
 namespace tallvik {
@@ -16,12 +17,16 @@ public:
     // What was typed, in the program's 8-bit text; set when OK closes the dialog.
     const std::string& Input() const { return input_; }
     QLineEdit* Edit() const { return edtData_; }
+    // The network the players are on: offered first, taken when OK closes the dialog.
+    void SetNetwork(const std::string& network);
+    std::string Network() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QLineEdit* edtData_;
+    QComboBox* cmbNetwork_;
     std::string input_;
 };
 
