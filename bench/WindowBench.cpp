@@ -69,7 +69,8 @@ TStartOptions Options(const std::string& path) {
             TLocale::WithDecimalComma(),
             std::make_shared<THomeSite>("1.0.0.0"),
             "",
-            "http://bf2s.com"};
+            "http://bf2s.com",
+            "http://127.0.0.1:1"}; // no server list: nothing leaves the machine
 }
 
 void BM_StartupToFirstPaint100(benchmark::State& state) {
@@ -206,7 +207,8 @@ struct HundredPlayers {
                               TLocale::WithDecimalComma(),
                               std::make_shared<THomeSite>("1.0.0.0"),
                               simulator->Url(),
-                              "http://bf2s.com"};
+                              "http://bf2s.com",
+                              "http://127.0.0.1:1"}; // no server list: nothing leaves the machine
         auto window = std::make_unique<TlocTallvik>(*client, options, Desktop());
         window->Startup();
         window->WaitForStartup();

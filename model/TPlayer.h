@@ -34,6 +34,9 @@ public:
     double Joined = 0;
     std::string CountryCode;
     std::string Network; // the statistics network the id belongs to; empty: the default one
+    // What the live server list adds while the player is online: this round's figures and the
+    // game mode; empty otherwise.
+    std::string RoundScore, RoundKills, RoundDeaths, GameMode;
 
     // After the fetched fields are stored: score per hour, kill/death ratio, and the per-round
     // figures given the locale's decimal separator. seconds is the time played.

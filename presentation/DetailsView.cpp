@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "model/PictureNames.h"
 #include "platform/LocalTime.h"
+#include "presentation/OnlineSource.h"
 
 #include <cmath>
 #include <cstdio>
@@ -100,6 +101,9 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
     v.status = p.OnlineStatus;
     if (!v.online && p.LastBattle > 0) {
         v.status += "\nSist online: " + LocalDateTimeText(p.LastBattle, locale);
+    }
+    if (std::string round = RoundText(p); !round.empty()) {
+        v.status += "\n" + round;
     }
     v.kdRatio = Thousands(p.Kills, locale) + " / " + Thousands(p.Deaths, locale) + " / " + p.Ratio;
     v.kdPerRound = FormatFixed(FloatOfText(p.KillsPerRound, locale), 2, locale) + " / " +

@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "presentation/DetailsView.h"
 #include "presentation/MapPacks.h"
+#include "presentation/OnlineSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +128,11 @@ std::string ServerMapLabel(const TPlayer& p) {
     for (char& c : upper) {
         c = UpperLatin1(c);
     }
-    return upper + "\n" + p.OnlineStatus;
+    std::string label = upper + "\n" + p.OnlineStatus;
+    if (std::string round = RoundText(p); !round.empty()) {
+        label += "\n" + round; // what the live server list adds
+    }
+    return label;
 }
 
 } // namespace tallvik

@@ -16,6 +16,7 @@ struct TStartOptions {
     std::shared_ptr<THomeSite> homeSite;
     std::string browserUrl;    // the server-browser site; empty: no online check
     std::string playerSiteUrl; // the external player statistics site
+    std::string serverListUrl; // the live server list service; empty: the built-in address
 };
 
 } // namespace tallvik

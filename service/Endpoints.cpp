@@ -63,6 +63,10 @@ std::string ServerBrowserUrl() {
     return FromEnvironment("TALLVIK_BROWSER_URL", "");
 }
 
+std::string ServerListUrl() {
+    return FromEnvironment("TALLVIK_SERVERLIST_URL", "https://api.bflist.io");
+}
+
 std::string HomeSiteUrl() {
     return FromEnvironment("TALLVIK_HOME_URL", "");
 }

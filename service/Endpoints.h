@@ -11,6 +11,7 @@ std::string StatsUrlOverride(); // TALLVIK_STATS_URL alone: empty when it is not
 std::string PlayerSiteUrl();    // TALLVIK_PLAYER_SITE_URL
 std::string ServerBrowserUrl(); // TALLVIK_BROWSER_URL (no default: empty)
 std::string HomeSiteUrl();      // TALLVIK_HOME_URL (no default: empty)
+std::string ServerListUrl();    // TALLVIK_SERVERLIST_URL
 
 // The address when it is "http://" or "https://" and a host made of letters, digits and
 // ".-:[]" (an optional port included); empty otherwise, so nothing odd reaches a script.

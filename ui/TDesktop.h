@@ -39,6 +39,8 @@ public:
     virtual bool AskLogin(QWidget* over, TLoginValues& values) = 0;
     virtual void ShowNews(QWidget* over, const std::string& news) = 0; // modal
     virtual bool AskDownload(QWidget* over) = 0;                       // the download form: OK
+    // A desktop notification (a friend came online); it does not wait for the user.
+    virtual void Notify(QWidget* over, const QString& title, const QString& text) = 0;
 };
 
 } // namespace tallvik

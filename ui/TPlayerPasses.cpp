@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace tallvik {
 
 namespace {
@@ -48,6 +50,18 @@ public:
 
 private:
     TProgressBar* bar_;
+};
+
+// True for as long as it lives, also when an error ends the pass.
+class TFlagUp {
+public:
+    explicit TFlagUp(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TFlagUp() { flag_ = false; }
+    TFlagUp(const TFlagUp&) = delete;
+    TFlagUp& operator=(const TFlagUp&) = delete;
+
+private:
+    bool& flag_;
 };
 
 // One pass over the player sections taken when it starts: a player deleted meanwhile still
@@ -94,6 +108,7 @@ void TPlayerPasses::RefreshAll() {
     if (!c_.session.Ready()) {
         return;
     }
+    TFlagUp running(passRunning_);
     RunPass(c_, [this](const std::string& id) {
         const TPlayer* player = c_.session.Find(id);
         if (player != nullptr && !player->Loaded) {
@@ -106,7 +121,44 @@ void TPlayerPasses::UpdateAllOnlineStatus() {
     if (!c_.session.Ready()) {
         return;
     }
-    RunPass(c_, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
+    TFlagUp running(passRunning_);
+    if (presence_.UsesServerList()) {
+        // One fetch of the whole list for every player: its cost does not grow with the list.
+        std::vector<std::string> ids =
+            PlayerSections(c_.session.settingsFile->Document(), c_.session.data->Locale());
+        bool fetched = false;
+        RunPass(c_, [&](const std::string&) {
+            if (!fetched) {
+                fetched = true;
+                presence_.UpdateFromServerList(ids);
+            }
+        });
+    } else {
+        RunPass(c_, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
+    }
+    presence_.AlertFriends();
+}
+
+void TPlayerPasses::StartPeriodicCheck(int minutes) {
+    periodic_.stop();
+    if (minutes <= 0) {
+        return;
+    }
+    periodic_.setInterval(std::max(1, minutes) * 60 * 1000);
+    disconnect(&periodic_, nullptr, this, nullptr);
+    connect(&periodic_, &QTimer::timeout, this, [this] {
+        if (passRunning_ || TRequestWaiter::Waiting() || !c_.session.Ready()) {
+            return; // never over another pass or request; the next tick tries again
+        }
+        try {
+            UpdateAllOnlineStatus();
+        } catch (const TRequestAbandoned&) {
+            // The window is closing.
+        } catch (const std::exception&) {
+            // The periodic check keeps quiet about its failures, as the online check does.
+        }
+    });
+    periodic_.start();
 }
 
 void TPlayerPasses::AddPlayers(const std::string& input, const std::string& network) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     // Fetches every player of the settings file not loaded yet.
     void RefreshAll();
     void UpdateAllOnlineStatus();
+    // The online check every that many minutes while the window is open (0: none); it never
+    // runs while a pass or a request is under way.
+    void StartPeriodicCheck(int minutes);
+    bool PassRunning() const { return passRunning_; }
     // Nicks and ids separated by commas, on that network (empty: the settings' default): each
     // found one is followed, fetched and shown.
     void AddPlayers(const std::string& input, const std::string& network = {});
@@ -34,6 +39,8 @@ signals:
 private:
     TWindowContext& c_;
     TPresenceActions& presence_;
+    QTimer periodic_;
+    bool passRunning_ = false;
 };
 
 } // namespace tallvik

@@ -4,7 +4,10 @@
 #include "presentation/GameLaunch.h"
 #include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
+#include "presentation/OnlineSource.h"
 #include "presentation/VersionCaptions.h"
+#include "service/Endpoints.h"
+#include "service/TServerList.h"
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
 #include "ui/TPlayerGrid.h"
@@ -22,12 +25,54 @@ TPresenceActions::TPresenceActions(TWindowContext& context)
             [this] { c_.window->setWindowTitle(Latin1Text(animTitle_.Tick())); });
 }
 
+bool TPresenceActions::UsesServerList() const {
+    return ChooseOnlineSource(c_.session.settings.OnlineSource, !c_.options.browserUrl.empty()) ==
+           TOnlineSource::ServerList;
+}
+
 void TPresenceActions::UpdateOnlineStatus(const std::string& pid) {
     if (c_.session.data == nullptr) {
         return;
     }
+    if (UsesServerList()) {
+        if (UpdateFromServerList({pid})) {
+            c_.ShowPlayerDetails(pid);
+        }
+        return;
+    }
     if (browser_.Check(*c_.session.data, pid, c_.PageFetcher())) {
         c_.ShowPlayerDetails(pid);
+    }
+}
+
+bool TPresenceActions::UpdateFromServerList(const std::vector<std::string>& pids) {
+    TServerList list(c_.options.serverListUrl.empty() ? ServerListUrl() : c_.options.serverListUrl);
+    std::optional<std::vector<TLiveServer>> servers = list.FetchAll(c_.PageFetcher());
+    if (!servers || c_.session.data == nullptr) {
+        return false;
+    }
+    TLiveIndex index(*servers);
+    for (const std::string& pid : pids) {
+        if (TPlayer* player = c_.session.Find(pid)) {
+            ApplyLiveStatus(*player, index.Find(pid, player->Nick));
+        }
+    }
+    return true;
+}
+
+void TPresenceActions::AlertFriends() {
+    const TSession& s = c_.session;
+    if (s.data == nullptr) {
+        return;
+    }
+    // The check runs whether or not alerts are on, so turning them on does not announce
+    // everyone already playing.
+    auto alerts = alerts_.Update(*s.data, s.settings.MainID, TFriendAlerts::Clock::now());
+    if (!s.settings.Alerts) {
+        return;
+    }
+    for (const TFriendAlerts::Alert& alert : alerts) {
+        c_.desktop.Notify(c_.window, "Tallvik", Latin1Text(alert.text));
     }
 }
 

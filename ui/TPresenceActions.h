@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/TCaptionAnimator.h"
+#include "presentation/TFriendAlerts.h"
 #include "service/THomeSite.h"
 #include "service/TServerBrowser.h"
 
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 namespace tallvik {
 
@@ -20,8 +22,15 @@ class TPresenceActions : public QObject {
 public:
     explicit TPresenceActions(TWindowContext& context);
 
-    // Looks the player up on the server-browser site and shows it; failures are quiet.
+    // Looks the player up where the online check looks (the live server list or the
+    // server-browser site) and shows it; failures are quiet.
     void UpdateOnlineStatus(const std::string& pid);
+    // The live server list, fetched once, for all these players; false when it could not be
+    // fetched (nobody's status changes then).
+    bool UpdateFromServerList(const std::vector<std::string>& pids);
+    bool UsesServerList() const;
+    // Tells the user of friends who came online since the last check (when alerts are on).
+    void AlertFriends();
     // Starts the game: on the selected friend's server when the friend is online, else in the
     // menu; the login is confirmed first.
     void Play();
@@ -40,6 +49,7 @@ private:
 
     TWindowContext& c_;
     TServerBrowser browser_;
+    TFriendAlerts alerts_;
     QTimer animTimer_;
     TCaptionAnimator animTitle_;
 };

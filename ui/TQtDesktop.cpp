@@ -6,7 +6,11 @@
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TfrmDownload.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 
 namespace tallvik {
 
@@ -17,6 +21,30 @@ QString TitleOf(QWidget* over) {
 }
 
 } // namespace
+
+TQtDesktop::TQtDesktop() = default;
+TQtDesktop::~TQtDesktop() = default;
+
+void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = "org.freedesktop.Notifications";
+    if (bus.isConnected() && bus.interface() != nullptr &&
+        bus.interface()->isServiceRegistered(service)) {
+        QDBusInterface notifications(service, "/org/freedesktop/Notifications", service, bus);
+        // Sent without waiting for the answer: the window never waits for the desktop.
+        notifications.asyncCall("Notify", QString("Tallvik"), 0u, QString("tallvik"), title, text,
+                                QStringList(), QVariantMap(), -1);
+        return;
+    }
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!tray_) {
+            tray_ =
+                std::make_unique<QSystemTrayIcon>(over != nullptr ? over->windowIcon() : QIcon());
+            tray_->show();
+        }
+        tray_->showMessage(title, text);
+    }
+}
 
 bool TQtDesktop::Confirm(QWidget* over, const QString& question) {
     QMessageBox box(QMessageBox::Question, TitleOf(over), question,

@@ -2,12 +2,18 @@
 
 #include "ui/TDesktop.h"
 
+#include <memory>
+
+class QSystemTrayIcon;
+
 namespace tallvik {
 
 // The real desktop: message boxes, the program's dialogs, the system's handler for addresses
 // and the game in its Wine prefix (or the registry).
 class TQtDesktop : public TDesktop {
 public:
+    TQtDesktop();
+    ~TQtDesktop() override;
     bool Confirm(QWidget* over, const QString& question) override;
     void Inform(QWidget* over, const QString& message) override;
     bool OpenAddress(const std::string& address) override;
@@ -18,6 +24,12 @@ public:
     bool AskLogin(QWidget* over, TLoginValues& values) override;
     void ShowNews(QWidget* over, const std::string& news) override;
     bool AskDownload(QWidget* over) override;
+    // The desktop's notification service (freedesktop, over D-Bus); where there is none, a
+    // message of a tray icon; where there is neither, nothing.
+    void Notify(QWidget* over, const QString& title, const QString& text) override;
+
+private:
+    std::unique_ptr<QSystemTrayIcon> tray_;
 };
 
 } // namespace tallvik

@@ -230,6 +230,7 @@ void TlocTallvik::FinishStartup() {
     }
     started_ = true;
     finishing_ = false;
+    passes_->StartPeriodicCheck(s.settings.OnlineMinutes);
     emit StartupFinished();
     if (fetchError) {
         ReportError(*fetchError, this);

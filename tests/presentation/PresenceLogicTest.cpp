@@ -1,8 +1,11 @@
 // The game's command lines, finding the game in a Wine prefix, the version rule and the news
 // lines, without Qt.
+#include "model/TPlayer.h"
 #include "platform/GameInstall.h"
 #include "presentation/GameLaunch.h"
 #include "presentation/MapPacks.h"
+#include "presentation/OnlineSource.h"
+#include "presentation/TFriendAlerts.h"
 #include "service/THomeSite.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +21,11 @@ TEST(GameLaunch, CommandLines) {
         std::string line, expected;
     } cases[] = {
         {JoinCommandLine(gpBF, "Ola", "pw", "10.0.0.1:16567"),
-         " +menu 1 +fullscreen 1 +playerName Ola +playerPassword pw +joinServer 10.0.0.1 +port 16567 +restart"},
+         " +menu 1 +fullscreen 1 +playerName Ola +playerPassword pw +joinServer 10.0.0.1 +port "
+         "16567 +restart"},
         {JoinCommandLine(gpSF, "Ola", "pw", "10.0.0.1:16567"),
-         " +menu 1 +fullscreen 1 +modPath mods/xpack +ignoreAsserts 1 +playerName Ola +playerPassword pw "
+         " +menu 1 +fullscreen 1 +modPath mods/xpack +ignoreAsserts 1 +playerName Ola "
+         "+playerPassword pw "
          "+joinServer 10.0.0.1 +port 16567 +restart"},
         {JoinCommandLine(gpBF, "Ola", "pw", "10.0.0.1"),
          " +menu 1 +fullscreen 1 +playerName Ola +playerPassword pw +joinServer 10.0.0.1 +restart"},
@@ -29,7 +34,8 @@ TEST(GameLaunch, CommandLines) {
         {MenuCommandLine(gpSF, "Ola Nordmann", "p w"),
          " +menu 1 +fullscreen 1 +modPath mods/xpack +ignoreAsserts 1 +playerName Ola Nordmann "
          "+playerPassword p w +restart"},
-        {MenuCommandLine(gpBF, "", ""), " +menu 1 +fullscreen 1 +playerName  +playerPassword  +restart"},
+        {MenuCommandLine(gpBF, "", ""),
+         " +menu 1 +fullscreen 1 +playerName  +playerPassword  +restart"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.line, c.expected);
@@ -37,13 +43,15 @@ TEST(GameLaunch, CommandLines) {
     // The game splits at spaces: an unquoted name with a space is two words to it.
     EXPECT_EQ(SplitCommandLine(" +playerName Ola Nordmann  +restart"),
               (std::vector<std::string>{"+playerName", "Ola", "Nordmann", "+restart"}));
-    EXPECT_EQ(SpecialForcesMissingMessage(),
-              "Yeah right, in your dreams...!\r\nDu m\xE5 jo f\xF8rst kj\xF8pe \"Special Forces\" din "
-              "\"ZIVO\" j\xE6vel!\r\n\r\nGo get your knitting...!");
+    EXPECT_EQ(
+        SpecialForcesMissingMessage(),
+        "Yeah right, in your dreams...!\r\nDu m\xE5 jo f\xF8rst kj\xF8pe \"Special Forces\" din "
+        "\"ZIVO\" j\xE6vel!\r\n\r\nGo get your knitting...!");
 }
 
 TEST(GameLaunch, TheGameInAWinePrefix) {
-    std::filesystem::path prefix = std::filesystem::temp_directory_path() / ("tallvik-wine-" + std::to_string(getpid()));
+    std::filesystem::path prefix =
+        std::filesystem::temp_directory_path() / ("tallvik-wine-" + std::to_string(getpid()));
     std::filesystem::create_directories(prefix / "drive_c/Program Files/EA GAMES/Battlefield 2");
     std::ofstream(prefix / "drive_c/Program Files/EA GAMES/Battlefield 2/BF2.exe") << "MZ";
     auto write = [&](const std::string& text) { std::ofstream(prefix / "system.reg") << text; };
@@ -71,8 +79,6 @@ TEST(GameLaunch, TheGameInAWinePrefix) {
     EXPECT_FALSE(platform::FindGameInWinePrefix((prefix / "nowhere").string()).found);
     std::filesystem::remove_all(prefix);
 }
-
-
 
 TEST(GameLaunch, OnlyAHostAndAPortCanBeJoined) {
     struct Case {
@@ -105,26 +111,70 @@ TEST(GameLaunch, OnlyAHostAndAPortCanBeJoined) {
 // What fuzzing system.reg found: a value that is no path, a path part too long for the file
 // system, and a path that leaves the prefix. Each is "not found", saying where it looked.
 TEST(GameLaunch, InstallDirsThatAreNoPathAreNotFound) {
-    std::filesystem::path prefix =
-        std::filesystem::temp_directory_path() / ("tallvik_hostile_prefix_" + std::to_string(getpid()));
+    std::filesystem::path prefix = std::filesystem::temp_directory_path() /
+                                   ("tallvik_hostile_prefix_" + std::to_string(getpid()));
     std::filesystem::create_directories(prefix / "drive_c");
     std::filesystem::create_directories(prefix / "outside");
     std::ofstream(prefix / "outside" / "BF2.exe") << "x";
     std::ofstream(prefix / "drive_c" / "BF2.exe") << "x";
     auto withInstallDir = [&](const std::string& value) {
         std::ofstream(prefix / "system.reg", std::ios::binary)
-            << "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2] 1\n\"InstallDir\"=\"" << value << "\"\n";
+            << "[Software\\\\Electronic Arts\\\\EA Games\\\\Battlefield 2] 1\n\"InstallDir\"=\""
+            << value << "\"\n";
         return platform::FindGameInWinePrefix(prefix.string());
     };
     std::string longPart(300, 'a');
-    for (const std::string& value : {std::string("C:\\\\\0evil", 10), std::string("C:\\\\a\x01"),
-                                     "C:\\\\" + longPart, (prefix / "outside").string(),
-                                     "C:\\\\" + (prefix / "outside").string(), std::string("C:\\\\..\\\\outside"),
-                                     std::string("\\\\server\\\\share")}) {
+    for (const std::string& value :
+         {std::string("C:\\\\\0evil", 10), std::string("C:\\\\a\x01"), "C:\\\\" + longPart,
+          (prefix / "outside").string(), "C:\\\\" + (prefix / "outside").string(),
+          std::string("C:\\\\..\\\\outside"), std::string("\\\\server\\\\share")}) {
         platform::TGameInstall game;
         EXPECT_NO_THROW(game = withInstallDir(value)) << value;
         EXPECT_FALSE(game.found) << value;
         EXPECT_EQ(game.whereLooked, (prefix / "system.reg").string());
     }
     std::filesystem::remove_all(prefix);
+}
+
+TEST(OnlineSource, TheSettingThenWhatIsConfigured) {
+    EXPECT_EQ(ChooseOnlineSource("serverlist", true), TOnlineSource::ServerList);
+    EXPECT_EQ(ChooseOnlineSource("BROWSER", false), TOnlineSource::Browser);
+    EXPECT_EQ(ChooseOnlineSource("", true), TOnlineSource::Browser); // as before the list existed
+    EXPECT_EQ(ChooseOnlineSource("", false), TOnlineSource::ServerList);
+    EXPECT_EQ(ChooseOnlineSource("something", false), TOnlineSource::ServerList);
+    TPlayer player;
+    EXPECT_EQ(RoundText(player), "");
+    player.OnlineStatus = "S  (3/32)";
+    player.RoundScore = "12", player.RoundKills = "3", player.RoundDeaths = "1",
+    player.GameMode = "Conquest";
+    EXPECT_EQ(RoundText(player), "Runden: 12 poeng, 3 drap, 1 d\xF8"
+                                 "dsfall (Conquest)");
+}
+
+TEST(FriendAlerts, OnlyWhenAFriendComesOnlineAndNotTooOften) {
+    TdmPlayerData data(TLocale::WithDecimalComma());
+    TPlayer& me = data.AddPlayer("1", "Meg", "", "", "", "", "", -1);
+    TPlayer& friendly = data.AddPlayer("2", "Venn", "", "", "", "", "", -1);
+    TPlayer& early = data.AddPlayer("3", "Tidlig", "", "", "", "", "", -1);
+    TFriendAlerts alerts;
+    auto t = TFriendAlerts::Clock::now();
+    using std::chrono::minutes;
+    early.OnlineStatus = "Server  (1/2)";
+    EXPECT_TRUE(alerts.Update(data, "1", t).empty()); // the first check only learns
+    friendly.OnlineStatus = "Karkand 24/7  (12/32)";
+    friendly.ServerMap = "Strike at Karkand";
+    me.OnlineStatus = "Karkand 24/7  (12/32)";
+    auto first = alerts.Update(data, "1", t + minutes(2));
+    ASSERT_EQ(first.size(), 1u); // the friend, not the main player, not one online all along
+    EXPECT_EQ(first[0].pid, "2");
+    EXPECT_EQ(first[0].text, "Venn spiller n\xE5 p\xE5 Karkand 24/7 (Strike at Karkand)");
+    EXPECT_TRUE(alerts.Update(data, "1", t + minutes(4)).empty()); // still online
+    friendly.OnlineStatus.clear();
+    EXPECT_TRUE(alerts.Update(data, "1", t + minutes(6)).empty());
+    friendly.OnlineStatus = "Karkand 24/7  (12/32)";
+    EXPECT_TRUE(alerts.Update(data, "1", t + minutes(8)).empty()); // back within ten minutes
+    friendly.OnlineStatus.clear();
+    alerts.Update(data, "1", t + minutes(10));
+    friendly.OnlineStatus = "Karkand 24/7  (12/32)";
+    EXPECT_EQ(alerts.Update(data, "1", t + minutes(13)).size(), 1u);
 }

@@ -49,7 +49,7 @@ private:
         window = std::make_unique<TlocTallvik>(
             *service.clients,
             TStartOptions{false, path, locale, std::make_shared<THomeSite>("1.0.0.0"),
-                          simulator.BaseUrl(), "http://bf2s.com"},
+                          simulator.BaseUrl(), "http://bf2s.com", simulator.BaseUrl()},
             desktop);
         desktop.confirm = [this](const QString& q) {
             messages.push_back(q);
@@ -295,6 +295,57 @@ private slots:
         QVERIFY(window->Session().settingsFile->Document().SectionExists("-5"));
         QVERIFY(Data().FindPlayer("45300002") == nullptr);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void theOnlinePassReadsTheLiveServerListOnce() {
+        simulator.SetServerList(250); // three pages
+        Start(
+            "[settings]\r\nMainID=45298761\r\nOnlineSource=serverlist\r\n[45298761]\r\nName=Vet\r\n"
+            "[110000001]\r\nName=Hub\r\nNetwork=bf2hub\r\n[45300001]\r\nName=Fersk\r\n"
+            "[45300003]\r\nName=SF\r\n");
+        int before = Requests();
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QCOMPARE(Requests() - before, 3); // the whole list once, whatever the number of players
+        const TPlayer* vet = Data().FindPlayer("45298761");
+        QVERIFY(vet->OnlineStatus.rfind("=TV= Tallvik Vennlige 24/7", 0) == 0);
+        QCOMPARE(QString::fromStdString(vet->ServerAddress), QString("127.0.0.1:16567"));
+        QCOMPARE(QString::fromStdString(vet->RoundKills), QString("31"));
+        QCOMPARE(QString::fromStdString(vet->GameMode), QString("Conquest"));
+        QVERIFY(Data().FindPlayer("110000001")->OnlineStatus.rfind("Hub Karkand Night", 0) == 0);
+        QVERIFY(Data().FindPlayer("45300001")->OnlineStatus.empty());
+        QVERIFY(desktop.notifications.empty()); // the first check only learns who plays
+        // A friend who was offline at the last check and plays now is announced; the main
+        // player, online too, is not.
+        Data().FindPlayer("110000001")->OnlineStatus.clear();
+        Data().FindPlayer("45298761")->OnlineStatus.clear();
+        test::Presence(*window)->AlertFriends(); // a check that saw both offline
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QCOMPARE(desktop.notifications.size(), std::size_t{1});
+        QCOMPARE(desktop.notifications[0],
+                 QString::fromLatin1(
+                     "Tallvik|Hub spiller n\xE5 p\xE5 Hub Karkand Night (Strike at Karkand)"));
+        // Turned off in the settings: nothing is announced.
+        window->Session().settings.Alerts = false;
+        Data().FindPlayer("45300003")->OnlineStatus.clear();
+        test::Presence(*window)->AlertFriends();
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QCOMPARE(desktop.notifications.size(), std::size_t{1});
+        simulator.SetServerList(0);
+    }
+
+    void aServerListThatFailsLeavesEveryoneAsTheyWere() {
+        Start("[settings]\r\nMainID=45298761\r\nOnlineSource=serverlist\r\n[45298761]\r\nName="
+              "Vet\r\n");
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QVERIFY(!Data().FindPlayer("45298761")->OnlineStatus.empty());
+        for (auto kind :
+             {TServiceSimulator::FaultKind::HttpError, TServiceSimulator::FaultKind::Truncate}) {
+            simulator.InjectFault({kind, 503, "/v2/", 1});
+            test::Action(*window, "actOnlineStatus")->trigger();
+            QVERIFY(
+                !Data().FindPlayer("45298761")->OnlineStatus.empty()); // nothing known: unchanged
+            QVERIFY(reports.empty());
+        }
     }
 
     void eachPlayerIsFetchedFromItsOwnNetwork() {

@@ -78,7 +78,8 @@ private:
                 TLocale::WithDecimalComma(),
                 std::make_shared<THomeSite>("1.0.0.0"),
                 simulator.BaseUrl(),
-                "http://bf2s.com"};
+                "http://bf2s.com",
+                simulator.BaseUrl()};
     }
 
 private slots:

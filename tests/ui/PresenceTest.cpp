@@ -63,7 +63,7 @@ private:
             *service.clients,
             TStartOptions{false, path, TLocale::WithDecimalComma(),
                           std::make_shared<THomeSite>("1.0.0.0", home ? home->BaseUrl() : ""),
-                          simulator.BaseUrl(), "http://bf2s.com"},
+                          simulator.BaseUrl(), "http://bf2s.com", simulator.BaseUrl()},
             desktop);
         desktop.inform = [this](const QString& m) { messages.push_back(m); };
         desktop.askLogin = [this](TLoginValues& v) {

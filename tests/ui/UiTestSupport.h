@@ -106,6 +106,11 @@ public:
     bool AskDownload(QWidget* over) override {
         return askDownload ? askDownload() : TQtDesktop::AskDownload(over);
     }
+    // Notifications are recorded, "title|text".
+    std::vector<QString> notifications;
+    void Notify(QWidget*, const QString& title, const QString& text) override {
+        notifications.push_back(title + "|" + text);
+    }
 };
 
 // The whole start-up: what runs at once, then what runs once the window is up (the main

@@ -5,7 +5,10 @@
 #include "Style.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
+
+#include <cmath>
 
 namespace artwork {
 
@@ -49,7 +52,8 @@ void Badge(QPainter& p, QPointF c, const QColor& colour, char sign) {
         p.drawLine(c + QPointF(2.4, -2.4), c + QPointF(-2.4, 2.4));
         break;
     case 'v':
-        p.drawPolyline(QPolygonF({c + QPointF(-2.8, 0), c + QPointF(-0.8, 2.2), c + QPointF(3, -2.4)}));
+        p.drawPolyline(
+            QPolygonF({c + QPointF(-2.8, 0), c + QPointF(-0.8, 2.2), c + QPointF(3, -2.4)}));
         break;
     case '*':
         p.setPen(Qt::NoPen);
@@ -69,9 +73,11 @@ void Disk(QPainter& p, QRectF r) {
     p.setBrush(g);
     p.drawRoundedRect(r, r.width() * 0.1, r.width() * 0.1);
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.08, r.width() * 0.6, r.height() * 0.34));
+    p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.08, r.width() * 0.6,
+                      r.height() * 0.34));
     p.setBrush(kSilver);
-    p.drawRect(QRectF(r.left() + r.width() * 0.26, r.top() + r.height() * 0.6, r.width() * 0.48, r.height() * 0.34));
+    p.drawRect(QRectF(r.left() + r.width() * 0.26, r.top() + r.height() * 0.6, r.width() * 0.48,
+                      r.height() * 0.34));
 }
 
 void Arrow(QPainter& p, const QRectF& r, double startDeg, double spanDeg, const QColor& colour) {
@@ -98,7 +104,8 @@ QImage WeaponTile(int code) {
     QImage image = TileWith(kSand.lighter(110), kSandDeep);
     QPainter p(&image);
     Prepare(p);
-    DrawFitted(p, WeaponPath(code), QRectF(5, 12, 54, 40), QColor(0x2B, 0x2D, 0x30), code == 12 ? 0 : -12);
+    DrawFitted(p, WeaponPath(code), QRectF(5, 12, 54, 40), QColor(0x2B, 0x2D, 0x30),
+               code == 12 ? 0 : -12);
     return image;
 }
 
@@ -157,8 +164,13 @@ QImage ToolbarPicture(const QString& what) {
     Prepare(p);
     if (what == "addplayer" || what == "delete" || what == "mainplayer") {
         Person(p, QPointF(10, 12), 18, kNavy.lighter(130));
-        Badge(p, QPointF(17.5, 17.5), what == "addplayer" ? kGo : what == "delete" ? kRed : kGoldDeep,
-              what == "addplayer" ? '+' : what == "delete" ? 'x' : '*');
+        Badge(p, QPointF(17.5, 17.5),
+              what == "addplayer" ? kGo
+              : what == "delete"  ? kRed
+                                  : kGoldDeep,
+              what == "addplayer" ? '+'
+              : what == "delete"  ? 'x'
+                                  : '*');
     } else if (what == "save" || what == "nosave") {
         Disk(p, QRectF(2, 2, 17, 17));
         Badge(p, QPointF(17.5, 17.5), what == "save" ? kGo : kRed, what == "save" ? 'v' : 'x');
@@ -222,6 +234,31 @@ QImage ToolbarPicture(const QString& what) {
         p.setPen(QPen(kGo.darker(160), 1));
         p.drawPolygon(QPolygonF({QPointF(9, 2), QPointF(15, 2), QPointF(15, 10), QPointF(19, 10),
                                  QPointF(12, 18), QPointF(5, 10), QPointF(9, 10)}));
+    } else if (what == "settings") {
+        // A gear: eight teeth around a ring, the hub open.
+        QPainterPath gear;
+        const double outer = 10.5, inner = 7.8;
+        for (int i = 0; i < 16; ++i) {
+            double r = (i % 2 == 0) ? outer : inner;
+            double a0 = (i * 22.5 - 7) * M_PI / 180, a1 = (i * 22.5 + 7) * M_PI / 180;
+            QPointF p0(12 + r * std::cos(a0), 12 + r * std::sin(a0)),
+                p1(12 + r * std::cos(a1), 12 + r * std::sin(a1));
+            if (i == 0) {
+                gear.moveTo(p0);
+            } else {
+                gear.lineTo(p0);
+            }
+            gear.lineTo(p1);
+        }
+        gear.closeSubpath();
+        gear.addEllipse(QPointF(12, 12), 3.2, 3.2);
+        gear.setFillRule(Qt::OddEvenFill);
+        QRadialGradient g(QPointF(9, 8), 14);
+        g.setColorAt(0, kSilver.lighter(115));
+        g.setColorAt(1, kSilverDeep);
+        p.setPen(QPen(kNavy, 1));
+        p.setBrush(g);
+        p.drawPath(gear);
     } else if (what == "play") {
         QRadialGradient g(QPointF(9, 8), 14);
         g.setColorAt(0, kGo.lighter(140));

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
                           TLocale::WithDecimalComma(),
                           std::make_shared<THomeSite>("1.0.0.0"),
                           simulator.BaseUrl(),
-                          "http://bf2s.com"};
+                          "http://bf2s.com",
+                          simulator.BaseUrl()};
     {
         TlocTallvik window(client, options, desktop);
         window.Startup();

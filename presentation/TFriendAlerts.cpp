@@ -1,0 +1,35 @@
+#include "presentation/TFriendAlerts.h"
+
+namespace tallvik {
+
+std::string TFriendAlerts::AlertText(const TPlayer& player) {
+    std::string server = player.OnlineStatus.substr(0, player.OnlineStatus.rfind("  ("));
+    return player.Nick + " spiller n\xE5 p\xE5 " + server + " (" + player.ServerMap + ")";
+}
+
+std::vector<TFriendAlerts::Alert> TFriendAlerts::Update(const TdmPlayerData& data, const std::string& mainId,
+                                                        Clock::time_point now) {
+    std::vector<Alert> alerts;
+    std::map<std::string, bool> online;
+    for (int i = 0; i < data.PlayerCount(); ++i) {
+        const TPlayer& player = *data.PlayerAt(i);
+        bool isOnline = !player.OnlineStatus.empty();
+        online[player.Pid] = isOnline;
+        auto before = online_.find(player.Pid);
+        bool wasOnline = before != online_.end() && before->second;
+        if (first_ || !isOnline || wasOnline || player.Pid == mainId) {
+            continue;
+        }
+        auto last = lastAlert_.find(player.Pid);
+        if (last != lastAlert_.end() && now - last->second < kQuietTime) {
+            continue;
+        }
+        lastAlert_[player.Pid] = now;
+        alerts.push_back({player.Pid, AlertText(player)});
+    }
+    online_ = std::move(online);
+    first_ = false;
+    return alerts;
+}
+
+} // namespace tallvik

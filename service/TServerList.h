@@ -1,0 +1,87 @@
+#pragma once
+
+#include "service/FetchPage.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tallvik {
+
+class TPlayer;
+
+// One player on a live server. Texts are the program's 8-bit text.
+struct TLivePlayer {
+    long long pid = 0; // 0: the list gives no id
+    std::string nick;
+    std::string tag;
+    int score = 0, kills = 0, deaths = 0;
+    bool bot = false;
+};
+
+// One server of the live server list.
+struct TLiveServer {
+    std::string ip;
+    int port = 0;
+    std::string name, map, mode;
+    int playerCount = 0, maxPlayers = 0;
+    std::vector<TLivePlayer> players;
+};
+
+// One page of the list: its servers, and how to ask for the next one.
+struct TServerListPage {
+    std::vector<TLiveServer> servers;
+    bool hasMore = false;
+    std::string cursor; // the service's own marker
+    std::string after;  // "ip:port" of the page's last server
+};
+
+// A page of the live server list service's JSON ("/v2/bf2/servers": "servers", "cursor",
+// "hasMore"). Nothing for a page that is no such object; a server or player whose fields have
+// the wrong type keeps what it has right (numbers out of range and texts of another type count
+// as not there), so hostile input gives a defined, partial result.
+std::optional<TServerListPage> ParseServerListPage(std::string_view json);
+
+// The live server list service: every Battlefield 2 server with its players, page after page.
+class TServerList {
+public:
+    static constexpr int kMaxPages = 50;
+    static constexpr std::size_t kMaxPageBytes = 4u << 20;
+    static constexpr int kPerPage = 100;
+
+    explicit TServerList(std::string url) : url_(std::move(url)) {}
+    const std::string& Url() const { return url_; }
+    std::string PageUrl(const std::string& cursor, const std::string& after) const;
+    // Every page, at most kMaxPages of at most kMaxPageBytes each; a page that cannot be fetched
+    // or read ends the list there. Nothing at all when the first page fails.
+    std::optional<std::vector<TLiveServer>> FetchAll(const FetchPage& fetch) const;
+
+private:
+    std::string url_;
+};
+
+// Who is on which server, found by player id, or by nick where the list gives no id.
+class TLiveIndex {
+public:
+    explicit TLiveIndex(const std::vector<TLiveServer>& servers);
+    struct Match {
+        const TLiveServer* server = nullptr;
+        const TLivePlayer* player = nullptr;
+    };
+    std::optional<Match> Find(const std::string& pid, const std::string& nick) const;
+
+private:
+    std::unordered_map<long long, Match> byPid_;
+    std::unordered_map<std::string, Match> byNick_; // lower case
+};
+
+// The record's online fields from a match (the server's name and slots, address, map, the
+// round's figures and mode), or cleared when the player is not online.
+void ApplyLiveStatus(TPlayer& player, const std::optional<TLiveIndex::Match>& match);
+
+// A game mode as players say it ("gpm_cq" is "Conquest").
+std::string GameModeName(std::string_view mode);
+
+} // namespace tallvik

@@ -1,0 +1,126 @@
+// The live server list: its pages, hostile JSON, and who of the followed is online where.
+#include "model/TPlayer.h"
+#include "service/TServerList.h"
+#include "tools/simulator/TServiceSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace tallvik;
+
+TEST(ServerList, APageReadsItsServersAndPlayers) {
+    auto page = ParseServerListPage(R"({"servers":[{"ip":"1.2.3.4","port":16567,"name":"Karkand \u00e6\u4e2d",
+        "numPlayers":2,"maxPlayers":64,"mapName":"Strike At Karkand","variables":{"gametype":"gpm_cq"},
+        "players":[{"pid":45298761,"name":"Tallvik Veteran","tag":"=TV=","score":12,"kills":3,"deaths":1,"aibot":false},
+                   {"pid":0,"name":"Bot","aibot":true}]}],"cursor":"abc","hasMore":true})");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->servers.size(), 1u);
+    const TLiveServer& server = page->servers[0];
+    EXPECT_EQ(server.name, "Karkand \xE6?"); // UTF-8 in, the program's 8-bit text out
+    EXPECT_EQ(server.mode, "gpm_cq");
+    ASSERT_EQ(server.players.size(), 2u);
+    EXPECT_EQ(server.players[0].pid, 45298761);
+    EXPECT_EQ(server.players[0].tag, "=TV=");
+    EXPECT_TRUE(server.players[1].bot);
+    EXPECT_TRUE(page->hasMore);
+    EXPECT_EQ(page->cursor, "abc");
+    EXPECT_EQ(page->after, "1.2.3.4:16567");
+}
+
+TEST(ServerList, HostileJsonGivesADefinedResult) {
+    // Not a page at all: nothing.
+    for (std::string bad : std::vector<std::string>{"", "[]", "{}", "{\"servers\":{}}", "{\"servers\":[", "\"text\"",
+                            std::string(100000, '[') + std::string(100000, ']'),
+                            "{\"servers\":[{\"name\":\"\xFF\xFE\"}]}"}) {
+        EXPECT_FALSE(ParseServerListPage(bad)) << bad.substr(0, 40);
+    }
+    // Wrong types and huge numbers: the server stays, with what is right.
+    auto page = ParseServerListPage(R"({"servers":[{"ip":7,"port":"16567","name":["x"],"numPlayers":1e300,
+        "maxPlayers":-5,"players":[{"pid":"45298761","name":"A","score":99999999999999999999},{"pid":-3,"name":"B"},
+        7, null]}, 5, "x"], "hasMore":"yes"})");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->servers.size(), 1u);
+    const TLiveServer& server = page->servers[0];
+    EXPECT_EQ(server.ip, "");
+    EXPECT_EQ(server.port, 0);
+    EXPECT_EQ(server.name, "");
+    EXPECT_EQ(server.playerCount, 0);
+    ASSERT_EQ(server.players.size(), 2u);
+    EXPECT_EQ(server.players[0].pid, 0);
+    EXPECT_EQ(server.players[0].score, 0);
+    EXPECT_EQ(server.players[1].pid, 0);
+    EXPECT_FALSE(page->hasMore);
+}
+
+TEST(ServerList, MatchingByIdThenByNickWithoutTheTag) {
+    auto page = ParseServerListPage(R"({"servers":[{"ip":"127.0.0.1","port":16567,"name":"S","numPlayers":3,
+        "maxPlayers":32,"mapName":"Wake Island 2007","variables":{"gametype":"gpm_coop"},"players":[
+        {"pid":45298761,"name":"Someone Else","score":5,"kills":2,"deaths":1},
+        {"pid":0,"name":" Bj\u00f8rn ","tag":"[NO]","score":1},
+        {"pid":0,"name":"Bot 1","aibot":true}]}]})");
+    ASSERT_TRUE(page);
+    TLiveIndex index(page->servers);
+    // The id decides, whatever the nick; without an id the nick does, letter case aside.
+    auto byId = index.Find("45298761", "Tallvik Veteran");
+    ASSERT_TRUE(byId);
+    EXPECT_EQ(byId->player->score, 5);
+    EXPECT_TRUE(index.Find("1", "bj\xF8rn"));
+    EXPECT_FALSE(index.Find("1", "Bot 1")); // bots are nobody
+    EXPECT_FALSE(index.Find("2", ""));
+    EXPECT_FALSE(index.Find("99999999999999999999999", "x"));
+    TPlayer player;
+    ApplyLiveStatus(player, byId);
+    EXPECT_EQ(player.OnlineStatus, "S  (3/32)");
+    EXPECT_EQ(player.ServerAddress, "127.0.0.1:16567");
+    EXPECT_EQ(player.ServerMap, "Wake Island 2007");
+    EXPECT_EQ(player.RoundScore, "5");
+    EXPECT_EQ(player.GameMode, "Co-op");
+    ApplyLiveStatus(player, std::nullopt);
+    EXPECT_EQ(player.OnlineStatus, "");
+    EXPECT_EQ(player.RoundScore, "");
+}
+
+// The simulator's list, fetched page by page as the service gives it.
+class ServerListFetchTest : public ::testing::Test {
+protected:
+    tools::TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    std::map<std::string, std::string> pages; // what was asked for
+    int fetched = 0;
+    FetchPage Fetch() {
+        return [this](const std::string& url) -> std::optional<std::string> {
+            ++fetched;
+            std::string after;
+            if (std::size_t at = url.find("&after="); at != std::string::npos) {
+                after = url.substr(at + 7);
+                for (std::size_t p; (p = after.find("%3A")) != std::string::npos;) {
+                    after.replace(p, 3, ":");
+                }
+            }
+            return simulator.ServerListPage(TServerList::kPerPage, after);
+        };
+    }
+};
+
+TEST_F(ServerListFetchTest, AllPagesOnceAndAnEndlessChainStops) {
+    simulator.SetServerList(250);
+    TServerList list("http://list");
+    auto servers = list.FetchAll(Fetch());
+    ASSERT_TRUE(servers);
+    EXPECT_EQ(fetched, 3); // 250 filler servers and the fixtures' at 100 a page
+    EXPECT_GT(servers->size(), 250u);
+    TLiveIndex index(*servers);
+    EXPECT_TRUE(index.Find("45298761", ""));
+    EXPECT_TRUE(index.Find("110000001", ""));
+    EXPECT_FALSE(index.Find("45300001", "Fersk"));
+    // A chain that never ends is cut at the bound.
+    simulator.SetServerList(0, true);
+    fetched = 0;
+    EXPECT_TRUE(list.FetchAll(Fetch()));
+    EXPECT_LE(fetched, TServerList::kMaxPages);
+    // A first page that fails: nothing known, so nobody's status changes.
+    EXPECT_FALSE(list.FetchAll([](const std::string&) { return std::nullopt; }));
+    EXPECT_FALSE(list.FetchAll([](const std::string&) { return std::optional<std::string>("{\"servers\":[{"); }));
+    EXPECT_FALSE(list.FetchAll(
+        [](const std::string&) { return std::optional<std::string>(std::string(TServerList::kMaxPageBytes + 1, ' ')); }));
+}
