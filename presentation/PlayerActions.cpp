@@ -30,6 +30,11 @@ std::vector<GridMenuEntry> GridMenuEntries(const TIniDocument& document, const T
     return entries;
 }
 
+std::string WelcomeNotFoundMessage(const std::string& nick, const std::string& networkName) {
+    return "Fant ingen spiller \"" + nick + "\" p\xE5 " + networkName +
+           ". Tallvik f\xF8lger standardspilleren til du legger deg til med \"Legg til spiller\".";
+}
+
 std::string MainPlayerMessage(const std::string& nick) {
     return "\"" + nick + "\" vil automatisk bli oppdatert ved oppstart.";
 }

@@ -27,6 +27,9 @@ struct GridMenuEntry {
 // Every player section, in file order; a separator goes above them when there is any.
 std::vector<GridMenuEntry> GridMenuEntries(const TIniDocument& document, const TLocale& locale);
 
+// The first start's greeting found no player of that nick on the network.
+std::string WelcomeNotFoundMessage(const std::string& nick, const std::string& networkName);
+
 // The message after choosing the main player.
 std::string MainPlayerMessage(const std::string& nick);
 // The player's page on the external statistics site.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GameInstall.h"
+#include "storage/TSettingsFile.h"
 
 #include <QString>
 
@@ -39,6 +40,11 @@ public:
     virtual bool AskLogin(QWidget* over, TLoginValues& values) = 0;
     virtual void ShowNews(QWidget* over, const std::string& news) = 0; // modal
     virtual bool AskDownload(QWidget* over) = 0;                       // the download form: OK
+    // The setup dialog over the settings: true after OK, with the settings changed.
+    virtual bool AskSetup(QWidget* over, TSettings& settings) = 0;
+    // The first start's greeting: the user's nick or id, and the network (in: the default,
+    // out: the chosen one); nothing when the user puts it off.
+    virtual std::optional<std::string> AskWhoYouAre(QWidget* over, std::string& network) = 0;
     // A desktop notification (a friend came online); it does not wait for the user.
     virtual void Notify(QWidget* over, const QString& title, const QString& text) = 0;
 };

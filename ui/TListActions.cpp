@@ -1,6 +1,7 @@
 #include "ui/TListActions.h"
 
 #include "presentation/PlayerActions.h"
+#include "service/TStatsClients.h"
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
 #include "ui/TGridMenu.h"
@@ -86,6 +87,17 @@ void TListActions::NewPlayers() {
     c_.window->repaint();
     TBusyCursor busy(c_.cursor.get());
     passes_.AddPlayers(*input, network);
+}
+
+void TListActions::ChangeSetup() {
+    TSettings settings = c_.session.settings;
+    if (!c_.desktop.AskSetup(c_.window, settings)) {
+        return;
+    }
+    c_.session.settings = settings;
+    c_.clients.SetCustom({settings.CustomUrl, settings.CustomHeaders});
+    passes_.StartPeriodicCheck(settings.OnlineMinutes);
+    c_.ReloadGrid();
 }
 
 void TListActions::BuildGridMenu() {

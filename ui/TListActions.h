@@ -25,6 +25,8 @@ public:
     void OpenSelectedOnPlayerSite();
     // The add-player dialog, then the players it names.
     void NewPlayers();
+    // The setup dialog; on OK its settings take effect at once.
+    void ChangeSetup();
     // The grid menu anew: its per-player items follow the settings file's player sections.
     void BuildGridMenu();
     TGridMenu* PopupGrid() const { return popupGrid_; }

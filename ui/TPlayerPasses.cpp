@@ -5,6 +5,8 @@
 #include "model/Numbers.h"
 #include "presentation/PlayerActions.h"
 #include "service/TStatsClients.h"
+#include "ui/QtText.h"
+#include "ui/TDesktop.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPresenceActions.h"
 #include "ui/TProgressBar.h"
@@ -159,6 +161,39 @@ void TPlayerPasses::StartPeriodicCheck(int minutes) {
         }
     });
     periodic_.start();
+}
+
+bool TPlayerPasses::WelcomeNewUser() {
+    TSession& s = c_.session;
+    if (!s.Ready()) {
+        return false;
+    }
+    std::string network = s.settings.Network;
+    std::optional<std::string> who = c_.desktop.AskWhoYouAre(c_.window, network);
+    if (!who) {
+        return false; // the built-in player, as without a greeting
+    }
+    network = NormalNetworkName(network);
+    std::string id(Trim(*who));
+    if (!IsNumberText(id, s.data->Locale())) {
+        TPHPData& client = c_.clients.For(network);
+        id = client.SearchResult(c_.Wait(client.SearchPlayerAsync(id)));
+    }
+    if (!IsNumberText(id, s.data->Locale())) {
+        c_.desktop.Inform(c_.window,
+                          Latin1Text(WelcomeNotFoundMessage(std::string(Trim(*who)),
+                                                            c_.clients.Network(network).name)));
+        return false;
+    }
+    s.data->ClearPlayers();
+    s.data->AddPlayer(id, "", "", "", "", "", "", 0).Network = network;
+    s.settings.MainID = id;
+    s.settings.Network = network;
+    // The section first, so the user is followed from now on even when the fetch fails.
+    s.settingsFile->Document().WriteString(id, "Name", "");
+    s.settingsFile->Document().WriteString(id, "Network", network);
+    c_.ReloadGrid();
+    return true;
 }
 
 void TPlayerPasses::AddPlayers(const std::string& input, const std::string& network) {

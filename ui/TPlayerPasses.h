@@ -28,9 +28,13 @@ public:
     // runs while a pass or a request is under way.
     void StartPeriodicCheck(int minutes);
     bool PassRunning() const { return passRunning_; }
+    const QTimer& PeriodicCheck() const { return periodic_; }
     // Nicks and ids separated by commas, on that network (empty: the settings' default): each
     // found one is followed, fetched and shown.
     void AddPlayers(const std::string& input, const std::string& network = {});
+    // The first start: asks who the user is and, when found, follows the user as the main
+    // player in place of the built-in one. False when put off or not found.
+    bool WelcomeNewUser();
 
 signals:
     // Players were added: the grid menu lists them.

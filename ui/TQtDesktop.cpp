@@ -4,6 +4,8 @@
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TdlgOppsett.h"
+#include "ui/dialogs/TdlgVelkommen.h"
 #include "ui/dialogs/TfrmDownload.h"
 
 #include <QDBusConnection>
@@ -44,6 +46,26 @@ void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text
         }
         tray_->showMessage(title, text);
     }
+}
+
+bool TQtDesktop::AskSetup(QWidget* over, TSettings& settings) {
+    TdlgOppsett dialog(over);
+    dialog.Show(settings);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    dialog.Take(settings);
+    return true;
+}
+
+std::optional<std::string> TQtDesktop::AskWhoYouAre(QWidget* over, std::string& network) {
+    TdlgVelkommen dialog(over);
+    dialog.SetNetwork(network);
+    if (dialog.exec() != QDialog::Accepted || dialog.Input().empty()) {
+        return std::nullopt;
+    }
+    network = dialog.Network();
+    return dialog.Input();
 }
 
 bool TQtDesktop::Confirm(QWidget* over, const QString& question) {

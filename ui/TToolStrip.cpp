@@ -33,6 +33,7 @@ const ActionSpec kActions[] = {
     {"actNews", "Nytt i siste versjon", 11, "Informasjon", "btnNews"},
     {"actInfo", "Til informasjon", 7, "Informasjon", "btnInfo"},
     {"actPlay", "Let's play...", 14, "Let's play", "btnPlay"},
+    {"actSetup", "Oppsett: nettverk, online status og varsler", 15, "Oppsett", "btnOppsett"},
     {"actNewVersion", "Last ned siste versjon", 8, "Last ned", "btnLastNed"},
 };
 

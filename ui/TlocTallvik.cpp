@@ -135,6 +135,7 @@ void TlocTallvik::ConnectActions() {
     on("actPlay", [this] { presence_->Play(); });
     on("actNews", [this] { presence_->ShowNews(); });
     on("actNewVersion", [this] { presence_->DownloadNewVersion(); });
+    on("actSetup", [this] { list_->ChangeSetup(); });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
 }
 
@@ -209,6 +210,10 @@ void TlocTallvik::FinishStartup() {
     try {
         // The main player is fetched at every start; a failure is shown once the start-up has
         // run to its end.
+        // A first start greets the user, to follow the user instead of the built-in player.
+        if (!s.settingsFile->Existed() && passes_->WelcomeNewUser()) {
+            c_->ShowPlayerDetails(s.settings.MainID);
+        }
         try {
             passes_->FetchPlayer(s.settings.MainID);
         } catch (const TRequestAbandoned&) {

@@ -26,6 +26,13 @@
 #include <fstream>
 
 using namespace tallvik;
+
+namespace {
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
 using tools::TServiceSimulator;
 
 class ActionsTest : public QObject {
@@ -346,6 +353,43 @@ private slots:
                 !Data().FindPlayer("45298761")->OnlineStatus.empty()); // nothing known: unchanged
             QVERIFY(reports.empty());
         }
+    }
+
+    void theSetupTakesEffectAndIsSaved() {
+        Start(kFour);
+        desktop.askSetup = [](TSettings& settings) {
+            settings.Network = "bf2hub";
+            settings.OnlineMinutes = 5;
+            settings.Alerts = false;
+            settings.OnlineSource = "serverlist";
+            return true;
+        };
+        test::Action(*window, "actSetup")->trigger();
+        QCOMPARE(QString::fromStdString(window->Session().settings.Network), QString("bf2hub"));
+        const QTimer& periodic = test::Passes(*window)->PeriodicCheck();
+        QVERIFY(periodic.isActive());
+        QCOMPARE(periodic.interval(), 5 * 60 * 1000);
+        window->Session().saveOnExit = true;
+        window->close();
+        window.reset();
+        TIniDocument saved =
+            TIniDocument::Parse(ReadWhole(dir->filePath("Players.ini").toStdString()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "Network")),
+                 QString("bf2hub"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "OnlineInterval")),
+                 QString("5"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "Alerts")), QString("0"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "OnlineSource")),
+                 QString("serverlist"));
+        // Cancel changes nothing.
+        Start(kFour);
+        desktop.askSetup = [](TSettings& settings) {
+            settings.Network = "custom";
+            return false;
+        };
+        test::Action(*window, "actSetup")->trigger();
+        QCOMPARE(QString::fromStdString(window->Session().settings.Network), QString("playbf2"));
+        desktop.askSetup = nullptr;
     }
 
     void eachPlayerIsFetchedFromItsOwnNetwork() {

@@ -114,6 +114,49 @@ private slots:
                  QString("Tallvik Veteran"));
     }
 
+    void aFirstStartGreetsAndFollowsTheUser() {
+        std::string offered;
+        desktop.askWhoYouAre = [&](std::string& network) {
+            offered = network;
+            network = "bf2hub";
+            return std::optional<std::string>("Hubbe");
+        };
+        {
+            TlocTallvik window(*service.clients, Options(), desktop);
+            test::StartUp(window);
+            QCOMPARE(QString::fromStdString(offered), QString("playbf2"));
+            QCOMPARE(test::Data(window)->PlayerCount(), 1);
+            const TPlayer& me = *test::Data(window)->PlayerAt(0);
+            QCOMPARE(QString::fromStdString(me.Pid), QString("110000002"));
+            QVERIFY(me.Loaded);
+            QCOMPARE(QString::fromStdString(window.Session().settings.MainID),
+                     QString("110000002"));
+            window.close();
+        }
+        TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("110000002", "Network")),
+                 QString("bf2hub"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "Network")),
+                 QString("bf2hub"));
+        QVERIFY(!saved.SectionExists(TSettingsFile::kDefaultMainID));
+        // A nick nobody has: said so, and the built-in player is followed as without a greeting.
+        std::filesystem::remove(Path());
+        desktop.messages.clear();
+        desktop.askWhoYouAre = [](std::string&) {
+            return std::optional<std::string>("Ingen Slik Spiller");
+        };
+        {
+            TlocTallvik window(*service.clients, Options(), desktop);
+            test::StartUp(window);
+            QCOMPARE(desktop.messages.size(), std::size_t{1});
+            QVERIFY(desktop.messages[0].startsWith("Fant ingen spiller \"Ingen Slik Spiller\""));
+            QCOMPARE(QString::fromStdString(test::Data(window)->PlayerAt(0)->Pid),
+                     QString(TSettingsFile::kDefaultMainID));
+            window.close();
+        }
+        desktop.askWhoYouAre = nullptr;
+    }
+
     void startWithPlayersIniAndANewVersionsNews() {
         WriteFile(Path(),
                   "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"

@@ -106,6 +106,15 @@ public:
     bool AskDownload(QWidget* over) override {
         return askDownload ? askDownload() : TQtDesktop::AskDownload(over);
     }
+    // The setup dialog answers what the test says; the greeting is put off unless told.
+    std::function<bool(TSettings&)> askSetup;
+    std::function<std::optional<std::string>(std::string& network)> askWhoYouAre;
+    bool AskSetup(QWidget* over, TSettings& settings) override {
+        return askSetup ? askSetup(settings) : TQtDesktop::AskSetup(over, settings);
+    }
+    std::optional<std::string> AskWhoYouAre(QWidget*, std::string& network) override {
+        return askWhoYouAre ? askWhoYouAre(network) : std::nullopt;
+    }
     // Notifications are recorded, "title|text".
     std::vector<QString> notifications;
     void Notify(QWidget*, const QString& title, const QString& text) override {

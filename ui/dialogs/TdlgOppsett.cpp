@@ -1,0 +1,102 @@
+#include "ui/dialogs/TdlgOppsett.h"
+
+#include "model/NetworkNames.h"
+#include "service/TNetwork.h"
+#include "ui/QtText.h"
+#include "ui/TGradientPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace tallvik {
+
+TdlgOppsett::TdlgOppsett(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setObjectName("dlgOppsett");
+    setWindowTitle("Oppsett");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(8);
+
+    cmbNetwork_ = new QComboBox(this);
+    cmbNetwork_->setObjectName("cmbNetwork");
+    for (const std::string& id : NetworkNames()) {
+        cmbNetwork_->addItem(Latin1Text(NetworkById(id, {}, "").name), Latin1Text(id));
+    }
+    form->addRow(Latin1Text("Nettverk for nye spillere:"), cmbNetwork_);
+    edtAddress_ = new QLineEdit(this);
+    edtAddress_->setObjectName("edtAddress");
+    edtAddress_->setPlaceholderText("http://stats.example.org/ASP/");
+    form->addRow(Latin1Text("Egen server, adresse:"), edtAddress_);
+    edtHeaders_ = new QLineEdit(this);
+    edtHeaders_->setObjectName("edtHeaders");
+    edtHeaders_->setPlaceholderText("Navn: verdi | Navn: verdi");
+    form->addRow(Latin1Text("Egen server, hoder:"), edtHeaders_);
+    cmbSource_ = new QComboBox(this);
+    cmbSource_->setObjectName("cmbSource");
+    cmbSource_->addItem(Latin1Text("Serverlisten (alle servere)"), "serverlist");
+    cmbSource_->addItem(Latin1Text("Servernettleseren (s\xF8k per spiller)"), "browser");
+    form->addRow(Latin1Text("Online status fra:"), cmbSource_);
+    spnMinutes_ = new QSpinBox(this);
+    spnMinutes_->setObjectName("spnMinutes");
+    spnMinutes_->setRange(0, 24 * 60);
+    spnMinutes_->setSuffix(" min");
+    spnMinutes_->setSpecialValueText("Av");
+    form->addRow(Latin1Text("Sjekk online status hvert:"), spnMinutes_);
+    chkAlerts_ = new QCheckBox(Latin1Text("Varsle n\xE5r en venn begynner \xE5 spille"), this);
+    chkAlerts_->setObjectName("chkAlerts");
+    form->addRow(QString(), chkAlerts_);
+    layout->addLayout(form);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Avbryt", this);
+    cancel->setObjectName("btnAvbryt");
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setMinimumWidth(470);
+}
+
+void TdlgOppsett::Show(const TSettings& settings) {
+    cmbNetwork_->setCurrentIndex(
+        std::max(0, cmbNetwork_->findData(Latin1Text(NormalNetworkName(settings.Network)))));
+    edtAddress_->setText(Latin1Text(settings.CustomUrl));
+    edtHeaders_->setText(Latin1Text(settings.CustomHeaders));
+    cmbSource_->setCurrentIndex(settings.OnlineSource == "browser" ? 1 : 0);
+    spnMinutes_->setValue(settings.OnlineMinutes);
+    chkAlerts_->setChecked(settings.Alerts);
+}
+
+void TdlgOppsett::Take(TSettings& settings) const {
+    settings.Network = ToLatin1(cmbNetwork_->currentData().toString());
+    settings.CustomUrl = ToLatin1(edtAddress_->text().trimmed());
+    settings.CustomHeaders = ToLatin1(edtHeaders_->text().trimmed());
+    settings.OnlineSource = ToLatin1(cmbSource_->currentData().toString());
+    settings.OnlineMinutes = spnMinutes_->value();
+    settings.Alerts = chkAlerts_->isChecked();
+}
+
+void TdlgOppsett::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    TGradientPanel::Paint(p, rect());
+}
+
+} // namespace tallvik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storage/TSettingsFile.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace tallvik {
+
+// The program's setup: the default network of new players, the custom network's address and
+// headers, where the online check looks, how often it runs, and friend alerts.
+class TdlgOppsett : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgOppsett(QWidget* parent = nullptr);
+
+    // Fills the fields from the settings; after OK, Take writes them back.
+    void Show(const TSettings& settings);
+    void Take(TSettings& settings) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QComboBox* cmbNetwork_;
+    QLineEdit* edtAddress_;
+    QLineEdit* edtHeaders_;
+    QComboBox* cmbSource_;
+    QSpinBox* spnMinutes_;
+    QCheckBox* chkAlerts_;
+};
+
+} // namespace tallvik

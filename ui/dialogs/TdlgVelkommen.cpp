@@ -1,0 +1,86 @@
+#include "ui/dialogs/TdlgVelkommen.h"
+
+#include "model/NetworkNames.h"
+#include "service/TNetwork.h"
+#include "ui/QtText.h"
+#include "ui/TGradientPanel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallvik {
+
+TdlgVelkommen::TdlgVelkommen(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setObjectName("dlgVelkommen");
+    setWindowTitle("Velkommen til Tallvik");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 12);
+    auto* title = new QLabel(Latin1Text("Velkommen til Tallvik!"), this);
+    QFont big("Times New Roman");
+    big.setPixelSize(22);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    auto* text = new QLabel(
+        Latin1Text("Tallvik f\xF8lger deg og vennene dine i Battlefield 2. Hvilket nettverk "
+                   "spiller du p\xE5, og hva er nicket eller spiller-id-en din?"),
+        this);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(10);
+    cmbNetwork_ = new QComboBox(this);
+    cmbNetwork_->setObjectName("cmbNetwork");
+    for (const std::string& id : NetworkNames()) {
+        cmbNetwork_->addItem(Latin1Text(NetworkById(id, {}, "").name), Latin1Text(id));
+    }
+    form->addRow("Nettverk:", cmbNetwork_);
+    edtWho_ = new QLineEdit(this);
+    edtWho_->setObjectName("edtWho");
+    edtWho_->setPlaceholderText(Latin1Text("Nick eller spiller-id"));
+    form->addRow("Deg:", edtWho_);
+    layout->addSpacing(4);
+    layout->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("btnOK");
+    ok->setDefault(true);
+    auto* later = new QPushButton("&Senere", this);
+    later->setObjectName("btnSenere");
+    buttons->addWidget(ok);
+    buttons->addWidget(later);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(later, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedWidth(420);
+    edtWho_->setFocus();
+}
+
+void TdlgVelkommen::SetNetwork(const std::string& network) {
+    cmbNetwork_->setCurrentIndex(
+        std::max(0, cmbNetwork_->findData(Latin1Text(NormalNetworkName(network)))));
+}
+
+std::string TdlgVelkommen::Network() const {
+    return ToLatin1(cmbNetwork_->currentData().toString());
+}
+
+std::string TdlgVelkommen::Input() const {
+    return ToLatin1(edtWho_->text());
+}
+
+void TdlgVelkommen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    TGradientPanel::Paint(p, rect());
+}
+
+} // namespace tallvik

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+
+namespace tallvik {
+
+// The first start's greeting: who the user is (a nick or a player id) and on which network,
+// so the program follows the user instead of the built-in player.
+class TdlgVelkommen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgVelkommen(QWidget* parent = nullptr);
+    void SetNetwork(const std::string& network);
+    std::string Network() const;
+    // What was typed, in the program's 8-bit text.
+    std::string Input() const;
+    QLineEdit* Edit() const { return edtWho_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QComboBox* cmbNetwork_;
+    QLineEdit* edtWho_;
+};
+
+} // namespace tallvik
