@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SimulatorProcess.h"
 
@@ -282,32 +283,111 @@ protected:
     void paintEvent(QPaintEvent*) override { paints.push_back(std::chrono::steady_clock::now()); }
 };
 
+// The longest time between two paints of a widget that asks for one every 20 ms, while the work
+// runs on the window's thread.
+double MaxPaintGapMs(const std::function<void()>& work, int* paints = nullptr) {
+    PaintClock clock;
+    clock.resize(20, 20);
+    clock.show();
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { clock.update(); });
+    ticker.start(20);
+    QApplication::processEvents();
+    clock.paints.clear();
+    clock.paints.push_back(std::chrono::steady_clock::now()); // from the start...
+    work();
+    clock.paints.push_back(std::chrono::steady_clock::now()); // ...to the end
+    double worst = 0;
+    for (std::size_t i = 1; i < clock.paints.size(); ++i) {
+        worst = std::max(
+            worst, std::chrono::duration<double, std::milli>(clock.paints[i] - clock.paints[i - 1])
+                       .count());
+    }
+    if (paints != nullptr) {
+        *paints = static_cast<int>(clock.paints.size());
+    }
+    return worst;
+}
+
 void BM_OnlinePass100RepaintGap(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
         auto window = Hundred().Window();
-        PaintClock clock;
-        clock.resize(20, 20);
-        clock.show();
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] { clock.update(); });
-        ticker.start(20);
-        QApplication::processEvents();
-        clock.paints.clear();
-        clock.paints.push_back(std::chrono::steady_clock::now()); // from the start...
-        window->findChild<TPlayerPasses*>()->UpdateAllOnlineStatus();
-        clock.paints.push_back(std::chrono::steady_clock::now()); // ...to the end
-        for (std::size_t i = 1; i < clock.paints.size(); ++i) {
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(clock.paints[i] -
-                                                                              clock.paints[i - 1])
-                                        .count());
-        }
-        state.counters["paints"] = static_cast<double>(clock.paints.size());
+        int paints = 0;
+        worst = std::max(
+            worst,
+            MaxPaintGapMs([&] { window->findChild<TPlayerPasses*>()->UpdateAllOnlineStatus(); },
+                          &paints));
+        state.counters["paints"] = paints;
         window->close();
     }
     state.counters["max_gap_between_paints_ms"] = worst;
 }
 BENCHMARK(BM_OnlinePass100RepaintGap)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// An online pass of 1,000 followed players against a live server list of ten pages, from a
+// simulator of its own process: the list is read once, whatever the number of players.
+void BM_OnlinePassServerList1000(benchmark::State& state) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tallvik-list-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream ini(dir / "Players.ini", std::ios::binary);
+        ini << "[settings]\r\nMainID=90000000\r\nVersjon=1.0\r\nOnlineSource="
+               "serverlist\r\nOnlineInterval=0\r\n";
+        for (int i = 0; i < 1000; ++i) {
+            // Every third one is on a filler server of the list.
+            int pid = i % 3 == 0 ? 90000000 + i : 95000000 + i;
+            ini << "[" << pid << "]\r\nName=Spiller " << i << "\r\n";
+        }
+    }
+    SimulatorProcess simulator;
+    CURL* curl = curl_easy_init();
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION,
+        +[](char*, size_t size, size_t count, void*) { return size * count; });
+    // The simulator makes its list at the first page: once, before the clock runs.
+    for (const char* path : {"/_sim/serverlist?filler=960", "/v2/bf2/servers?perPage=100"}) {
+        curl_easy_setopt(curl, CURLOPT_URL, (simulator.Url() + path).c_str());
+        curl_easy_perform(curl);
+    }
+    curl_easy_cleanup(curl);
+    TStatsClients::Options clientOptions = TStatsClients::DefaultOptions();
+    clientOptions.addressOverride = simulator.Url();
+    TStatsClients clients(clientOptions);
+    double worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TStartOptions options{false,
+                              (dir / "Players.ini").string(),
+                              TLocale::WithDecimalComma(),
+                              std::make_shared<THomeSite>("1.0.0.0"),
+                              "",
+                              "http://bf2s.com",
+                              simulator.Url()};
+        auto window = std::make_unique<TlocTallvik>(clients, options, Desktop());
+        window->Startup();
+        window->WaitForStartup();
+        window->Session().saveOnExit = false;
+        window->show();
+        state.ResumeTiming();
+        worst = std::max(worst, MaxPaintGapMs([&] {
+                             window->findChild<TPlayerPasses*>()->UpdateAllOnlineStatus();
+                         }));
+        state.PauseTiming();
+        int online = 0;
+        for (int i = 0; i < window->Session().data->PlayerCount(); ++i) {
+            online += !window->Session().data->PlayerAt(i)->OnlineStatus.empty();
+        }
+        state.counters["online"] = online;
+        window->close();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["max_gap_between_paints_ms"] = worst;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_OnlinePassServerList1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,19 +2,25 @@
 
 #include "model/Latin1.h"
 
+#include <iterator>
+
 namespace tallvik {
 
+namespace {
+constexpr const char* kNames[] = {"playbf2", "bf2hub", "custom"};
+} // namespace
+
 std::vector<std::string> NetworkNames() {
-    return {"playbf2", "bf2hub", "custom"};
+    return {std::begin(kNames), std::end(kNames)};
 }
 
 std::string NormalNetworkName(std::string_view name) {
-    for (const std::string& known : NetworkNames()) {
+    for (const char* known : kNames) {
         if (EqualsNoCase(name, known)) {
             return known;
         }
     }
-    return NetworkNames().front();
+    return kNames[0];
 }
 
 } // namespace tallvik

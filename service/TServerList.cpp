@@ -3,45 +3,50 @@
 #include "model/Latin1.h"
 #include "model/TPlayer.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
+#include <cstdint>
 #include <limits>
 
 namespace tallvik {
 
 namespace {
 
-using Json = nlohmann::json;
+using simdjson::dom::element;
+using simdjson::dom::object;
 
 // A text field as 8-bit text; anything else is empty.
-std::string Text(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? Utf8ToLatin1(it->get_ref<const std::string&>()) : std::string();
+std::string Text(const object& item, std::string_view key) {
+    std::string_view text;
+    return item[key].get_string().get(text) ? std::string() : Utf8ToLatin1(text);
 }
 
-// A whole number within int; anything else (a fraction, a text, too large) is 0.
-long long Number(const Json& object, const char* key, long long max = std::numeric_limits<int>::max()) {
-    auto it = object.find(key);
-    if (it == object.end()) {
+// A whole number from 0 up to max; anything else (a fraction, a text, out of range) is 0.
+long long Number(const object& item, std::string_view key,
+                 long long max = std::numeric_limits<int>::max()) {
+    element value;
+    if (item[key].get(value)) {
         return 0;
     }
-    if (it->is_number_unsigned()) {
-        auto value = it->get<unsigned long long>();
-        return value <= static_cast<unsigned long long>(max) ? static_cast<long long>(value) : 0;
+    std::int64_t signedValue = 0;
+    std::uint64_t unsignedValue = 0;
+    if (!value.get_int64().get(signedValue)) {
+        return signedValue >= 0 && signedValue <= max ? signedValue : 0;
     }
-    if (it->is_number_integer()) {
-        auto value = it->get<long long>();
-        return value >= -max && value <= max ? value : 0;
+    if (!value.get_uint64().get(unsignedValue)) {
+        return unsignedValue <= static_cast<std::uint64_t>(max)
+                   ? static_cast<long long>(unsignedValue)
+                   : 0;
     }
     return 0;
 }
 
-bool Flag(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
+bool Flag(const object& item, std::string_view key) {
+    bool value = false;
+    return !item[key].get_bool().get(value) && value;
 }
 
-TLiveServer ReadServer(const Json& item) {
+TLiveServer ReadServer(const object& item) {
     TLiveServer server;
     server.ip = Text(item, "ip");
     server.port = static_cast<int>(Number(item, "port", 65535));
@@ -49,19 +54,19 @@ TLiveServer ReadServer(const Json& item) {
     server.map = Text(item, "mapName");
     server.playerCount = static_cast<int>(Number(item, "numPlayers", 1000));
     server.maxPlayers = static_cast<int>(Number(item, "maxPlayers", 1000));
-    if (auto variables = item.find("variables"); variables != item.end() && variables->is_object()) {
-        server.mode = Text(*variables, "gametype");
+    object variables;
+    if (!item["variables"].get_object().get(variables)) {
+        server.mode = Text(variables, "gametype");
     }
-    if (auto players = item.find("players"); players != item.end() && players->is_array()) {
-        for (const Json& p : *players) {
-            if (!p.is_object()) {
+    simdjson::dom::array players;
+    if (!item["players"].get_array().get(players)) {
+        for (element entry : players) {
+            object p;
+            if (entry.get_object().get(p)) {
                 continue;
             }
             TLivePlayer player;
             player.pid = Number(p, "pid", std::numeric_limits<long long>::max());
-            if (player.pid < 0) {
-                player.pid = 0;
-            }
             player.nick = Text(p, "name");
             player.tag = Text(p, "tag");
             player.score = static_cast<int>(Number(p, "score"));
@@ -81,29 +86,28 @@ std::string NickKey(std::string_view nick) {
 } // namespace
 
 std::optional<TServerListPage> ParseServerListPage(std::string_view json) {
-    // Deep nesting ends the parse instead of the stack: nothing on the page goes deeper than 4.
-    constexpr int kMaxDepth = 16;
-    Json::parser_callback_t guard = [](int level, Json::parse_event_t event, Json&) {
-        bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && level > kMaxDepth) {
-            throw std::runtime_error("nested too deep");
-        }
-        return true;
-    };
-    Json page;
-    try {
-        page = Json::parse(json.begin(), json.end(), guard);
-    } catch (const std::exception&) {
-        return std::nullopt; // not JSON, invalid UTF-8, cut short, or nested too deep
+    // Nothing on a page goes deeper than four levels; deeper nesting is refused, not followed.
+    constexpr std::size_t kMaxDepth = 16;
+    thread_local simdjson::dom::parser parser(TServerList::kMaxPageBytes);
+    thread_local bool sized = !parser.allocate(TServerList::kMaxPageBytes, kMaxDepth);
+    if (!sized || json.size() > TServerList::kMaxPageBytes) {
+        return std::nullopt;
     }
-    auto servers = page.is_object() ? page.find("servers") : page.end();
-    if (!page.is_object() || servers == page.end() || !servers->is_array()) {
+    simdjson::padded_string padded(json);
+    object page;
+    // Not JSON, invalid UTF-8, cut short, nested too deep, or no object: no page.
+    if (parser.parse(padded).get_object().get(page)) {
+        return std::nullopt;
+    }
+    simdjson::dom::array servers;
+    if (page["servers"].get_array().get(servers)) {
         return std::nullopt;
     }
     TServerListPage result;
-    for (const Json& item : *servers) {
-        if (item.is_object()) {
-            result.servers.push_back(ReadServer(item));
+    for (element item : servers) {
+        object server;
+        if (!item.get_object().get(server)) {
+            result.servers.push_back(ReadServer(server));
         }
     }
     result.hasMore = Flag(page, "hasMore");
@@ -144,7 +148,8 @@ std::optional<std::vector<TLiveServer>> TServerList::FetchAll(const FetchPage& f
             all->push_back(std::move(server));
         }
         // A page that says there is more but gives nothing to go on ends the list too.
-        if (!read->hasMore || read->after.empty() || (read->after == after && read->cursor == cursor)) {
+        if (!read->hasMore || read->after.empty() ||
+            (read->after == after && read->cursor == cursor)) {
             break;
         }
         cursor = read->cursor;
@@ -169,7 +174,8 @@ TLiveIndex::TLiveIndex(const std::vector<TLiveServer>& servers) {
     }
 }
 
-std::optional<TLiveIndex::Match> TLiveIndex::Find(const std::string& pid, const std::string& nick) const {
+std::optional<TLiveIndex::Match> TLiveIndex::Find(const std::string& pid,
+                                                  const std::string& nick) const {
     long long id = 0;
     for (char c : pid) {
         if (c < '0' || c > '9' || id > std::numeric_limits<long long>::max() / 10 - 9) {

@@ -29,6 +29,8 @@ public:
     TPassBreather() { clock_.start(); }
     void Breathe() {
         if (clock_.elapsed() >= 50) {
+            // Twice: the first round runs the timers, the second paints what they asked for.
+            QApplication::processEvents();
             QApplication::processEvents();
             clock_.restart();
         }

@@ -10,7 +10,8 @@
 using namespace tallvik;
 
 TEST(ServerList, APageReadsItsServersAndPlayers) {
-    auto page = ParseServerListPage(R"({"servers":[{"ip":"1.2.3.4","port":16567,"name":"Karkand \u00e6\u4e2d",
+    auto page = ParseServerListPage(
+        R"({"servers":[{"ip":"1.2.3.4","port":16567,"name":"Karkand \u00e6\u4e2d",
         "numPlayers":2,"maxPlayers":64,"mapName":"Strike At Karkand","variables":{"gametype":"gpm_cq"},
         "players":[{"pid":45298761,"name":"Tallvik Veteran","tag":"=TV=","score":12,"kills":3,"deaths":1,"aibot":false},
                    {"pid":0,"name":"Bot","aibot":true}]}],"cursor":"abc","hasMore":true})");
@@ -30,14 +31,16 @@ TEST(ServerList, APageReadsItsServersAndPlayers) {
 
 TEST(ServerList, HostileJsonGivesADefinedResult) {
     // Not a page at all: nothing.
-    for (std::string bad : std::vector<std::string>{"", "[]", "{}", "{\"servers\":{}}", "{\"servers\":[", "\"text\"",
-                            std::string(100000, '[') + std::string(100000, ']'),
-                            "{\"servers\":[{\"name\":\"\xFF\xFE\"}]}"}) {
+    for (std::string bad :
+         std::vector<std::string>{"", "[]", "{}", "{\"servers\":{}}", "{\"servers\":[", "\"text\"",
+                                  std::string(100000, '[') + std::string(100000, ']'),
+                                  "{\"servers\":[{\"name\":\"\xFF\xFE\"}]}"}) {
         EXPECT_FALSE(ParseServerListPage(bad)) << bad.substr(0, 40);
     }
     // Wrong types and huge numbers: the server stays, with what is right.
-    auto page = ParseServerListPage(R"({"servers":[{"ip":7,"port":"16567","name":["x"],"numPlayers":1e300,
-        "maxPlayers":-5,"players":[{"pid":"45298761","name":"A","score":99999999999999999999},{"pid":-3,"name":"B"},
+    auto page =
+        ParseServerListPage(R"({"servers":[{"ip":7,"port":"16567","name":["x"],"numPlayers":1e300,
+        "maxPlayers":-5,"players":[{"pid":"45298761","name":"A","score":4294967296},{"pid":-3,"name":"B"},
         7, null]}, 5, "x"], "hasMore":"yes"})");
     ASSERT_TRUE(page);
     ASSERT_EQ(page->servers.size(), 1u);
@@ -51,10 +54,14 @@ TEST(ServerList, HostileJsonGivesADefinedResult) {
     EXPECT_EQ(server.players[0].score, 0);
     EXPECT_EQ(server.players[1].pid, 0);
     EXPECT_FALSE(page->hasMore);
+    // A whole number beyond 64 bits is no JSON the service sends: the page counts as unread.
+    EXPECT_FALSE(
+        ParseServerListPage(R"({"servers":[{"players":[{"score":99999999999999999999}]}]})"));
 }
 
 TEST(ServerList, MatchingByIdThenByNickWithoutTheTag) {
-    auto page = ParseServerListPage(R"({"servers":[{"ip":"127.0.0.1","port":16567,"name":"S","numPlayers":3,
+    auto page =
+        ParseServerListPage(R"({"servers":[{"ip":"127.0.0.1","port":16567,"name":"S","numPlayers":3,
         "maxPlayers":32,"mapName":"Wake Island 2007","variables":{"gametype":"gpm_coop"},"players":[
         {"pid":45298761,"name":"Someone Else","score":5,"kills":2,"deaths":1},
         {"pid":0,"name":" Bj\u00f8rn ","tag":"[NO]","score":1},
@@ -120,7 +127,9 @@ TEST_F(ServerListFetchTest, AllPagesOnceAndAnEndlessChainStops) {
     EXPECT_LE(fetched, TServerList::kMaxPages);
     // A first page that fails: nothing known, so nobody's status changes.
     EXPECT_FALSE(list.FetchAll([](const std::string&) { return std::nullopt; }));
-    EXPECT_FALSE(list.FetchAll([](const std::string&) { return std::optional<std::string>("{\"servers\":[{"); }));
     EXPECT_FALSE(list.FetchAll(
-        [](const std::string&) { return std::optional<std::string>(std::string(TServerList::kMaxPageBytes + 1, ' ')); }));
+        [](const std::string&) { return std::optional<std::string>("{\"servers\":[{"); }));
+    EXPECT_FALSE(list.FetchAll([](const std::string&) {
+        return std::optional<std::string>(std::string(TServerList::kMaxPageBytes + 1, ' '));
+    }));
 }

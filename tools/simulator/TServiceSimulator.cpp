@@ -296,14 +296,8 @@ nlohmann::json LiveServer(const std::string& ip, int port, const std::string& na
 
 } // namespace
 
-std::string TServiceSimulator::ServerListPage(int perPage, const std::string& after) const {
-    int filler = 0;
-    bool endless = false;
-    {
-        std::lock_guard lock(mutex_);
-        filler = fillerServers_;
-        endless = endless_;
-    }
+std::vector<std::pair<std::string, std::string>>
+TServiceSimulator::BuildServerList(int filler) const {
     // Every server, in a fixed order: the fixtures' servers (players on the same address
     // share one), then the ones that show the rough edges, then the filler.
     std::vector<nlohmann::json> servers;
@@ -362,28 +356,45 @@ std::string TServiceSimulator::ServerListPage(int perPage, const std::string& af
         }
         servers.push_back(server);
     }
+    std::vector<std::pair<std::string, std::string>> list;
     for (auto& server : servers) {
         server["numPlayers"] = server["players"].size();
+        list.emplace_back(server["guid"].get<std::string>(), server.dump());
+    }
+    return list;
+}
+
+std::string TServiceSimulator::ServerListPage(int perPage, const std::string& after) const {
+    std::lock_guard lock(listMutex_);
+    bool endless = false;
+    {
+        std::lock_guard settings(mutex_);
+        endless = endless_;
+        if (!listBuilt_ || listFiller_ != fillerServers_) {
+            listFiller_ = fillerServers_;
+            listBuilt_ = true;
+            list_ = BuildServerList(listFiller_);
+        }
     }
     // The page after the server named by "after".
     std::size_t start = 0;
     if (!endless && !after.empty()) {
-        for (std::size_t i = 0; i < servers.size(); ++i) {
-            if (servers[i]["guid"] == after) {
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            if (list_[i].first == after) {
                 start = i + 1;
                 break;
             }
         }
     }
     perPage = std::clamp(perPage, 1, 100);
-    nlohmann::json page = {
-        {"servers", nlohmann::json::array()}, {"cursor", "c"}, {"hasMore", false}};
-    std::size_t end = std::min(servers.size(), start + static_cast<std::size_t>(perPage));
+    std::size_t end = std::min(list_.size(), start + static_cast<std::size_t>(perPage));
+    std::string page = "{\"servers\":[";
     for (std::size_t i = start; i < end; ++i) {
-        page["servers"].push_back(servers[i]);
+        page += (i > start ? "," : "") + list_[i].second;
     }
-    page["hasMore"] = endless || end < servers.size();
-    return page.dump();
+    return page +
+           "],\"cursor\":\"c\",\"hasMore\":" + (endless || end < list_.size() ? "true" : "false") +
+           "}";
 }
 
 void TServiceSimulator::InjectFault(const Fault& fault) {

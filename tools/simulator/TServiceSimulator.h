@@ -88,6 +88,12 @@ private:
     std::map<std::string, Player> hubPlayers_;
     int fillerServers_ = 0;
     bool endless_ = false;
+    // The list's servers as JSON, by "ip:port", made once for each filler count.
+    std::vector<std::pair<std::string, std::string>> BuildServerList(int filler) const;
+    mutable std::mutex listMutex_;
+    mutable bool listBuilt_ = false;
+    mutable int listFiller_ = 0;
+    mutable std::vector<std::pair<std::string, std::string>> list_;
     std::string statsHeaders_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
