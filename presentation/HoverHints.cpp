@@ -128,6 +128,13 @@ std::string ServerMapLabel(const TPlayer& p) {
     for (char& c : upper) {
         c = UpperLatin1(c);
     }
+    if (!p.GameMode.empty()) {
+        std::string mode = p.GameMode;
+        for (char& c : mode) {
+            c = UpperLatin1(c);
+        }
+        upper += " (" + mode + ")";
+    }
     std::string label = upper + "\n" + p.OnlineStatus;
     if (std::string round = RoundText(p); !round.empty()) {
         label += "\n" + round; // what the live server list adds

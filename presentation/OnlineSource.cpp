@@ -23,12 +23,10 @@ std::string RoundText(const TPlayer& player) {
     if (player.OnlineStatus.empty() || player.RoundScore.empty()) {
         return {};
     }
-    std::string text = "Runden: " + player.RoundScore + " poeng, " + player.RoundKills + " drap, " +
-                       player.RoundDeaths + " d\xF8""dsfall";
-    if (!player.GameMode.empty()) {
-        text += " (" + player.GameMode + ")";
-    }
-    return text;
+    return "Runden: " + player.RoundScore + " poeng, " + player.RoundKills + " drap, " +
+           player.RoundDeaths +
+           " d\xF8"
+           "de";
 }
 
 } // namespace tallvik

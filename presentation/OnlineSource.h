@@ -13,8 +13,8 @@ enum class TOnlineSource { ServerList, Browser };
 TOnlineSource ChooseOnlineSource(std::string_view setting, bool browserConfigured);
 std::string OnlineSourceName(TOnlineSource source);
 
-// The round's figures of an online player as the hover and the details panel show them;
-// empty when the source gives none.
+// The round's figures of an online player as the hover and the details panel show them (the
+// game mode goes with the map); empty when the source gives none.
 class TPlayer;
 std::string RoundText(const TPlayer& player);
 

@@ -3,6 +3,7 @@
 #include "model/TPlayer.h"
 #include "platform/GameInstall.h"
 #include "presentation/GameLaunch.h"
+#include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
 #include "presentation/OnlineSource.h"
 #include "presentation/TFriendAlerts.h"
@@ -148,7 +149,11 @@ TEST(OnlineSource, TheSettingThenWhatIsConfigured) {
     player.RoundScore = "12", player.RoundKills = "3", player.RoundDeaths = "1",
     player.GameMode = "Conquest";
     EXPECT_EQ(RoundText(player), "Runden: 12 poeng, 3 drap, 1 d\xF8"
-                                 "dsfall (Conquest)");
+                                 "de");
+    player.ServerMap = "Strike at Karkand";
+    EXPECT_EQ(ServerMapLabel(player),
+              "STRIKE AT KARKAND (CONQUEST)\nS  (3/32)\nRunden: 12 poeng, 3 drap, 1 d\xF8"
+              "de");
 }
 
 TEST(FriendAlerts, OnlyWhenAFriendComesOnlineAndNotTooOften) {

@@ -3,11 +3,14 @@
 // It plays the statistics service itself (the simulator, in process) and starts the main
 // window on a copy of the demo Players.ini. "make screenshots" runs it under Xvfb.
 #include "app/TTallvikApplication.h"
+#include "pictures/ResourcePictures.h"
 #include "platform/SystemLocale.h"
+#include "presentation/TFriendAlerts.h"
 #include "presentation/VersionCaptions.h"
 #include "service/THomeSite.h"
 #include "service/TStatsClients.h"
 #include "tools/simulator/TServiceSimulator.h"
+#include "ui/QtText.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
 #include "ui/TListActions.h"
@@ -23,7 +26,9 @@
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TdlgOppsett.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
+#include "ui/dialogs/TdlgVelkommen.h"
 #include "ui/dialogs/TfrmDownload.h"
 
 #include <QElapsedTimer>
@@ -90,10 +95,42 @@ void SaveWithCaption(QWidget& widget, const QString& name) {
     std::printf("%s\n", qPrintable(path));
 }
 
+// A desktop notification as a notification daemon draws one: the program's icon, the title
+// in bold and the text below, on a dark rounded card.
+void SaveAlert(const QString& title, const QString& text, const QString& name) {
+    QImage card(380, 84, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    QPainter p(&card);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x55, 0x5B, 0x66), 1));
+    p.setBrush(QColor(0x2B, 0x30, 0x38));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 379, 83), 10, 10);
+    QIcon icon = QApplication::windowIcon();
+    p.drawPixmap(14, 18, icon.pixmap(48, 48));
+    QFont bold("DejaVu Sans");
+    bold.setPixelSize(14);
+    bold.setBold(true);
+    p.setFont(bold);
+    p.setPen(Qt::white);
+    p.drawText(QRect(74, 12, 292, 22), Qt::AlignLeft | Qt::AlignVCenter, title);
+    QFont plain("DejaVu Sans");
+    plain.setPixelSize(12);
+    p.setFont(plain);
+    p.setPen(QColor(0xDD, 0xE2, 0xEA));
+    p.drawText(QRect(74, 36, 292, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.end();
+    QString path = QDir(g_out).filePath(name + ".png");
+    card.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     TTallvikApplication app(argc, argv);
+    if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: tallvik_screenshots OUT_DIR\n");
         return 2;
@@ -189,6 +226,21 @@ int main(int argc, char** argv) {
 
         TdlgSplashScreen splash;
         Save(splash, "splash");
+
+        TdlgOppsett setup(&window);
+        TSettings settings = window.Session().settings;
+        settings.CustomUrl = "http://stats.example.org/ASP/";
+        setup.Show(settings);
+        SaveWithCaption(setup, "setup");
+
+        TdlgVelkommen welcome(&window);
+        welcome.SetNetwork("bf2hub");
+        welcome.Edit()->setText("Tallvik Veteran");
+        SaveWithCaption(welcome, "first-start-greeting");
+
+        // A friend came online: the alert as the desktop shows it.
+        const TPlayer* hub = window.Session().data->FindPlayer("110000001");
+        SaveAlert("Tallvik", Latin1Text(TFriendAlerts::AlertText(*hub)), "friend-alert");
 
         TdlgExcept report;
         report.SetTitle("TallvikError");
