@@ -1,12 +1,10 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 
-#include "model/NetworkNames.h"
-#include "service/TNetwork.h"
 #include "ui/QtText.h"
+#include "ui/TNetworkChoice.h"
 
 #include "ui/TGradientPanel.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,12 +39,8 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     edtData_->setFont(Times(16));
     edtData_->setGeometry(8, 52, 265, 26);
     // The network beside the buttons, so the dialog keeps its size.
-    cmbNetwork_ = new QComboBox(this);
+    cmbNetwork_ = new TNetworkChoice(this);
     cmbNetwork_->setToolTip(Latin1Text("Nettverket spillerne er p\xE5"));
-    cmbNetwork_->setObjectName("cmbNetwork");
-    for (const std::string& id : NetworkNames()) {
-        cmbNetwork_->addItem(Latin1Text(NetworkById(id, {}, "").name), Latin1Text(id));
-    }
     cmbNetwork_->setGeometry(8, 94, 102, 26);
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("btnOK");
@@ -64,12 +58,11 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
 }
 
 void TdlgLeggTilSpiller::SetNetwork(const std::string& network) {
-    int index = cmbNetwork_->findData(Latin1Text(NormalNetworkName(network)));
-    cmbNetwork_->setCurrentIndex(index < 0 ? 0 : index);
+    cmbNetwork_->SetNetwork(network);
 }
 
 std::string TdlgLeggTilSpiller::Network() const {
-    return ToLatin1(cmbNetwork_->currentData().toString());
+    return cmbNetwork_->Network();
 }
 
 void TdlgLeggTilSpiller::paintEvent(QPaintEvent*) {

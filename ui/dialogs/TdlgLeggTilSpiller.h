@@ -4,7 +4,6 @@
 
 #include <string>
 
-class QComboBox;
 class QLineEdit;
 
 namespace tallvik {
@@ -26,7 +25,7 @@ protected:
 
 private:
     QLineEdit* edtData_;
-    QComboBox* cmbNetwork_;
+    class TNetworkChoice* cmbNetwork_;
     std::string input_;
 };
 

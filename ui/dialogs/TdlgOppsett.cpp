@@ -1,9 +1,8 @@
 #include "ui/dialogs/TdlgOppsett.h"
 
-#include "model/NetworkNames.h"
-#include "service/TNetwork.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
+#include "ui/TNetworkChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,11 +28,7 @@ TdlgOppsett::TdlgOppsett(QWidget* parent)
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(8);
 
-    cmbNetwork_ = new QComboBox(this);
-    cmbNetwork_->setObjectName("cmbNetwork");
-    for (const std::string& id : NetworkNames()) {
-        cmbNetwork_->addItem(Latin1Text(NetworkById(id, {}, "").name), Latin1Text(id));
-    }
+    cmbNetwork_ = new TNetworkChoice(this);
     form->addRow(Latin1Text("Nettverk for nye spillere:"), cmbNetwork_);
     edtAddress_ = new QLineEdit(this);
     edtAddress_->setObjectName("edtAddress");
@@ -76,8 +71,7 @@ TdlgOppsett::TdlgOppsett(QWidget* parent)
 }
 
 void TdlgOppsett::Show(const TSettings& settings) {
-    cmbNetwork_->setCurrentIndex(
-        std::max(0, cmbNetwork_->findData(Latin1Text(NormalNetworkName(settings.Network)))));
+    cmbNetwork_->SetNetwork(settings.Network);
     edtAddress_->setText(Latin1Text(settings.CustomUrl));
     edtHeaders_->setText(Latin1Text(settings.CustomHeaders));
     cmbSource_->setCurrentIndex(settings.OnlineSource == "browser" ? 1 : 0);
@@ -86,7 +80,7 @@ void TdlgOppsett::Show(const TSettings& settings) {
 }
 
 void TdlgOppsett::Take(TSettings& settings) const {
-    settings.Network = ToLatin1(cmbNetwork_->currentData().toString());
+    settings.Network = cmbNetwork_->Network();
     settings.CustomUrl = ToLatin1(edtAddress_->text().trimmed());
     settings.CustomHeaders = ToLatin1(edtHeaders_->text().trimmed());
     settings.OnlineSource = ToLatin1(cmbSource_->currentData().toString());

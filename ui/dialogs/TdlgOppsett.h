@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QComboBox* cmbNetwork_;
+    class TNetworkChoice* cmbNetwork_;
     QLineEdit* edtAddress_;
     QLineEdit* edtHeaders_;
     QComboBox* cmbSource_;

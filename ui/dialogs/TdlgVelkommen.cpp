@@ -1,11 +1,9 @@
 #include "ui/dialogs/TdlgVelkommen.h"
 
-#include "model/NetworkNames.h"
-#include "service/TNetwork.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
+#include "ui/TNetworkChoice.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,11 +34,7 @@ TdlgVelkommen::TdlgVelkommen(QWidget* parent)
     layout->addWidget(text);
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(10);
-    cmbNetwork_ = new QComboBox(this);
-    cmbNetwork_->setObjectName("cmbNetwork");
-    for (const std::string& id : NetworkNames()) {
-        cmbNetwork_->addItem(Latin1Text(NetworkById(id, {}, "").name), Latin1Text(id));
-    }
+    cmbNetwork_ = new TNetworkChoice(this);
     form->addRow("Nettverk:", cmbNetwork_);
     edtWho_ = new QLineEdit(this);
     edtWho_->setObjectName("edtWho");
@@ -66,12 +60,11 @@ TdlgVelkommen::TdlgVelkommen(QWidget* parent)
 }
 
 void TdlgVelkommen::SetNetwork(const std::string& network) {
-    cmbNetwork_->setCurrentIndex(
-        std::max(0, cmbNetwork_->findData(Latin1Text(NormalNetworkName(network)))));
+    cmbNetwork_->SetNetwork(network);
 }
 
 std::string TdlgVelkommen::Network() const {
-    return ToLatin1(cmbNetwork_->currentData().toString());
+    return cmbNetwork_->Network();
 }
 
 std::string TdlgVelkommen::Input() const {

@@ -4,7 +4,6 @@
 
 #include <string>
 
-class QComboBox;
 class QLineEdit;
 
 namespace tallvik {
@@ -25,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QComboBox* cmbNetwork_;
+    class TNetworkChoice* cmbNetwork_;
     QLineEdit* edtWho_;
 };
 
