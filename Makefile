@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 PRESET ?= default
 
-.PHONY: all deps configure build test run demo bench format clean fuzz test-sanitized pictures-sheet screenshots
+.PHONY: all deps configure build test run demo report bench format clean fuzz test-sanitized pictures-sheet screenshots
 
 all: build
 
@@ -23,6 +23,10 @@ run: build
 
 demo: build
 	@bash scripts/demo.sh $(BUILD_DIR)
+
+# The command line's report of the demo data (the demo's unknown player makes it exit 1).
+report: build
+	@bash scripts/report.sh $(BUILD_DIR) || true
 
 # The whole suite under the address and undefined-behaviour sanitizers.
 test-sanitized: deps

@@ -1,4 +1,5 @@
 // Tallvik: follows Battlefield 2 players and shows their statistics.
+#include "app/TCommandLine.h"
 #include "app/TTallvikApplication.h"
 #include "pictures/ResourcePictures.h"
 #include "platform/DataFolder.h"
@@ -25,6 +26,10 @@
 using namespace tallvik;
 
 int main(int argc, char** argv) {
+    // "--report" and friends: no window, no display.
+    if (TCommandLine::Wanted(argc, argv)) {
+        return TCommandLine::Run(argc, argv);
+    }
     const bool showSaveButton = SaveButtonRequested(std::vector<std::string>(argv, argv + argc));
     TTallvikApplication app(argc, argv);
     if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {

@@ -1,0 +1,171 @@
+#include "app/TCommandLine.h"
+
+#include "platform/DataFolder.h"
+#include "platform/SystemLocale.h"
+#include "platform/TInstanceLock.h"
+#include "platform/TSystemCollator.h"
+#include "presentation/PlayerActions.h"
+#include "presentation/PlayerReport.h"
+#include "service/TStatsClients.h"
+#include "storage/TSettingsFile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace tallvik {
+
+namespace {
+
+void Error(const std::string& message) {
+    std::fprintf(stderr, "tallvik: %s\n", message.c_str());
+}
+
+// "[#####     ] 5/10" on one line of standard error, when that is a terminal.
+void Progress(int done, int total) {
+    if (isatty(STDERR_FILENO) == 0 || total <= 0) {
+        return;
+    }
+    const int width = 30;
+    int filled = done * width / total;
+    std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
+                 std::string(width - filled, ' ').c_str(), done, total);
+    if (done == total) {
+        std::fprintf(stderr, "\n");
+    }
+}
+
+} // namespace
+
+bool TCommandLine::Wanted(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 ||
+            std::strcmp(argv[i], "-v") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int TCommandLine::Run(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("tallvik");
+    QCoreApplication::setApplicationVersion(TALLVIK_FILE_VERSION);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Tallvik: statistikk for Battlefield 2-spillerne du f\u00F8lger.");
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption report("report", "Skriv ut spillerne slik rutenettet viser dem.");
+    QCommandLineOption refresh("refresh", "Oppdater spillerne fra statistikktjenesten f\u00F8rst.");
+    QCommandLineOption save("save", "Lagre de oppdaterte tallene i Players.ini, som ved avslutt.");
+    QCommandLineOption format("format", "Utskriften: text, csv eller json.", "text|csv|json",
+                              "text");
+    QCommandLineOption sort("sort", "Sorter etter en kolonne (navnet eller nummeret fra 1).",
+                            "COLUMN");
+    QCommandLineOption players("players", "En annen Players.ini.", "FILE");
+    parser.addOptions({report, refresh, save, format, sort, players});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        Error(parser.errorText().toStdString());
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("tallvik %s\n", TALLVIK_FILE_VERSION);
+        return 0;
+    }
+    if (!parser.isSet(report) || !parser.positionalArguments().isEmpty()) {
+        Error("nothing to do; see tallvik --help");
+        return 2;
+    }
+    std::optional<TReportFormat> reportFormat = ReportFormatOf(parser.value(format).toStdString());
+    if (!reportFormat) {
+        Error("unknown format \"" + parser.value(format).toStdString() + "\"; text, csv or json");
+        return 2;
+    }
+    std::optional<int> sortColumn;
+    if (parser.isSet(sort)) {
+        sortColumn = ReportColumnOf(parser.value(sort).toLatin1().toStdString());
+        if (!sortColumn) {
+            Error("unknown column \"" + parser.value(sort).toStdString() + "\"");
+            return 2;
+        }
+    }
+    std::string path =
+        parser.isSet(players) ? parser.value(players).toStdString() : platform::SettingsFilePath();
+    if (parser.isSet(players) && !std::filesystem::exists(path)) {
+        Error(path + " does not exist");
+        return 2;
+    }
+
+    TLocale locale = platform::ReadSystemLocale();
+    TdmPlayerData data(locale);
+    data.SetCollator(std::make_shared<platform::TSystemCollator>(locale.collation));
+    std::unique_ptr<TSettingsFile> file;
+    TSettings settings;
+    try {
+        file = std::make_unique<TSettingsFile>(path);
+        settings = file->LoadPlayers(data);
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return 1;
+    }
+
+    int failed = 0;
+    if (parser.isSet(refresh)) {
+        TStatsClients::Options options = TStatsClients::DefaultOptions();
+        options.custom = {settings.CustomUrl, settings.CustomHeaders};
+        TStatsClients clients(options);
+        std::vector<std::string> ids = PlayerSections(file->Document(), locale);
+        if (!file->Existed()) {
+            ids = {settings.MainID}; // a first run follows the built-in player alone
+        }
+        int done = 0;
+        Progress(0, static_cast<int>(ids.size()));
+        for (const std::string& id : ids) {
+            const TPlayer* player = data.FindPlayer(id);
+            if (player != nullptr) {
+                try {
+                    TPHPData& client =
+                        clients.For(player->Network.empty() ? settings.Network : player->Network);
+                    client.FillPlayer(data, id, client.FetchPlayerReplies(id).get());
+                } catch (const std::exception& e) {
+                    Error(e.what());
+                    ++failed;
+                }
+            }
+            Progress(++done, static_cast<int>(ids.size()));
+        }
+    }
+    if (sortColumn) {
+        data.SortPlayers(*sortColumn, data.NextSortAscending(*sortColumn));
+    }
+    std::fputs(PlayerReport(data, file.get(), settings.MainID, *reportFormat).c_str(), stdout);
+    std::fflush(stdout);
+
+    if (parser.isSet(save)) {
+        // The window saves the same file at its exit: never both at once.
+        std::string folder = std::filesystem::absolute(path).parent_path().string();
+        platform::TInstanceLock lock(folder);
+        if (!lock.Held()) {
+            Error("Tallvik is running with " + path + "; nothing saved");
+            return 1;
+        }
+        try {
+            file->SaveSettings(data, settings);
+        } catch (const std::exception& e) {
+            Error(e.what());
+            return 1;
+        }
+    }
+    return failed > 0 ? 1 : 0;
+}
+
+} // namespace tallvik

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tallvik {
+
+// The program without its window, for scripts: "tallvik --report" prints the followed players
+// as the grid shows them, optionally refreshed first and saved. No display is needed.
+class TCommandLine {
+public:
+    // True when the arguments ask for the command line (any "--" option, "-h" or "-v"); the
+    // window's own start argument "/btnsave" is not one.
+    static bool Wanted(int argc, char** argv);
+    // Exit status: 0 when every player was fetched (or none was asked for), 1 when some failed
+    // or the file could not be read or saved, 2 for bad arguments.
+    static int Run(int argc, char** argv);
+};
+
+} // namespace tallvik

@@ -1,0 +1,170 @@
+#include "presentation/PlayerReport.h"
+
+#include "model/Latin1.h"
+#include "model/NetworkNames.h"
+#include "presentation/GridCells.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace tallvik {
+
+namespace {
+
+// The grid's text of a cell, with the status column's dot as words.
+std::string CellText(const TPlayer& player, int column, const CellLook& look) {
+    if (column == 9) {
+        return player.OnlineStatus.empty() ? "" : "online: " + player.OnlineStatus;
+    }
+    return look.text;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+} // namespace
+
+std::optional<TReportFormat> ReportFormatOf(std::string_view name) {
+    if (name == "text") {
+        return TReportFormat::Text;
+    }
+    if (name == "csv") {
+        return TReportFormat::Csv;
+    }
+    if (name == "json") {
+        return TReportFormat::Json;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ReportColumnOf(std::string_view name) {
+    for (int column = 0; column < kGridColumns; ++column) {
+        if (EqualsNoCase(name, GridHeader(column))) {
+            return column;
+        }
+    }
+    int number = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9' || number > kGridColumns) {
+            return std::nullopt;
+        }
+        number = number * 10 + (c - '0');
+    }
+    return number >= 1 && number <= kGridColumns ? std::optional<int>(number - 1) : std::nullopt;
+}
+
+std::string PlayerReport(const TdmPlayerData& data, const TSettingsFile* file,
+                         const std::string& mainId, TReportFormat format) {
+    auto stored = [&](const TPlayer& p) {
+        return file ? file->ReadStoredStats(p.Pid) : TStoredStats{};
+    };
+    if (format == TReportFormat::Json) {
+        nlohmann::json players = nlohmann::json::array();
+        for (int i = 0; i < data.PlayerCount(); ++i) {
+            const TPlayer& p = *data.PlayerAt(i);
+            TStoredStats s = stored(p);
+            auto text = [](const std::string& latin1) { return Latin1ToUtf8(latin1); };
+            nlohmann::json list = nlohmann::json::array();
+            for (const std::string& row : p.Vehicles) {
+                list.push_back(text(row));
+            }
+            nlohmann::json favourites = nlohmann::json::array();
+            for (const std::string& row : p.Favourites) {
+                favourites.push_back(text(row));
+            }
+            players.push_back({{"pid", text(p.Pid)},
+                               {"network", text(NormalNetworkName(p.Network))},
+                               {"main", p.Pid == mainId},
+                               {"loaded", p.Loaded},
+                               {"nick", text(p.Nick)},
+                               {"rank", text(p.Rank)},
+                               {"score", text(p.Score)},
+                               {"timePlayed", text(p.TimePlayed)},
+                               {"accuracy", text(p.Accuracy)},
+                               {"killsPerRound", text(p.KillsPerRound)},
+                               {"deathsPerRound", text(p.DeathsPerRound)},
+                               {"ratio", text(p.Ratio)},
+                               {"kills", text(p.Kills)},
+                               {"deaths", text(p.Deaths)},
+                               {"scorePerHour", text(p.ScorePerHour)},
+                               {"countryCode", text(p.CountryCode)},
+                               {"lastBattle", p.LastBattle},
+                               {"joined", p.Joined},
+                               {"online", text(p.OnlineStatus)},
+                               {"serverAddress", text(p.ServerAddress)},
+                               {"serverMap", text(p.ServerMap)},
+                               {"favourites", favourites},
+                               {"vehicles", list},
+                               {"stored",
+                                {{"accuracy", text(s.Accuracy)},
+                                 {"killsPerRound", text(s.KillsPerRound)},
+                                 {"deathsPerRound", text(s.DeathsPerRound)},
+                                 {"ratio", text(s.Ratio)},
+                                 {"scorePerHour", text(s.SPM)}}}});
+        }
+        return players.dump(2) + "\n";
+    }
+    // The grid's cells, row by row.
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> header;
+    for (int column = 0; column < kGridColumns; ++column) {
+        header.push_back(GridHeader(column));
+    }
+    rows.push_back(header);
+    for (int i = 0; i < data.PlayerCount(); ++i) {
+        const TPlayer& p = *data.PlayerAt(i);
+        TStoredStats s = stored(p);
+        std::vector<std::string> row;
+        for (int column = 0; column < kGridColumns; ++column) {
+            CellLook look = PlayerCell(p, column, false, mainId, s, data);
+            std::string cell = CellText(p, column, look);
+            if (format == TReportFormat::Text && look.mark != TrendMark::None) {
+                cell += look.mark == TrendMark::Up ? " +" : " -";
+            }
+            row.push_back(std::string(Trim(cell)));
+        }
+        rows.push_back(row);
+    }
+    std::string out;
+    if (format == TReportFormat::Csv) {
+        for (const auto& row : rows) {
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                out += (c ? "," : "") + CsvField(row[c]);
+            }
+            out += "\r\n";
+        }
+        return Latin1ToUtf8(out);
+    }
+    std::vector<std::size_t> widths(kGridColumns, 0);
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size()); // one byte is one letter
+        }
+    }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            // Names and ranks to the left, figures to the right, as in the grid.
+            bool left = c <= 1 || c == 9;
+            std::string pad(widths[c] - row[c].size(), ' ');
+            line += (c ? "  " : "") + (left ? row[c] + pad : pad + row[c]);
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        out += line + "\n";
+    }
+    return Latin1ToUtf8(out);
+}
+
+} // namespace tallvik

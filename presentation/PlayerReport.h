@@ -1,0 +1,29 @@
+#pragma once
+
+// The followed players as the grid shows them, as text for the command line: aligned columns,
+// CSV or JSON. Output is UTF-8.
+
+#include "model/TdmPlayerData.h"
+#include "storage/TSettingsFile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallvik {
+
+enum class TReportFormat { Text, Csv, Json };
+
+// "text", "csv" or "json"; nothing for anything else.
+std::optional<TReportFormat> ReportFormatOf(std::string_view name);
+// A grid column by its header ("SPH", "Kills PR", any letter case) or its number from 1;
+// nothing for anything else.
+std::optional<int> ReportColumnOf(std::string_view name);
+
+// Text: the grid's columns aligned, each figure followed by "+" or "-" where it moved up or down
+// against the figures stored at the last saved exit. CSV (RFC 4180): the grid's texts under its
+// headers. JSON: one object per player with every field of the record and its stored figures.
+std::string PlayerReport(const TdmPlayerData& data, const TSettingsFile* file,
+                         const std::string& mainId, TReportFormat format);
+
+} // namespace tallvik

@@ -1,0 +1,148 @@
+// The program's command line, run as a script would: its output, exit statuses and saves,
+// against the simulator on loopback.
+#include "storage/TIniDocument.h"
+#include "tools/simulator/TServiceSimulator.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Slurp(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
+}
+
+// Runs the program with the arguments and the statistics service at the address.
+Result RunProgram(std::vector<std::string> arguments, const std::string& statsUrl) {
+    std::string program = std::string(TALLVIK_BIN_DIR) + "/tallvik";
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"TALLVIK_STATS_URL=" + statsUrl, "PATH=/usr/bin:/bin",
+                                    "LANG=C.UTF-8"};
+    std::vector<char*> envp;
+    for (std::string& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    int out[2], err[2];
+    EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    pid_t pid = 0;
+    Result result;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        return result;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    result.out = Slurp(out[0]); // small outputs: stderr fits its pipe meanwhile
+    result.err = Slurp(err[0]);
+    close(out[0]);
+    close(err[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(simulator.Start(), 0);
+        dir = std::filesystem::temp_directory_path() / ("tallvik_cli_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        ini = (dir / "Players.ini").string();
+        std::ofstream(ini, std::ios::binary)
+            << "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n"
+               "Accuracy=19.10\r\n[110000001]\r\nNetwork=bf2hub\r\n[45300002]\r\nName=Kar, "
+               "\"Den\"\r\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    tallvik::tools::TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    std::filesystem::path dir;
+    std::string ini;
+};
+
+} // namespace
+
+TEST_F(CommandLineTest, ReportsInEachFormat) {
+    Result text = RunProgram({"--report", "--refresh", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Tallvik Veteran"), std::string::npos);
+    EXPECT_NE(text.out.find("19.85 % +"), std::string::npos)
+        << text.out;                                          // against the stored 19.10
+    EXPECT_NE(text.out.find("110000001"), std::string::npos); // fetched from its network
+    Result csv = RunProgram({"--report", "--format", "csv", "--sort", "pid", "--players", ini},
+                            simulator.BaseUrl());
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(
+        csv.out.rfind(
+            "Navn,Grad,Global,SPH,Accuracy,K / D / R,Kills PR,Deaths PR,Time,Status,PID\r\n", 0),
+        0u);
+    EXPECT_NE(csv.out.find("\r\n\"Kar, \"\"Den\"\"\",,"), std::string::npos)
+        << csv.out; // RFC 4180 quoting
+    Result json = RunProgram({"--report", "--refresh", "--format", "json", "--players", ini},
+                             simulator.BaseUrl());
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::json players = nlohmann::json::parse(json.out);
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_EQ(players[2]["nick"], "\xC3\x86rlig Kar"); // Latin-1 in the record, UTF-8 out
+    EXPECT_EQ(players[0]["pid"], "45298761");
+    EXPECT_EQ(players[0]["score"], "182345");
+    EXPECT_EQ(players[0]["stored"]["accuracy"], "19.10");
+    EXPECT_EQ(players[1]["network"], "bf2hub");
+}
+
+TEST_F(CommandLineTest, ExitStatusesAndSaving) {
+    // Bad arguments: 2, and the reason on standard error.
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--report", "--format", "xml"},
+          {"--report", "--sort", "Nope"},
+          {"--frobnicate"},
+          {"--players", ini},
+          {"--report", "--players", (dir / "missing.ini").string()}}) {
+        Result r = RunProgram(bad, simulator.BaseUrl());
+        EXPECT_EQ(r.status, 2) << bad[0];
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(RunProgram({"--help"}, simulator.BaseUrl()).status, 0);
+    Result version = RunProgram({"--version"}, simulator.BaseUrl());
+    EXPECT_EQ(version.out.rfind("tallvik ", 0), 0u);
+    // One player the service does not know: 1, named; the others are reported.
+    std::ofstream(ini, std::ios::app | std::ios::binary) << "[45399999]\r\n";
+    Result some =
+        RunProgram({"--report", "--refresh", "--save", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(some.status, 1);
+    EXPECT_NE(some.err.find("45399999"), std::string::npos);
+    // The save stored the refreshed figures as the exit save would.
+    std::ifstream in(ini, std::ios::binary);
+    auto saved = tallvik::TIniDocument::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(saved.ReadString("45298761", "Accuracy"), "19.85");
+    EXPECT_EQ(saved.ReadString("45298761", "Name"), "Tallvik Veteran");
+}
