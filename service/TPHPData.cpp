@@ -146,26 +146,55 @@ std::string TPHPData::SearchResult(const Reply& reply) {
     return replies_.ResponseValue(rkData, "pid");
 }
 
+std::vector<std::string> TPHPData::PlayerRequestUrls(const std::string& pid) const {
+    std::vector<std::string> urls;
+    for (const Request* request : {&kPlayerData, &kPlayerRank, &kMap}) {
+        // The template reads @file("<address>"): the address with the id put in.
+        std::string script = ReplaceFirst(templates_.Value(request->entry), request->placeholder,
+                                          PercentEncode(pid));
+        std::size_t open = script.find("file(\"");
+        std::size_t close = open == std::string::npos ? open : script.find("\")", open + 6);
+        urls.push_back(close == std::string::npos ? std::string()
+                                                  : script.substr(open + 6, close - open - 6));
+    }
+    return urls;
+}
+
+std::future<TPHPData::PlayerReplies>
+TPHPData::PlayerRepliesFrom(std::string pid, TPhpEngine::PrefetchedReplies replies) {
+    CheckEngine();
+    std::uint64_t ticket = NextTicket();
+    return host_->thread.Submit([this, pid = std::move(pid), replies = std::move(replies), ticket] {
+        host_->engine->SetPrefetched(&replies);
+        PlayerReplies result = RunPlayerScripts(pid, ticket);
+        host_->engine->SetPrefetched(nullptr);
+        return result;
+    });
+}
+
 std::future<TPHPData::PlayerReplies> TPHPData::FetchPlayerReplies(std::string pid) {
     CheckEngine();
     std::uint64_t ticket = NextTicket();
-    return host_->thread.Submit([this, pid = std::move(pid), ticket] {
-        PlayerReplies replies;
-        replies.data = Execute(kPlayerData, pid, ticket);
-        // A request that failed in transport ends the player's refresh: a silent service then
-        // costs one time-out, not three. The other two carry the same reason.
-        if (!replies.data.transportError.empty()) {
-            replies.rank = replies.map = Reply{{}, replies.data.transportError};
-            return replies;
-        }
-        replies.rank = Execute(kPlayerRank, pid, ticket);
-        if (!replies.rank.transportError.empty()) {
-            replies.map = Reply{{}, replies.rank.transportError};
-            return replies;
-        }
-        replies.map = Execute(kMap, pid, ticket);
+    return host_->thread.Submit(
+        [this, pid = std::move(pid), ticket] { return RunPlayerScripts(pid, ticket); });
+}
+
+TPHPData::PlayerReplies TPHPData::RunPlayerScripts(const std::string& pid, std::uint64_t ticket) {
+    PlayerReplies replies;
+    replies.data = Execute(kPlayerData, pid, ticket);
+    // A request that failed in transport ends the player's refresh: a silent service then
+    // costs one time-out, not three. The other two carry the same reason.
+    if (!replies.data.transportError.empty()) {
+        replies.rank = replies.map = Reply{{}, replies.data.transportError};
         return replies;
-    });
+    }
+    replies.rank = Execute(kPlayerRank, pid, ticket);
+    if (!replies.rank.transportError.empty()) {
+        replies.map = Reply{{}, replies.rank.transportError};
+        return replies;
+    }
+    replies.map = Execute(kMap, pid, ticket);
+    return replies;
 }
 
 void TPHPData::FillPlayer(TdmPlayerData& data, std::string_view pid, const PlayerReplies& replies) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallvik {
 
@@ -53,6 +54,15 @@ public:
     // The second half, on the caller's thread: the record found again by id is filled; nothing
     // happens when it is gone meanwhile.
     void FillPlayer(TdmPlayerData& data, std::string_view pid, const PlayerReplies& replies);
+    // The addresses a player's refresh reads, in its order (data, rank, map), and the headers
+    // its network wants: what a concurrent fetch gets beforehand.
+    std::vector<std::string> PlayerRequestUrls(const std::string& pid) const;
+    const std::vector<std::string>& Headers() const { return engineOptions_.headers; }
+    // The first half of a refresh from replies fetched beforehand: the same three scripts run
+    // in the same order, reading those replies instead of the network.
+    std::future<PlayerReplies> PlayerRepliesFrom(std::string pid,
+                                                 TPhpEngine::PrefetchedReplies replies);
+
     // A player search run on the engine's thread; SearchResult reads the player id of the
     // (last) player whose nick matches, empty when none does.
     std::future<Reply> SearchPlayerAsync(std::string nick);
@@ -83,6 +93,7 @@ public:
 private:
     // Runs on the engine's thread.
     Reply Execute(const Request& request, std::string_view argument, std::uint64_t ticket);
+    PlayerReplies RunPlayerScripts(const std::string& pid, std::uint64_t ticket);
     std::future<Reply> Submit(const Request& request, std::string argument);
     std::uint64_t NextTicket() { return ++submitted_; }
     void CheckEngine() const;

@@ -18,6 +18,20 @@ extern "C" void AppendToString(void* context, const char* bytes, std::size_t len
     static_cast<std::string*>(context)->append(bytes, length);
 }
 
+extern "C" int LookUpPrefetched(void* context, const char* url, const char** body,
+                                std::size_t* length, const char** error) {
+    const auto* replies = static_cast<const TPhpEngine::PrefetchedReplies*>(context);
+    for (const auto& [address, reply] : *replies) {
+        if (address == url) {
+            *body = reply.body.data();
+            *length = reply.body.size();
+            *error = reply.error.c_str();
+            return 1;
+        }
+    }
+    return 0;
+}
+
 extern "C" int AskCancel(void* context) {
     return (*static_cast<const TPhpEngine::CancelCheck*>(context))() ? 1 : 0;
 }
@@ -79,6 +93,14 @@ TPhpEngine::~TPhpEngine() {
         assert(std::this_thread::get_id() == owner_);
         api_->stop();
         g_engineInUse = false;
+    }
+}
+
+void TPhpEngine::SetPrefetched(const PrefetchedReplies* replies) {
+    prefetched_ = replies;
+    if (api_ != nullptr) {
+        api_->set_reply_source(replies != nullptr ? LookUpPrefetched : nullptr,
+                               const_cast<PrefetchedReplies*>(replies));
     }
 }
 

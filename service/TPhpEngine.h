@@ -4,8 +4,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <thread>
+#include <utility>
+#include <vector>
 
 struct tallvik_php_api;
 
@@ -46,6 +47,14 @@ public:
     // Runs a script from memory on the owning thread; the output is empty when the engine is
     // not running. Called from another thread it is a programming error.
     Result Run(std::string_view script, const CancelCheck& cancel = {});
+    // Replies fetched beforehand, by URL, which the scripts read instead of the network while
+    // set (null: the network alone); a reply with an error fails its fetch with that reason.
+    struct Prefetched {
+        std::string body;
+        std::string error;
+    };
+    using PrefetchedReplies = std::vector<std::pair<std::string, Prefetched>>;
+    void SetPrefetched(const PrefetchedReplies* replies);
 
     static Options DefaultOptions();
 
@@ -53,6 +62,7 @@ private:
     const tallvik_php_api* api_ = nullptr;
     std::string error_;
     std::thread::id owner_;
+    const PrefetchedReplies* prefetched_ = nullptr;
 };
 
 } // namespace tallvik

@@ -33,22 +33,26 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.LoginPassword = document_.ReadString(kSettings, "Passord");
     settings.StoredVersion = document_.ReadString(kSettings, "Versjon");
     settings.GamePack = document_.ReadInteger(kSettings, "Force", 0) != 0 ? 1 : 0;
-    settings.Network = NormalNetworkName(document_.ReadString(kSettings, "Network", NetworkNames().front()));
+    settings.Network =
+        NormalNetworkName(document_.ReadString(kSettings, "Network", NetworkNames().front()));
     settings.CustomUrl = document_.ReadString(kSettings, "NetworkAddress");
     settings.CustomHeaders = document_.ReadString(kSettings, "NetworkHeaders");
     settings.OnlineSource = document_.ReadString(kSettings, "OnlineSource");
-    settings.OnlineMinutes = std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
+    settings.OnlineMinutes =
+        std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
+    settings.MaxRequests = std::clamp(document_.ReadInteger(kSettings, "MaxRequests", 8), 1, 32);
 
     for (const std::string& section : document_.ReadSections()) {
         if (!IsNumberText(section, data.Locale())) {
             continue;
         }
         auto read = [&](const char* key) { return document_.ReadString(section, key); };
-        TPlayer& player = data.AddPlayer(section, read("Name"), read("Accuracy"), read("KillsPerRound"),
-                                         read("DeathsPerRound"), read("Ratio"), read("SPM"),
-                                         section == settings.MainID ? 0 : -1);
-        player.Network = NormalNetworkName(document_.ReadString(section, "Network", settings.Network));
+        TPlayer& player = data.AddPlayer(
+            section, read("Name"), read("Accuracy"), read("KillsPerRound"), read("DeathsPerRound"),
+            read("Ratio"), read("SPM"), section == settings.MainID ? 0 : -1);
+        player.Network =
+            NormalNetworkName(document_.ReadString(section, "Network", settings.Network));
     }
     return settings;
 }
@@ -111,11 +115,12 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     writeNew("OnlineSource", settings.OnlineSource, "");
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
+    writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");
 }
 
 std::string TSettingsFile::NetworkOf(std::string_view pid) const {
-    return NormalNetworkName(
-        document_.ReadString(pid, "Network", document_.ReadString(kSettings, "Network", NetworkNames().front())));
+    return NormalNetworkName(document_.ReadString(
+        pid, "Network", document_.ReadString(kSettings, "Network", NetworkNames().front())));
 }
 
 TStoredStats TSettingsFile::ReadStoredStats(std::string_view pid) const {

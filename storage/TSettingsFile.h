@@ -22,6 +22,7 @@ struct TSettings {
     std::string OnlineSource;        // OnlineSource: "serverlist", "browser", empty: chosen
     int OnlineMinutes = 2;           // OnlineInterval: the periodic online check, 0: off
     bool Alerts = true;              // Alerts: friend-online notifications
+    int MaxRequests = 8;             // MaxRequests: requests in flight to one host at once
 };
 
 // A player's figures as they were at the last saved exit.

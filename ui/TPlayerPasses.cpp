@@ -4,6 +4,7 @@
 #include "model/NetworkNames.h"
 #include "model/Numbers.h"
 #include "presentation/PlayerActions.h"
+#include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
@@ -11,11 +12,13 @@
 #include "ui/TPresenceActions.h"
 #include "ui/TProgressBar.h"
 #include "ui/TWindowContext.h"
+#include "ui/dialogs/ErrorReporting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <future>
 
 namespace tallvik {
 
@@ -102,10 +105,35 @@ bool TPlayerPasses::FetchPlayer(const std::string& pid) {
         return true; // nothing to fetch into
     }
     TBusyCursor busy(c_.cursor.get());
-    TPHPData& client = c_.ClientFor(pid);
-    TPHPData::PlayerReplies replies = c_.Wait(client.FetchPlayerReplies(pid));
-    client.FillPlayer(*data, pid, replies);
+    // Its three replies at once, then its scripts read them.
+    TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
+    Prefetch({pid}, prefetch);
+    FillFrom(prefetch, pid);
     return true;
+}
+
+void TPlayerPasses::Prefetch(const std::vector<std::string>& ids, TPlayerPrefetch& prefetch) {
+    std::vector<TPlayerPrefetch::Player> players;
+    for (const std::string& id : ids) {
+        players.push_back({id, &c_.ClientFor(id)});
+    }
+    // Closing the window meanwhile stops every request in flight at once.
+    c_.prefetch = &prefetch;
+    struct Done {
+        TWindowContext& c;
+        ~Done() { c.prefetch = nullptr; }
+    } done{c_};
+    c_.Wait(std::async(std::launch::async, [&prefetch, &players] {
+        prefetch.Fetch(players);
+        return true;
+    }));
+}
+
+void TPlayerPasses::FillFrom(const TPlayerPrefetch& prefetch, const std::string& pid) {
+    TPHPData& client = c_.ClientFor(pid);
+    TPHPData::PlayerReplies replies =
+        c_.Wait(client.PlayerRepliesFrom(pid, prefetch.RepliesOf(pid)));
+    client.FillPlayer(*c_.session.data, pid, replies);
 }
 
 void TPlayerPasses::RefreshAll() {
@@ -113,10 +141,35 @@ void TPlayerPasses::RefreshAll() {
         return;
     }
     TFlagUp running(passRunning_);
-    RunPass(c_, [this](const std::string& id) {
+    // Every player not loaded yet is fetched at once first; then each is filled in the list's
+    // order. A player that fails is reported at its place and the pass goes on.
+    std::vector<std::string> wanted;
+    for (const std::string& id :
+         PlayerSections(c_.session.settingsFile->Document(), c_.session.data->Locale())) {
         const TPlayer* player = c_.session.Find(id);
         if (player != nullptr && !player->Loaded) {
-            FetchPlayer(id);
+            wanted.push_back(id);
+        }
+    }
+    TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
+    bool fetched = false;
+    RunPass(c_, [&](const std::string& id) {
+        if (!fetched) {
+            fetched = true;
+            Prefetch(wanted, prefetch);
+        }
+        const TPlayer* player = c_.session.Find(id);
+        if (player == nullptr || player->Loaded ||
+            std::find(wanted.begin(), wanted.end(), id) == wanted.end()) {
+            return;
+        }
+        try {
+            FillFrom(prefetch, id);
+        } catch (const TRequestAbandoned&) {
+            throw;
+        } catch (const std::exception& e) {
+            c_.ReloadGrid();
+            ReportError(e, c_.window);
         }
     });
 }

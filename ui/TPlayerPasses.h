@@ -4,9 +4,11 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 namespace tallvik {
 
+class TPlayerPrefetch;
 class TPresenceActions;
 struct TWindowContext;
 
@@ -41,6 +43,11 @@ signals:
     void PlayersAdded();
 
 private:
+    // Every player's replies at once, off the window's thread; then one player's scripts
+    // read its replies and its record is filled.
+    void Prefetch(const std::vector<std::string>& ids, TPlayerPrefetch& prefetch);
+    void FillFrom(const TPlayerPrefetch& prefetch, const std::string& pid);
+
     TWindowContext& c_;
     TPresenceActions& presence_;
     QTimer periodic_;

@@ -19,6 +19,7 @@ namespace tallvik {
 
 class TDesktop;
 class TPHPData;
+class TPlayerPrefetch;
 class TStatsClients;
 class TPlayerDetails;
 class TPlayerGrid;
@@ -43,6 +44,8 @@ struct TWindowContext {
     TPlayerDetails* details = nullptr;
     TProgressBar* progress = nullptr;
     TToolStrip* strip = nullptr;
+    // The concurrent fetch under way, if any: closing the window stops it.
+    TPlayerPrefetch* prefetch = nullptr;
     // The window was closed while a request ran: the request is cancelled, the action ends.
     bool closeWaiting = false;
 

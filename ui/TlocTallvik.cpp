@@ -3,6 +3,7 @@
 #include "platform/TSystemCollator.h"
 #include "presentation/MapPacks.h"
 #include "service/Endpoints.h"
+#include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
 #include "storage/TWindowPlacement.h"
 #include "ui/QtText.h"
@@ -336,6 +337,9 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
         c_->closeWaiting = true;
         TRequestWaiter::DropHeldInput();
         c_->clients.CancelPending();
+        if (c_->prefetch != nullptr) {
+            c_->prefetch->Cancel();
+        }
         c_->http.CancelPending();
         event->ignore();
         return;

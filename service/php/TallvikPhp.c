@@ -49,6 +49,8 @@ static int g_in_script = 0;
 static tallvik_php_limits g_limits = {15000, 60000, 4u << 20};
 /* The request headers of the network the scripts fetch from; NULL for none. */
 static struct curl_slist* g_headers = NULL;
+static tallvik_php_reply_source g_reply_source = NULL;
+static void* g_reply_context = NULL;
 static tallvik_php_cancel g_cancel = NULL;
 static void* g_cancel_context = NULL;
 static char g_fetch_error[CURL_ERROR_SIZE + 64];
@@ -161,6 +163,27 @@ static php_stream* http_open(php_stream_wrapper* wrapper, const char* url, const
     if (strpbrk(mode, "awx+") != NULL) {
         php_stream_wrapper_log_error(wrapper, options, "HTTP streams are read-only");
         return NULL;
+    }
+    if (g_reply_source != NULL) {
+        const char* body = NULL;
+        size_t length = 0;
+        const char* error = NULL;
+        if (g_reply_source(g_reply_context, url, &body, &length, &error)) {
+            if (error != NULL && error[0] != '\0') {
+                snprintf(g_fetch_error, sizeof g_fetch_error, "%s", error);
+                php_stream_wrapper_log_error(wrapper, options, "%s", g_fetch_error);
+                return NULL;
+            }
+            if (length > g_limits.max_reply_bytes) {
+                snprintf(g_fetch_error, sizeof g_fetch_error, "reply larger than %zu bytes", g_limits.max_reply_bytes);
+                php_stream_wrapper_log_error(wrapper, options, "%s", g_fetch_error);
+                return NULL;
+            }
+            php_stream* stream = php_stream_memory_create(TEMP_STREAM_DEFAULT);
+            php_stream_write(stream, body, length);
+            php_stream_seek(stream, 0, SEEK_SET);
+            return stream;
+        }
     }
     if (g_curl == NULL) {
         g_curl = curl_easy_init();
@@ -355,6 +378,11 @@ static void api_set_headers(const char* const* lines, size_t count) {
     }
 }
 
+static void api_set_reply_source(tallvik_php_reply_source source, void* context) {
+    g_reply_source = source;
+    g_reply_context = context;
+}
+
 static void api_set_limits(const tallvik_php_limits* limits) {
     g_limits = *limits;
 }
@@ -421,6 +449,7 @@ static const tallvik_php_api g_api = {
     .stop = api_stop,
     .set_limits = api_set_limits,
     .set_headers = api_set_headers,
+    .set_reply_source = api_set_reply_source,
     .run = api_run,
     .fetch_error = api_fetch_error,
 };

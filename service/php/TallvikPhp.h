@@ -14,6 +14,10 @@ extern "C" {
 typedef void (*tallvik_php_sink)(void* context, const char* bytes, size_t length);
 /* Asked while a fetch runs; nonzero stops it. */
 typedef int (*tallvik_php_cancel)(void* context);
+/* Replies fetched beforehand: for a URL it knows, sets the body (or the reason the fetch
+ * failed, non-empty) and returns nonzero; the script then reads that instead of the network. */
+typedef int (*tallvik_php_reply_source)(void* context, const char* url, const char** body,
+                                        size_t* length, const char** error);
 
 typedef struct tallvik_php_limits {
     long connect_ms;        /* connecting to a server */
@@ -36,6 +40,8 @@ typedef struct tallvik_php_api {
     /* The request header lines every later fetch sends ("Name: value"); count 0 for none.
      * The lines are copied. */
     void (*set_headers)(const char* const* lines, size_t count);
+    /* Where the next runs' fetches look first; NULL for the network alone. */
+    void (*set_reply_source)(tallvik_php_reply_source source, void* context);
 } tallvik_php_api;
 
 #define TALLVIK_PHP_API_SYMBOL "tallvik_php_get_api"

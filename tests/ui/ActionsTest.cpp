@@ -133,22 +133,38 @@ private slots:
         QCOMPARE(progress, (std::vector<int>{0, 33, 66, 100}));
     }
 
-    void anErrorInThePassEndsItCleanly() {
-        Start(kFour);
-        simulator.InjectFault(
-            {TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 1}); // the player stops at it
+    void aPlayerThatFailsIsReportedAndTheOthersAreFilled() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n[45300001]\r\n[45399999]\r\n"
+              "[45300002]\r\n[45300003]\r\n");
         test::Action(*window, "actRefresh")->trigger();
+        // The unknown player is named at its place; everyone after it is filled all the same.
         QCOMPARE(reports.size(), std::size_t{1});
+        QVERIFY(reports[0].message.find("45399999") != std::string::npos);
+        for (const char* pid : {"45300001", "45300002", "45300003"}) {
+            QVERIFY2(Data().FindPlayer(pid)->Loaded, pid);
+        }
+        QVERIFY(!Data().FindPlayer("45399999")->Loaded);
         QVERIFY(test::Progress(*window)->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(!Data().FindPlayer("45300001")->Loaded); // the one that failed
-        QVERIFY(!Data().FindPlayer("45300003")->Loaded); // after it: not reached
-        // The next pass tries them again.
-        test::Action(*window, "actRefresh")->trigger();
-        QVERIFY(Data().FindPlayer("45300001")->Loaded);
-        QVERIFY(Data().FindPlayer("45300003")->Loaded);
+        QCOMPARE(progress.back(), 100);
     }
 
+    void aReplyIsFetchedAgainOnceOnlyForServerAndConnectionFailures() {
+        Start(kFour);
+        // A 5xx once: fetched again, and the player is filled.
+        simulator.InjectFault(
+            {TServiceSimulator::FaultKind::HttpError, 503, "/ASP/getleaderboard", 1});
+        window->Session().saveOnExit = false;
+        test::Action(*window, "actRefresh")->trigger();
+        QVERIFY(reports.empty());
+        // A 404 is final: the player whose reply it was is reported.
+        simulator.InjectFault(
+            {TServiceSimulator::FaultKind::HttpError, 404, "/ASP/getleaderboard", 1});
+        Data().FindPlayer("45300001")->Loaded = false;
+        test::Action(*window, "actRefresh")->trigger();
+        QCOMPARE(reports.size(), std::size_t{1});
+        QVERIFY(reports[0].message.find("404") != std::string::npos);
+    }
     void aPlayerDeletedDuringAPassIsSkipped() {
         Start(kFour);
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 300, "/ASP/", 1});

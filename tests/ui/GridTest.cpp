@@ -176,7 +176,8 @@ private slots:
 
     void aFailedFetchIsReportedAndThePanelStays() {
         QString shown = Text("lblNavn");
-        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 3});
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/",
+                               6}); // each request fails, and its one retry too
         int row = RowOf("45300002");
         {
             QSignalBlocker quiet(Grid());

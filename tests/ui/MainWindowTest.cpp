@@ -232,7 +232,8 @@ private slots:
                   "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n[45300001]\r\n"
                   "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
                   "PixelsPerInch=96\r\n");
-        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 3});
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/",
+                               6}); // each request fails, and its one retry too
         TlocTallvik window(*service.clients, Options(), desktop);
         test::StartUp(window);
         // Everything after the fetch still ran: the list, the version check, the placement.

@@ -1,0 +1,155 @@
+#include "platform/TParallelFetcher.h"
+
+#include "platform/THttpClient.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+
+namespace tallvik::platform {
+
+namespace {
+
+struct Transfer {
+    std::size_t index = 0;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    std::size_t max = 0;
+    bool oversized = false;
+    char error[CURL_ERROR_SIZE] = "";
+};
+
+std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    std::size_t length = size * count;
+    if (length > t->max - t->body.size()) {
+        t->oversized = true;
+        return 0;
+    }
+    t->body.append(data, length);
+    return length;
+}
+
+// Worth a second try: the server could not be reached, or it failed on its side.
+bool Retryable(CURLcode code, long status) {
+    return code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
+           code == CURLE_GOT_NOTHING || code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR ||
+           (code == CURLE_HTTP_RETURNED_ERROR && status >= 500);
+}
+
+} // namespace
+
+std::vector<TParallelFetcher::Result>
+TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
+    std::vector<Result> results(requests.size());
+    CURLM* multi = curl_multi_init();
+    CURLSH* share = curl_share_init();
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, options_.maxPerHost);
+    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, options_.maxPerHost * 4);
+    using Clock = std::chrono::steady_clock;
+    // Requests to start: at once, or (a retry) not before their time.
+    std::deque<std::pair<std::size_t, Clock::time_point>> waiting;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        waiting.emplace_back(i, Clock::now());
+    }
+    std::vector<std::unique_ptr<Transfer>> running;
+    auto start = [&](std::size_t index) {
+        auto t = std::make_unique<Transfer>();
+        t->index = index;
+        t->max = options_.maxBytes;
+        t->easy = curl_easy_init();
+        for (const std::string& header : requests[index].headers) {
+            t->headers = curl_slist_append(t->headers, header.c_str());
+        }
+        const std::string& url = requests[index].url;
+        curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(t->easy, CURLOPT_HTTPHEADER, t->headers);
+        curl_easy_setopt(t->easy, CURLOPT_USERAGENT, "Tallvik");
+        curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
+        curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(t->easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(t->easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(t->easy, CURLOPT_PROXY, "");
+        curl_easy_setopt(t->easy, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+        curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+        curl_easy_setopt(t->easy, CURLOPT_ERRORBUFFER, t->error);
+        curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, Write);
+        curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
+        curl_easy_setopt(t->easy, CURLOPT_SHARE, share);
+        curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
+        curl_multi_add_handle(multi, t->easy);
+        ++results[index].attempts;
+        running.push_back(std::move(t));
+    };
+    auto finish = [&](Transfer* t, CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+        Result& result = results[t->index];
+        if (code == CURLE_OK) {
+            result.body = std::move(t->body);
+            result.error.clear();
+        } else if (result.attempts < 2 && Retryable(code, status)) {
+            waiting.emplace_back(t->index,
+                                 Clock::now() + std::chrono::milliseconds(options_.retryDelayMs));
+        } else {
+            result.body.clear();
+            result.error = t->oversized
+                               ? "reply larger than " + std::to_string(options_.maxBytes) + " bytes"
+                           : t->error[0] != '\0' ? std::string(t->error)
+                                                 : std::string(curl_easy_strerror(code));
+        }
+        curl_multi_remove_handle(multi, t->easy);
+        curl_easy_cleanup(t->easy);
+        curl_slist_free_all(t->headers);
+        for (auto it = running.begin(); it != running.end(); ++it) {
+            if (it->get() == t) {
+                running.erase(it);
+                break;
+            }
+        }
+    };
+    while (!cancelled_ && (!waiting.empty() || !running.empty())) {
+        // Everything due is handed to libcurl, which keeps to the per-host limit itself.
+        for (std::size_t n = waiting.size(); n > 0; --n) {
+            auto [index, due] = waiting.front();
+            waiting.pop_front();
+            if (due <= Clock::now()) {
+                start(index);
+            } else {
+                waiting.emplace_back(index, due);
+            }
+        }
+        int active = 0;
+        curl_multi_perform(multi, &active);
+        for (CURLMsg* message; (message = curl_multi_info_read(multi, &active)) != nullptr;) {
+            if (message->msg == CURLMSG_DONE) {
+                Transfer* t = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
+                finish(t, message->data.result);
+            }
+        }
+        curl_multi_poll(multi, nullptr, 0, 20, nullptr); // a short wait keeps cancelling prompt
+    }
+    for (auto& t : running) {
+        curl_multi_remove_handle(multi, t->easy);
+        curl_easy_cleanup(t->easy);
+        curl_slist_free_all(t->headers);
+        results[t->index].error = "cancelled";
+    }
+    if (cancelled_) {
+        for (auto& [index, due] : waiting) {
+            results[index].error = "cancelled";
+        }
+    }
+    curl_multi_cleanup(multi);
+    curl_share_cleanup(share);
+    return results;
+}
+
+} // namespace tallvik::platform
