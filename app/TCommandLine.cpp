@@ -6,6 +6,7 @@
 #include "platform/TSystemCollator.h"
 #include "presentation/PlayerActions.h"
 #include "presentation/PlayerReport.h"
+#include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
 #include "storage/TSettingsFile.h"
 
@@ -127,15 +128,26 @@ int TCommandLine::Run(int argc, char** argv) {
         if (!file->Existed()) {
             ids = {settings.MainID}; // a first run follows the built-in player alone
         }
-        int done = 0;
-        Progress(0, static_cast<int>(ids.size()));
+        // Every reply at once, then each player filled in the list's order.
+        auto clientOf = [&](const TPlayer& player) -> TPHPData& {
+            return clients.For(player.Network.empty() ? settings.Network : player.Network);
+        };
+        std::vector<TPlayerPrefetch::Player> wanted;
         for (const std::string& id : ids) {
-            const TPlayer* player = data.FindPlayer(id);
-            if (player != nullptr) {
+            if (const TPlayer* player = data.FindPlayer(id)) {
+                wanted.push_back({id, &clientOf(*player)});
+            }
+        }
+        Progress(0, static_cast<int>(ids.size()));
+        TPlayerPrefetch prefetch(settings.MaxRequests);
+        prefetch.Fetch(wanted);
+        int done = 0;
+        for (const std::string& id : ids) {
+            if (const TPlayer* player = data.FindPlayer(id)) {
                 try {
-                    TPHPData& client =
-                        clients.For(player->Network.empty() ? settings.Network : player->Network);
-                    client.FillPlayer(data, id, client.FetchPlayerReplies(id).get());
+                    TPHPData& client = clientOf(*player);
+                    client.FillPlayer(data, id,
+                                      client.PlayerRepliesFrom(id, prefetch.RepliesOf(id)).get());
                 } catch (const std::exception& e) {
                     Error(e.what());
                     ++failed;

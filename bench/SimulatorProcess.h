@@ -20,7 +20,9 @@ namespace tallvik {
 class SimulatorProcess {
 public:
     // players: a folder of fixture players; empty for the simulator's own.
-    explicit SimulatorProcess(std::string players = {}) {
+    // latencyMs: every statistics reply waits this long first.
+    explicit SimulatorProcess(std::string players = {}, int latencyMs = 0) {
+        std::string latency = std::to_string(latencyMs);
         int fds[2];
         if (pipe(fds) != 0) {
             return;
@@ -33,6 +35,8 @@ public:
         char* argv[] = {program.data(),
                         const_cast<char*>("--port"),
                         const_cast<char*>("0"),
+                        const_cast<char*>("--latency"),
+                        latency.data(),
                         players.empty() ? nullptr : const_cast<char*>("--players"),
                         players.empty() ? nullptr : players.data(),
                         nullptr};

@@ -1,5 +1,6 @@
 // The main window: start-up to the first painted window with 100 stored players against the
 // simulator on loopback, and the resident memory with 1,000 stored players.
+#include "platform/ExecutablePath.h"
 #include "service/TPHPData.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
@@ -17,9 +18,12 @@
 
 #include <chrono>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "SimulatorProcess.h"
 
@@ -274,6 +278,99 @@ void BM_RefreshPass100(benchmark::State& state) {
     state.counters["ratio_to_plain"] = pass / (floor * 297.0 / 300.0);
 }
 BENCHMARK(BM_RefreshPass100)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A pass of the hundred players against a service 100 ms away: one by one as before (three
+// requests after each other for each player), and all at once as the window does now.
+SimulatorProcess& FarAway() {
+    static SimulatorProcess simulator((Hundred().dir / "players").string(), 100);
+    return simulator;
+}
+
+void BM_Pass100At100msOneByOne(benchmark::State& state) {
+    TStatsClients::Options options = TStatsClients::DefaultOptions();
+    options.addressOverride = FarAway().Url();
+    TStatsClients clients(options);
+    TPHPData& client = clients.For("playbf2");
+    for (auto _ : state) {
+        TdmPlayerData data(TLocale::WithDecimalComma());
+        for (int i = 0; i < 100; ++i) {
+            std::string pid = std::to_string(48000000 + i);
+            data.AddPlayer(pid, "", "", "", "", "", "", -1);
+            client.FillPlayer(data, pid, client.FetchPlayerReplies(pid).get());
+        }
+    }
+}
+BENCHMARK(BM_Pass100At100msOneByOne)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Pass100At100msAtOnce(benchmark::State& state) {
+    TStatsClients::Options options = TStatsClients::DefaultOptions();
+    options.addressOverride = FarAway().Url();
+    TStatsClients clients(options);
+    // The hundred players with the setting of requests in flight per host.
+    std::ifstream in(Hundred().dir / "Players.ini", std::ios::binary);
+    std::string ini(std::istreambuf_iterator<char>(in), {});
+    ini.insert(ini.find("\r\n") + 2, "MaxRequests=" + std::to_string(state.range(0)) + "\r\n");
+    std::filesystem::path path =
+        Hundred().dir / ("Players" + std::to_string(state.range(0)) + ".ini");
+    std::ofstream(path, std::ios::binary) << ini;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TStartOptions start{false,
+                            path.string(),
+                            TLocale::WithDecimalComma(),
+                            std::make_shared<THomeSite>("1.0.0.0"),
+                            "",
+                            "http://bf2s.com",
+                            "http://127.0.0.1:1"};
+        auto window = std::make_unique<TlocTallvik>(clients, start, Desktop());
+        window->Startup();
+        window->WaitForStartup();
+        window->Session().saveOnExit = false;
+        state.ResumeTiming();
+        window->findChild<TPlayerPasses*>()->RefreshAll();
+        state.PauseTiming();
+        int loaded = 0;
+        for (int i = 0; i < window->Session().data->PlayerCount(); ++i) {
+            loaded += window->Session().data->PlayerAt(i)->Loaded;
+        }
+        state.counters["loaded"] = loaded;
+        window->close();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+// The default of 8 in flight per host, and 16.
+BENCHMARK(BM_Pass100At100msAtOnce)
+    ->ArgName("per_host")
+    ->Arg(8)
+    ->Arg(16)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The command line over the hundred players 100 ms away, from the process's start to its exit.
+void BM_CommandLineReport100At100ms(benchmark::State& state) {
+    std::string program = platform::ExecutableDir() + "/tallvik";
+    std::string players = (Hundred().dir / "Players.ini").string();
+    std::string env = "TALLVIK_STATS_URL=" + FarAway().Url();
+    for (auto _ : state) {
+        std::string a0 = program, a1 = "--report", a2 = "--refresh", a3 = "--format", a4 = "json",
+                    a5 = "--players";
+        char* argv[] = {a0.data(), a1.data(), a2.data(),      a3.data(),
+                        a4.data(), a5.data(), players.data(), nullptr};
+        char* envp[] = {env.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        state.counters["exit_status"] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+}
+BENCHMARK(BM_CommandLineReport100At100ms)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 class PaintClock : public QWidget {
 public:

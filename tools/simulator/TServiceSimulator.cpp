@@ -502,6 +502,22 @@ bool TServiceSimulator::ApplyFault(const std::string& path, httplib::Response& r
 
 void TServiceSimulator::Handle(const httplib::Request& request, httplib::Response& response) {
     ++requests_;
+    // How many statistics requests are in here at once.
+    struct AtOnce {
+        std::atomic<int>& now;
+        AtOnce(std::atomic<int>& now, std::atomic<int>& most) : now(now) {
+            int n = ++now;
+            for (int seen = most.load(); n > seen && !most.compare_exchange_weak(seen, n);) {
+            }
+        }
+        ~AtOnce() { --now; }
+    } atOnce(atOnce_, mostAtOnce_);
+    if (int latency = latencyMs_.load(); latency > 0 && request.path.rfind("/ASP/", 0) == 0) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(latency);
+        while (!stopping_ && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     std::string argument = request.has_param("nick") ? request.get_param_value("nick")
                                                      : request.get_param_value("pid");
     {
@@ -568,6 +584,10 @@ void TServiceSimulator::Handle(const httplib::Request& request, httplib::Respons
 
 int TServiceSimulator::Start(int port) {
     server_ = std::make_unique<httplib::Server>();
+    // Enough workers that the client's own limit, not the simulator's, bounds what runs at once.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    // Connections stay open for many requests, as a real service's do.
+    server_->set_keep_alive_max_count(1000);
     // Without it Nagle and delayed ACKs add some 40 ms to every reply on loopback.
     server_->set_tcp_nodelay(true);
     // Fault control for a simulator started on its own: /_sim/fault?kind=delay&value=3000

@@ -51,6 +51,12 @@ public:
     std::string PublishedVersion() const;
     static std::string NewsText();
 
+    // Every statistics reply waits this long first (a network far away); 0 by default.
+    void SetLatency(int milliseconds) { latencyMs_ = milliseconds; }
+    // The most statistics requests it has answered at the same time, since the last reset.
+    int MostAtOnce() const { return mostAtOnce_.load(); }
+    void ResetMostAtOnce() { mostAtOnce_ = 0; }
+
     void InjectFault(const Fault& fault);
     void ClearFaults();
     int RequestCount() const { return requests_.load(); }
@@ -99,6 +105,9 @@ private:
     std::thread thread_;
     int port_ = 0;
     std::atomic<int> requests_{0};
+    std::atomic<int> latencyMs_{0};
+    std::atomic<int> atOnce_{0};
+    std::atomic<int> mostAtOnce_{0};
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::vector<Fault> faults_;

@@ -1,5 +1,5 @@
 // The statistics service simulator on its own (with the server-browser site and the home site):
-//   tallvik_simulator [--port N] [--players DIR] [--published-version V]
+//   tallvik_simulator [--port N] [--players DIR] [--published-version V] [--latency MS]
 #include "tools/simulator/TServiceSimulator.h"
 
 #include <csignal>
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     int port = 8080;
     std::string players = TALLVIK_SIMULATOR_PLAYERS;
     std::string published = "1.0";
+    int latency = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--port") == 0) {
             port = std::atoi(argv[i + 1]);
@@ -26,10 +27,13 @@ int main(int argc, char** argv) {
             players = argv[i + 1];
         } else if (std::strcmp(argv[i], "--published-version") == 0) {
             published = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--latency") == 0) {
+            latency = std::atoi(argv[i + 1]);
         }
     }
     tallvik::tools::TServiceSimulator simulator(players);
     simulator.SetPublishedVersion(published);
+    simulator.SetLatency(latency);
     if (simulator.Start(port) < 0) {
         std::fprintf(stderr, "tallvik_simulator: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
