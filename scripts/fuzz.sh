@@ -20,7 +20,7 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
     echo "   FAILED: see $build/$target.log and $build/crashes/"
     failed=1
   else
-    tail -n 1 "$build/$target.log" | sed 's/^/   /'
+    grep -E "^Done" "$build/$target.log" | tail -n 1 | sed 's/^/   /'
   fi
 done
 exit $failed
