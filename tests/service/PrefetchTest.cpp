@@ -81,11 +81,16 @@ TEST_F(PrefetchTest, RecordsAreTheSameAsFetchedOneByOne) {
             client.PlayerRepliesFrom(pid, prefetch.RepliesOf(pid)).get();
         // The scripts' output byte for byte, apart from the service's own clock in "asof".
         auto withoutClock = [](std::string text) {
-            for (std::size_t at = 0; (at = text.find("D\t", at)) != std::string::npos; at += 2) {
-                std::size_t end = text.find('\n', at);
-                if (end != std::string::npos && text.find('\t', at + 2) > end) {
-                    text.erase(at + 2, end - at - 2); // the one-field "asof" line
+            // The data line after each "H asof" header starts with the service's clock.
+            for (std::size_t at = 0; (at = text.find("H\tasof", at)) != std::string::npos;) {
+                std::size_t line = text.find("\nD\t", at);
+                if (line == std::string::npos) {
+                    break;
                 }
+                std::size_t from = line + 3;
+                std::size_t to = text.find_first_of("\t\n", from);
+                text.erase(from, to - from);
+                at = from;
             }
             return text;
         };

@@ -136,6 +136,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_out = argv[1];
+    // The demo's unknown player is reported by the refresh; here on standard error, not in a
+    // dialog nobody closes.
+    SetErrorReportHandler([](const TErrorReport& report) {
+        std::fprintf(stderr, "reported: %s\n", report.message.c_str());
+    });
     QDir().mkpath(g_out);
     std::filesystem::path data = std::filesystem::path(argv[1]) / "data";
     std::filesystem::create_directories(data);

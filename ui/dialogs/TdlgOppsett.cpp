@@ -17,8 +17,7 @@
 
 namespace tallvik {
 
-TdlgOppsett::TdlgOppsett(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     setObjectName("dlgOppsett");
     setWindowTitle("Oppsett");
     auto* layout = new QVBoxLayout(this);
@@ -54,19 +53,7 @@ TdlgOppsett::TdlgOppsett(QWidget* parent)
     form->addRow(QString(), chkAlerts_);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("btnOK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("&Avbryt", this);
-    cancel->setObjectName("btnAvbryt");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddButtons(layout, "&Avbryt", "btnAvbryt");
     setMinimumWidth(470);
 }
 
@@ -86,11 +73,6 @@ void TdlgOppsett::Take(TSettings& settings) const {
     settings.OnlineSource = ToLatin1(cmbSource_->currentData().toString());
     settings.OnlineMinutes = spnMinutes_->value();
     settings.Alerts = chkAlerts_->isChecked();
-}
-
-void TdlgOppsett::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    TGradientPanel::Paint(p, rect());
 }
 
 } // namespace tallvik

@@ -2,7 +2,7 @@
 
 #include "storage/TSettingsFile.h"
 
-#include <QDialog>
+#include "ui/dialogs/TGradientDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ namespace tallvik {
 
 // The program's setup: the default network of new players, the custom network's address and
 // headers, where the online check looks, how often it runs, and friend alerts.
-class TdlgOppsett : public QDialog {
+class TdlgOppsett : public TGradientDialog {
     Q_OBJECT
 public:
     explicit TdlgOppsett(QWidget* parent = nullptr);
@@ -21,9 +21,6 @@ public:
     // Fills the fields from the settings; after OK, Take writes them back.
     void Show(const TSettings& settings);
     void Take(TSettings& settings) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     class TNetworkChoice* cmbNetwork_;

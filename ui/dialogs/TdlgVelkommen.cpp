@@ -14,8 +14,7 @@
 
 namespace tallvik {
 
-TdlgVelkommen::TdlgVelkommen(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+TdlgVelkommen::TdlgVelkommen(QWidget* parent) : TGradientDialog(parent) {
     setObjectName("dlgVelkommen");
     setWindowTitle("Velkommen til Tallvik");
     auto* layout = new QVBoxLayout(this);
@@ -42,19 +41,7 @@ TdlgVelkommen::TdlgVelkommen(QWidget* parent)
     form->addRow("Deg:", edtWho_);
     layout->addSpacing(4);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("btnOK");
-    ok->setDefault(true);
-    auto* later = new QPushButton("&Senere", this);
-    later->setObjectName("btnSenere");
-    buttons->addWidget(ok);
-    buttons->addWidget(later);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(later, &QPushButton::clicked, this, &QDialog::reject);
+    AddButtons(layout, "&Senere", "btnSenere");
     setFixedWidth(420);
     edtWho_->setFocus();
 }
@@ -69,11 +56,6 @@ std::string TdlgVelkommen::Network() const {
 
 std::string TdlgVelkommen::Input() const {
     return ToLatin1(edtWho_->text());
-}
-
-void TdlgVelkommen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    TGradientPanel::Paint(p, rect());
 }
 
 } // namespace tallvik

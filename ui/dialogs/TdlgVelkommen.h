@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/TGradientDialog.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace tallvik {
 
 // The first start's greeting: who the user is (a nick or a player id) and on which network,
 // so the program follows the user instead of the built-in player.
-class TdlgVelkommen : public QDialog {
+class TdlgVelkommen : public TGradientDialog {
     Q_OBJECT
 public:
     explicit TdlgVelkommen(QWidget* parent = nullptr);
@@ -19,9 +19,6 @@ public:
     // What was typed, in the program's 8-bit text.
     std::string Input() const;
     QLineEdit* Edit() const { return edtWho_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     class TNetworkChoice* cmbNetwork_;
