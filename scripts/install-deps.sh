@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libphp8.2-embed php8.2-dev
   libpcre2-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libboost-stacktrace-dev libgif-dev nlohmann-json3-dev libsimdjson-dev
+  libboost-stacktrace-dev libgif-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-flags-png-320x240
   xvfb locales fonts-dejavu-core fonts-liberation2 xdg-utils
