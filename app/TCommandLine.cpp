@@ -8,6 +8,7 @@
 #include "presentation/PlayerReport.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
+#include "storage/THistory.h"
 #include "storage/TSettingsFile.h"
 
 #include <QCommandLineParser>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <unistd.h>
 
@@ -140,6 +142,8 @@ int TCommandLine::Run(int argc, char** argv) {
         }
         Progress(0, static_cast<int>(ids.size()));
         TPlayerPrefetch prefetch(settings.MaxRequests);
+        // Every refresh is remembered, as the window's are.
+        std::unique_ptr<THistory> history = THistory::Open(HistoryPathBeside(path));
         prefetch.Fetch(wanted);
         int done = 0;
         for (const std::string& id : ids) {
@@ -148,6 +152,11 @@ int TCommandLine::Run(int argc, char** argv) {
                     TPHPData& client = clientOf(*player);
                     client.FillPlayer(data, id,
                                       client.PlayerRepliesFrom(id, prefetch.RepliesOf(id)).get());
+                    if (history->Available()) {
+                        history->Append(SnapshotOf(
+                            *player, player->Network.empty() ? settings.Network : player->Network,
+                            static_cast<std::int64_t>(std::time(nullptr))));
+                    }
                 } catch (const std::exception& e) {
                     Error(e.what());
                     ++failed;

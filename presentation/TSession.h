@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/TdmPlayerData.h"
+#include "storage/THistory.h"
 #include "storage/TSettingsFile.h"
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +20,22 @@ struct TSession {
     std::string ownVersion; // the running program's major.minor, once the start-up checked it
     bool saveOnExit = true; // the exit-save toggle
     std::vector<std::string> mapPacks;
+    // Every refresh remembered; off (with its reason) when the database cannot be used.
+    std::unique_ptr<THistory> history;
+    // Remembers the record's figures now, when history is on.
+    void Remember(const TPlayer& player) const;
 
     // Both the list and the file it came from: the actions that change the list need them.
     bool Ready() const { return data != nullptr && settingsFile != nullptr; }
     TPlayer* Find(const std::string& pid) const { return data ? data->FindPlayer(pid) : nullptr; }
 };
+
+inline void TSession::Remember(const TPlayer& player) const {
+    if (history && history->Available() && player.Loaded) {
+        history->Append(SnapshotOf(player,
+                                   player.Network.empty() ? settings.Network : player.Network,
+                                   static_cast<std::int64_t>(std::time(nullptr))));
+    }
+}
 
 } // namespace tallvik

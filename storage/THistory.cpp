@@ -1,5 +1,7 @@
 #include "storage/THistory.h"
 
+#include "model/TPlayer.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -197,6 +199,32 @@ int THistory::Count(const std::string& pid, const std::string& network) const {
     query.Bind(1, pid);
     query.Bind(2, network);
     return query.Step() == SQLITE_ROW ? static_cast<int>(query.Int(0)) : 0;
+}
+
+THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network,
+                              std::int64_t time) {
+    std::string details;
+    for (const auto* rows : {&player.Vehicles, &player.Favourites}) {
+        for (const std::string& row : *rows) {
+            details += row + "\n";
+        }
+    }
+    return {player.Pid,
+            network,
+            time,
+            player.Score,
+            player.Kills,
+            player.Deaths,
+            "",
+            player.TimePlayed,
+            player.Accuracy,
+            player.Rank,
+            player.ScorePerHour,
+            details};
+}
+
+std::string HistoryPathBeside(const std::string& settingsPath) {
+    return (std::filesystem::path(settingsPath).parent_path() / "History.sqlite").string();
 }
 
 } // namespace tallvik

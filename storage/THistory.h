@@ -56,4 +56,10 @@ private:
     std::string problem_;
 };
 
+class TPlayer;
+// A record's figures as a snapshot taken at that time.
+THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network, std::int64_t time);
+// History.sqlite beside Players.ini.
+std::string HistoryPathBeside(const std::string& settingsPath);
+
 } // namespace tallvik

@@ -134,6 +134,9 @@ void TPlayerPasses::FillFrom(const TPlayerPrefetch& prefetch, const std::string&
     TPHPData::PlayerReplies replies =
         c_.Wait(client.PlayerRepliesFrom(pid, prefetch.RepliesOf(pid)));
     client.FillPlayer(*c_.session.data, pid, replies);
+    if (const TPlayer* player = c_.session.Find(pid)) {
+        c_.session.Remember(*player);
+    }
 }
 
 void TPlayerPasses::RefreshAll() {

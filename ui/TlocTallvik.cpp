@@ -7,6 +7,7 @@
 #include "service/TStatsClients.h"
 #include "storage/TWindowPlacement.h"
 #include "ui/QtText.h"
+#include "ui/TDesktop.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
@@ -71,6 +72,7 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
 
 TlocTallvik::~TlocTallvik() {
     // The settings file, then the player list; the statistics clients outlive the window.
+    c_->session.history.reset();
     c_->session.settingsFile.reset();
     c_->session.data.reset();
 }
@@ -169,6 +171,7 @@ void TlocTallvik::Startup() {
         s.settingsFile = std::make_unique<TSettingsFile>(c_->options.settingsPath);
         s.settings = s.settingsFile->LoadPlayers(*s.data);
         c_->grid->SetSources(s.data.get(), s.settingsFile.get(), mainId);
+        s.history = THistory::Open(HistoryPathBeside(c_->options.settingsPath));
     } catch (const std::exception& e) {
         // Never read, so never saved: the file stays as the user has it.
         s.settingsFile.reset();
@@ -211,6 +214,10 @@ void TlocTallvik::FinishStartup() {
     try {
         // The main player is fetched at every start; a failure is shown once the start-up has
         // run to its end.
+        // Said once, after the window is up: the program works on without history.
+        if (s.history && !s.history->Available()) {
+            c_->desktop.Inform(this, Utf8Text(s.history->Problem()));
+        }
         // A first start greets the user, to follow the user instead of the built-in player.
         if (!s.settingsFile->Existed() && passes_->WelcomeNewUser()) {
             c_->ShowPlayerDetails(s.settings.MainID);

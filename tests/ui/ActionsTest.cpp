@@ -1,6 +1,7 @@
 // The list's actions in the main window, against the service simulator (statistics and
 // server-browser site) on the offscreen platform.
 #include "service/TPHPData.h"
+#include "storage/THistory.h"
 #include "storage/TIniDocument.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/TGridMenu.h"
@@ -147,6 +148,33 @@ private slots:
         QVERIFY(test::Progress(*window)->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(progress.back(), 100);
+    }
+
+    void everyRefreshIsRememberedWhenTheFiguresChanged() {
+        Start(kFour);
+        test::Action(*window, "actRefresh")->trigger();
+        // Refreshed again with the same figures: nothing new to remember.
+        Data().FindPlayer("45300003")->Loaded = false;
+        test::Action(*window, "actRefresh")->trigger();
+        auto history = THistory::Open(dir->filePath("History.sqlite").toStdString());
+        QVERIFY(history->Available());
+        QCOMPARE(history->Count("45300003", "playbf2"), 1);
+        QCOMPARE(history->Count("45300001", "playbf2"), 1);
+        QCOMPARE(QString::fromStdString(history->Series("45300003", "playbf2")[0].score),
+                 QString("60210"));
+    }
+
+    void aHistoryThatCannotBeUsedIsSaidOnceAndTheProgramWorksOn() {
+        // Another program's file where the history would be.
+        std::ofstream(dir->filePath("History.sqlite").toStdString(), std::ios::binary)
+            << "not a database at all";
+        Start(kFour);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY2(messages[0].startsWith("History is off:"), qPrintable(messages[0]));
+        test::Action(*window, "actRefresh")->trigger();
+        QVERIFY(Data().FindPlayer("45300003")->Loaded);
+        QCOMPARE(messages.size(), std::size_t{1});
+        messages.clear();
     }
 
     void aReplyIsFetchedAgainOnceOnlyForServerAndConnectionFailures() {
