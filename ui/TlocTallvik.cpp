@@ -171,7 +171,6 @@ void TlocTallvik::Startup() {
         s.settingsFile = std::make_unique<TSettingsFile>(c_->options.settingsPath);
         s.settings = s.settingsFile->LoadPlayers(*s.data);
         c_->grid->SetSources(s.data.get(), s.settingsFile.get(), mainId);
-        s.history = THistory::Open(HistoryPathBeside(c_->options.settingsPath));
     } catch (const std::exception& e) {
         // Never read, so never saved: the file stays as the user has it.
         s.settingsFile.reset();
@@ -214,8 +213,10 @@ void TlocTallvik::FinishStartup() {
     try {
         // The main player is fetched at every start; a failure is shown once the start-up has
         // run to its end.
-        // Said once, after the window is up: the program works on without history.
-        if (s.history && !s.history->Available()) {
+        // The history opens once the window is up (its first paint does not wait for the disk);
+        // when it cannot be used that is said once, and the program works on without it.
+        s.history = THistory::Open(HistoryPathBeside(c_->options.settingsPath));
+        if (!s.history->Available()) {
             c_->desktop.Inform(this, Utf8Text(s.history->Problem()));
         }
         // A first start greets the user, to follow the user instead of the built-in player.
