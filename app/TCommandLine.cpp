@@ -4,8 +4,10 @@
 #include "platform/SystemLocale.h"
 #include "platform/TInstanceLock.h"
 #include "platform/TSystemCollator.h"
+#include "presentation/HistoryFigures.h"
 #include "presentation/PlayerActions.h"
 #include "presentation/PlayerReport.h"
+#include "presentation/TSession.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
 #include "storage/THistory.h"
@@ -44,6 +46,47 @@ void Progress(int done, int total) {
 
 } // namespace
 
+int TCommandLine::History(const std::string& pid, const std::string& since,
+                          const std::string& format, std::string path) {
+    if (format != "csv" && format != "json") {
+        Error("unknown format \"" + format + "\" for the history; csv or json");
+        return 2;
+    }
+    std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    std::optional<std::int64_t> from =
+        since.empty() ? std::optional<std::int64_t>(0) : SinceOf(since, now);
+    if (!from) {
+        Error("unknown time \"" + since + "\"; 30d, 12h, 2w, 1y or a date such as 2026-11-01");
+        return 2;
+    }
+    if (path.empty()) {
+        path = platform::SettingsFilePath();
+    } else if (!std::filesystem::exists(path)) {
+        Error(path + " does not exist");
+        return 2;
+    }
+    std::string network;
+    try {
+        network = TSettingsFile(path).NetworkOf(pid);
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return 1;
+    }
+    std::string historyPath = HistoryPathBeside(path);
+    if (!std::filesystem::exists(historyPath)) {
+        Error("no history beside " + path);
+        return 1;
+    }
+    std::unique_ptr<THistory> history = THistory::Open(historyPath);
+    if (!history->Available()) {
+        Error(history->Problem());
+        return 1;
+    }
+    std::fputs(HistoryExport(history->Series(pid, network, *from), format == "json").c_str(),
+               stdout);
+    return 0;
+}
+
 bool TCommandLine::Wanted(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 ||
@@ -71,7 +114,11 @@ int TCommandLine::Run(int argc, char** argv) {
     QCommandLineOption sort("sort", "Sorter etter en kolonne (navnet eller nummeret fra 1).",
                             "COLUMN");
     QCommandLineOption players("players", "En annen Players.ini.", "FILE");
-    parser.addOptions({report, refresh, save, format, sort, players});
+    QCommandLineOption history(
+        "history", "Skriv ut historikken til en spiller: en linje per m\u00E5ling.", "PID");
+    QCommandLineOption since("since", "Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01.",
+                             "WHEN");
+    parser.addOptions({report, refresh, save, format, sort, players, history, since});
     if (!parser.parse(QCoreApplication::arguments())) {
         Error(parser.errorText().toStdString());
         return 2;
@@ -84,7 +131,14 @@ int TCommandLine::Run(int argc, char** argv) {
         std::printf("tallvik %s\n", TALLVIK_FILE_VERSION);
         return 0;
     }
-    if (!parser.isSet(report) || !parser.positionalArguments().isEmpty()) {
+    if (parser.isSet(history) && parser.positionalArguments().isEmpty() && !parser.isSet(report)) {
+        return History(parser.value(history).toStdString(),
+                       parser.isSet(since) ? parser.value(since).toStdString() : "",
+                       parser.isSet(format) ? parser.value(format).toStdString() : "csv",
+                       parser.isSet(players) ? parser.value(players).toStdString() : "");
+    }
+    if (!parser.isSet(report) || !parser.positionalArguments().isEmpty() || parser.isSet(history) ||
+        parser.isSet(since)) {
         Error("nothing to do; see tallvik --help");
         return 2;
     }
@@ -109,10 +163,12 @@ int TCommandLine::Run(int argc, char** argv) {
     }
 
     TLocale locale = platform::ReadSystemLocale();
-    TdmPlayerData data(locale);
+    TSession session;
+    session.data = std::make_unique<TdmPlayerData>(locale);
+    TdmPlayerData& data = *session.data;
     data.SetCollator(std::make_shared<platform::TSystemCollator>(locale.collation));
-    std::unique_ptr<TSettingsFile> file;
-    TSettings settings;
+    std::unique_ptr<TSettingsFile>& file = session.settingsFile;
+    TSettings& settings = session.settings;
     try {
         file = std::make_unique<TSettingsFile>(path);
         settings = file->LoadPlayers(data);
@@ -143,7 +199,7 @@ int TCommandLine::Run(int argc, char** argv) {
         Progress(0, static_cast<int>(ids.size()));
         TPlayerPrefetch prefetch(settings.MaxRequests);
         // Every refresh is remembered, as the window's are.
-        std::unique_ptr<THistory> history = THistory::Open(HistoryPathBeside(path));
+        session.OpenHistory();
         prefetch.Fetch(wanted);
         int done = 0;
         for (const std::string& id : ids) {
@@ -152,11 +208,7 @@ int TCommandLine::Run(int argc, char** argv) {
                     TPHPData& client = clientOf(*player);
                     client.FillPlayer(data, id,
                                       client.PlayerRepliesFrom(id, prefetch.RepliesOf(id)).get());
-                    if (history->Available()) {
-                        history->Append(SnapshotOf(
-                            *player, player->Network.empty() ? settings.Network : player->Network,
-                            static_cast<std::int64_t>(std::time(nullptr))));
-                    }
+                    session.Remember(*player);
                 } catch (const std::exception& e) {
                     Error(e.what());
                     ++failed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tallvik {
 
 // The program without its window, for scripts: "tallvik --report" prints the followed players
@@ -12,6 +14,11 @@ public:
     // Exit status: 0 when every player was fetched (or none was asked for), 1 when some failed
     // or the file could not be read or saved, 2 for bad arguments.
     static int Run(int argc, char** argv);
+
+private:
+    // "tallvik --history PID": the player's snapshots from the history beside that Players.ini.
+    static int History(const std::string& pid, const std::string& since, const std::string& format,
+                       std::string path);
 };
 
 } // namespace tallvik

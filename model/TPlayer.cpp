@@ -26,6 +26,7 @@ std::string TPlayer::RatioText(std::string_view kills, std::string_view deaths,
 }
 
 void TPlayer::ComputeDerivedStats(std::int32_t seconds, const TLocale& locale) {
+    SecondsPlayed = seconds;
     ScorePerHour = ScorePerHourText(seconds, Score, locale);
     Ratio = RatioText(Kills, Deaths, locale);
     KillsPerRound = LocaliseDecimal(KillsPerRound, locale);

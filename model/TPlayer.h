@@ -33,6 +33,7 @@ public:
     double LastBattle = 0; // day count, UTC; 0 = not set
     double Joined = 0;
     std::string CountryCode;
+    std::int64_t SecondsPlayed = -1; // the time played; -1 until a refresh filled it
     std::string Network; // the statistics network the id belongs to; empty: the default one
     // What the live server list adds while the player is online: this round's figures and the
     // game mode; empty otherwise.

@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "presentation/DetailsView.h"
+#include "presentation/HistoryFigures.h"
 #include "presentation/MapPacks.h"
 #include "presentation/OnlineSource.h"
 
@@ -37,6 +38,22 @@ HoverHint HeaderHint(int column) {
     default:
         return {};
     }
+}
+
+HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
+                     const TLocale& locale, const THistory* history, const std::string& network,
+                     std::int64_t now) {
+    HoverHint hint = PlayerHint(player, column, stored, locale);
+    if (!history || !history->Available() || !FigureOfColumn(column)) {
+        return hint;
+    }
+    std::string lines = HistoryHintLines(
+        history->Series(player.Pid, network, DaysBefore(now, 30), true), column, now, locale);
+    if (!lines.empty()) {
+        hint.text = hint.show ? hint.text + "\n" + lines : lines;
+        hint.show = true;
+    }
+    return hint;
 }
 
 std::string FormatPerDay(long long hours, long long days) {

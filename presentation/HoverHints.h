@@ -4,7 +4,10 @@
 
 #include "model/TPlayer.h"
 #include "model/TdmPlayerData.h"
+#include "storage/THistory.h"
 #include "storage/TSettingsFile.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -25,6 +28,11 @@ HoverHint HeaderHint(int column);
 // seen (column 9).
 HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
                      const TLocale& locale);
+
+// The same with the history's change over the last 7 and 30 days under it, when it has them.
+HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
+                     const TLocale& locale, const THistory* history, const std::string& network,
+                     std::int64_t now);
 
 // "Ht Mm Ss " of hours spread over days.
 std::string FormatPerDay(long long hours, long long days);

@@ -21,6 +21,8 @@ std::string CellText(const TPlayer& player, int column, const CellLook& look) {
     return look.text;
 }
 
+} // namespace
+
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
@@ -31,8 +33,6 @@ std::string CsvField(const std::string& text) {
     }
     return quoted + "\"";
 }
-
-} // namespace
 
 std::optional<TReportFormat> ReportFormatOf(std::string_view name) {
     if (name == "text") {

@@ -16,6 +16,9 @@ enum class TReportFormat { Text, Csv, Json };
 
 // "text", "csv" or "json"; nothing for anything else.
 std::optional<TReportFormat> ReportFormatOf(std::string_view name);
+
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text);
 // A grid column by its header ("SPH", "Kills PR", any letter case) or its number from 1;
 // nothing for anything else.
 std::optional<int> ReportColumnOf(std::string_view name);

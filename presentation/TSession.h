@@ -4,7 +4,6 @@
 #include "storage/THistory.h"
 #include "storage/TSettingsFile.h"
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,20 +21,20 @@ struct TSession {
     std::vector<std::string> mapPacks;
     // Every refresh remembered; off (with its reason) when the database cannot be used.
     std::unique_ptr<THistory> history;
+
+    // Opens the history beside the settings file. A player the history has not seen yet gets
+    // the figures Players.ini kept as its first snapshot, dated by the file's time.
+    void OpenHistory();
     // Remembers the record's figures now, when history is on.
     void Remember(const TPlayer& player) const;
+    bool HistoryOn() const { return history && history->Available(); }
+    std::string NetworkOf(const TPlayer& player) const {
+        return player.Network.empty() ? settings.Network : player.Network;
+    }
 
     // Both the list and the file it came from: the actions that change the list need them.
     bool Ready() const { return data != nullptr && settingsFile != nullptr; }
     TPlayer* Find(const std::string& pid) const { return data ? data->FindPlayer(pid) : nullptr; }
 };
-
-inline void TSession::Remember(const TPlayer& player) const {
-    if (history && history->Available() && player.Loaded) {
-        history->Append(SnapshotOf(player,
-                                   player.Network.empty() ? settings.Network : player.Network,
-                                   static_cast<std::int64_t>(std::time(nullptr))));
-    }
-}
 
 } // namespace tallvik

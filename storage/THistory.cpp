@@ -1,6 +1,8 @@
 #include "storage/THistory.h"
 
+#include "model/Numbers.h"
 #include "model/TPlayer.h"
+#include "storage/TSettingsFile.h"
 
 #include <sqlite3.h>
 
@@ -12,12 +14,49 @@ namespace {
 
 // The schema, one step per version: step i makes version i + 1 from version i.
 const char* const kMigrations[] = {
+    // 1: one row per snapshot, figures as text.
     "CREATE TABLE snapshot (pid TEXT NOT NULL, network TEXT NOT NULL, time INTEGER NOT NULL,"
     " score TEXT, kills TEXT, deaths TEXT, rounds TEXT, time_played TEXT, accuracy TEXT, rank TEXT,"
     " score_per_hour TEXT, details TEXT);"
     "CREATE INDEX snapshot_player ON snapshot (pid, network, time);",
+    // 2: figures as numbers keyed by player and time, the details once a day: a year of hourly
+    // snapshots of a hundred players stays near 100 MB.
+    "CREATE TABLE player (id INTEGER PRIMARY KEY, pid TEXT NOT NULL, network TEXT NOT NULL,"
+    " UNIQUE (pid, network));"
+    "CREATE TABLE figures (player INTEGER NOT NULL, time INTEGER NOT NULL, score NUMERIC,"
+    " kills NUMERIC, deaths NUMERIC, seconds_played NUMERIC, accuracy NUMERIC, rank NUMERIC,"
+    " score_per_hour NUMERIC, kills_per_round NUMERIC, deaths_per_round NUMERIC, ratio NUMERIC,"
+    " PRIMARY KEY (player, time)) WITHOUT ROWID;"
+    "CREATE TABLE details (player INTEGER NOT NULL, day INTEGER NOT NULL, time INTEGER NOT NULL,"
+    " text TEXT NOT NULL, PRIMARY KEY (player, day)) WITHOUT ROWID;"
+    "INSERT INTO player (pid, network) SELECT DISTINCT pid, network FROM snapshot;"
+    // Version 1 kept the figures as shown; a decimal comma becomes a point, and what is no
+    // number (its time played) is not known.
+    "INSERT OR REPLACE INTO figures (player, time, score, kills, deaths, accuracy, rank,"
+    " score_per_hour)"
+    " SELECT player.id, time, CAST(NULLIF(score, '') AS INTEGER),"
+    " CAST(NULLIF(kills, '') AS INTEGER), CAST(NULLIF(deaths, '') AS INTEGER),"
+    " CAST(NULLIF(replace(accuracy, ',', '.'), '') AS REAL), CAST(NULLIF(rank, '') AS INTEGER),"
+    " CAST(NULLIF(replace(score_per_hour, ',', '.'), '') AS REAL)"
+    " FROM snapshot JOIN player USING (pid, network) ORDER BY snapshot.rowid;"
+    "INSERT OR REPLACE INTO details SELECT player.id, time / 86400, time, coalesce(details, '')"
+    " FROM snapshot JOIN player USING (pid, network) ORDER BY time, snapshot.rowid;"
+    "DROP TABLE snapshot;",
 };
 static_assert(std::size(kMigrations) == THistory::kSchemaVersion);
+
+constexpr int kFigureCount = 10;
+
+double* FiguresOf(THistory::Snapshot& s, int i) {
+    double* figures[kFigureCount] = {&s.score,          &s.kills, &s.deaths,       &s.secondsPlayed,
+                                     &s.accuracy,       &s.rank,  &s.scorePerHour, &s.killsPerRound,
+                                     &s.deathsPerRound, &s.ratio};
+    return figures[i];
+}
+
+double FigureOf(const THistory::Snapshot& s, int i) {
+    return *FiguresOf(const_cast<THistory::Snapshot&>(s), i);
+}
 
 // A prepared statement for as long as it lives.
 class TStatement {
@@ -34,7 +73,17 @@ public:
                           SQLITE_TRANSIENT);
     }
     void Bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-    int Step() { return sqlite3_step(statement_); }
+    // A figure: unknown as NULL, a whole number as an integer (smaller on disk).
+    void BindFigure(int index, double value) {
+        if (std::isnan(value)) {
+            sqlite3_bind_null(statement_, index);
+        } else if (value == std::trunc(value) && std::fabs(value) < 9e15) {
+            sqlite3_bind_int64(statement_, index, static_cast<std::int64_t>(value));
+        } else {
+            sqlite3_bind_double(statement_, index, value);
+        }
+    }
+    int Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return text ? std::string(
@@ -42,6 +91,11 @@ public:
                     : "";
     }
     std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
+    double Figure(int column) const {
+        return sqlite3_column_type(statement_, column) == SQLITE_NULL
+                   ? THistory::kUnknown
+                   : sqlite3_column_double(statement_, column);
+    }
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -57,11 +111,13 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SameFigures(const THistory::Snapshot& a, const THistory::Snapshot& b) {
-    return a.score == b.score && a.kills == b.kills && a.deaths == b.deaths &&
-           a.rounds == b.rounds && a.timePlayed == b.timePlayed && a.accuracy == b.accuracy &&
-           a.rank == b.rank && a.scorePerHour == b.scorePerHour && a.details == b.details;
+bool SameFigure(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
 }
+
+const char* const kFiguresColumns =
+    "score, kills, deaths, seconds_played, accuracy, rank, score_per_hour, kills_per_round,"
+    " deaths_per_round, ratio";
 
 } // namespace
 
@@ -71,8 +127,8 @@ std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     bool existed = std::filesystem::exists(path, error);
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (existed ? 0 : SQLITE_OPEN_CREATE);
     if (sqlite3_open_v2(path.c_str(), &history->db_, flags, nullptr) != SQLITE_OK) {
-        history->Off("History is off: " + path + " cannot be opened (" +
-                     (history->db_ ? sqlite3_errmsg(history->db_) : "no memory") + ").");
+        history->Off("Historikken er av: " + path + " kan ikke åpnes (" +
+                     (history->db_ ? sqlite3_errmsg(history->db_) : "for lite minne") + ").");
         return history;
     }
     sqlite3_busy_timeout(history->db_, 2000);
@@ -80,21 +136,24 @@ std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     int application = IntPragma(history->db_, "PRAGMA application_id");
     int version = IntPragma(history->db_, "PRAGMA user_version");
     if (application < 0 || version < 0) {
-        history->Off("History is off: " + path + " is not a database the program can read.");
+        history->Off("Historikken er av: " + path + " er ingen database programmet kan lese.");
         return history;
     }
     bool empty = IntPragma(history->db_, "SELECT count(*) FROM sqlite_master") == 0;
     if (application != kApplicationId && !(empty && version == 0)) {
-        history->Off("History is off: " + path +
-                     " belongs to another program; it is left as it is.");
+        history->Off("Historikken er av: " + path +
+                     " tilhører et annet program; den får være som den er.");
         return history;
     }
     if (version > kSchemaVersion) {
-        history->Off("History is off: " + path + " was written by a newer Tallvik.");
+        history->Off("Historikken er av: " + path + " er skrevet av en nyere Tallvik.");
         return history;
     }
-    if (!Exec(history->db_, "PRAGMA journal_mode=WAL") || !history->Migrate()) {
-        history->Off("History is off: " + path + " cannot be written (" +
+    // The write-ahead log keeps every committed snapshot through a crash of the program; a
+    // commit need not wait for the disk, so a pass stays as fast as without history.
+    if (!Exec(history->db_, "PRAGMA journal_mode=WAL") ||
+        !Exec(history->db_, "PRAGMA synchronous=NORMAL") || !history->Migrate()) {
+        history->Off("Historikken er av: " + path + " kan ikke skrives (" +
                      sqlite3_errmsg(history->db_) + ").");
     }
     return history;
@@ -128,99 +187,216 @@ THistory::~THistory() {
     sqlite3_close_v2(db_);
 }
 
-bool THistory::Append(const Snapshot& snapshot) {
-    if (db_ == nullptr) {
-        return false;
+std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& network, bool make) {
+    auto found = keys_.find({pid, network});
+    if (found != keys_.end()) {
+        return found->second;
     }
-    std::vector<Snapshot> last;
-    {
-        TStatement query(db_, "SELECT score, kills, deaths, rounds, time_played, accuracy, rank, "
-                              "score_per_hour, details"
-                              " FROM snapshot WHERE pid = ?1 AND network = ?2 ORDER BY time DESC, "
-                              "rowid DESC LIMIT 1");
-        query.Bind(1, snapshot.pid);
-        query.Bind(2, snapshot.network);
-        if (query.Step() == SQLITE_ROW) {
-            Snapshot before{snapshot.pid,  snapshot.network, 0,
-                            query.Text(0), query.Text(1),    query.Text(2),
-                            query.Text(3), query.Text(4),    query.Text(5),
-                            query.Text(6), query.Text(7),    query.Text(8)};
-            if (SameFigures(before, snapshot)) {
-                return false; // nothing changed since the last one
-            }
+    TStatement query(db_, "SELECT id FROM player WHERE pid = ?1 AND network = ?2");
+    query.Bind(1, pid);
+    query.Bind(2, network);
+    std::int64_t key = -1;
+    if (query.Step() == SQLITE_ROW) {
+        key = query.Int(0);
+    } else if (make) {
+        TStatement insert(db_, "INSERT INTO player (pid, network) VALUES (?1, ?2)");
+        insert.Bind(1, pid);
+        insert.Bind(2, network);
+        if (insert.Step() == SQLITE_DONE) {
+            key = sqlite3_last_insert_rowid(db_);
         }
     }
-    TStatement insert(
-        db_, "INSERT INTO snapshot VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-    insert.Bind(1, snapshot.pid);
-    insert.Bind(2, snapshot.network);
-    insert.Bind(3, snapshot.time);
-    const std::string* texts[] = {&snapshot.score,  &snapshot.kills,        &snapshot.deaths,
-                                  &snapshot.rounds, &snapshot.timePlayed,   &snapshot.accuracy,
-                                  &snapshot.rank,   &snapshot.scorePerHour, &snapshot.details};
-    for (int i = 0; i < 9; ++i) {
-        insert.Bind(4 + i, *texts[i]);
+    if (key >= 0) {
+        keys_[{pid, network}] = key;
     }
-    // One statement is one transaction: all of the snapshot, or none of it.
-    if (!insert.Ok() || insert.Step() != SQLITE_DONE) {
-        problem_ = std::string("A snapshot could not be written: ") + sqlite3_errmsg(db_);
+    return key;
+}
+
+bool THistory::Append(const Snapshot& snapshot) {
+    if (db_ == nullptr || !Exec(db_, "BEGIN IMMEDIATE")) {
+        return false;
+    }
+    bool written = Write(snapshot);
+    if (!Exec(db_, written ? "COMMIT" : "ROLLBACK")) {
+        Exec(db_, "ROLLBACK");
+        written = false;
+    }
+    if (!written && !problem_.empty()) {
+        keys_.clear(); // a player row may have been rolled back with it
+    }
+    return written;
+}
+
+bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
+    if (db_ == nullptr || !Exec(db_, "BEGIN IMMEDIATE")) {
+        return false;
+    }
+    bool ok = true;
+    for (const Snapshot& snapshot : snapshots) {
+        Write(snapshot);
+        ok = ok && problem_.empty();
+    }
+    if (!ok || !Exec(db_, "COMMIT")) {
+        Exec(db_, "ROLLBACK");
+        keys_.clear();
         return false;
     }
     return true;
 }
 
+// Inside a transaction: false when the snapshot was not written (unchanged, or a failure, which
+// sets Problem).
+bool THistory::Write(const Snapshot& snapshot) {
+    problem_.clear();
+    auto fail = [this] {
+        problem_ = std::string("Et øyeblikksbilde kunne ikke skrives: ") + sqlite3_errmsg(db_);
+        return false;
+    };
+    std::int64_t key = PlayerKey(snapshot.pid, snapshot.network, true);
+    if (key < 0) {
+        return fail();
+    }
+    {
+        TStatement query(db_,
+                         (std::string("SELECT ") + kFiguresColumns +
+                          ", (SELECT text FROM details WHERE player = ?1 ORDER BY day DESC"
+                          " LIMIT 1) FROM figures WHERE player = ?1 ORDER BY time DESC LIMIT 1")
+                             .c_str());
+        query.Bind(1, key);
+        if (query.Step() == SQLITE_ROW) {
+            bool same = query.Text(kFigureCount) == snapshot.details;
+            for (int i = 0; same && i < kFigureCount; ++i) {
+                same = SameFigure(query.Figure(i), FigureOf(snapshot, i));
+            }
+            if (same) {
+                return false; // nothing changed since the last one
+            }
+        }
+    }
+    TStatement insert(db_, (std::string("INSERT OR REPLACE INTO figures (player, time, ") +
+                            kFiguresColumns +
+                            ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
+                            " ?11, ?12)")
+                               .c_str());
+    insert.Bind(1, key);
+    insert.Bind(2, snapshot.time);
+    for (int i = 0; i < kFigureCount; ++i) {
+        insert.BindFigure(3 + i, FigureOf(snapshot, i));
+    }
+    if (insert.Step() != SQLITE_DONE) {
+        return fail();
+    }
+    TStatement details(db_, "INSERT OR REPLACE INTO details VALUES (?1, ?2, ?3, ?4)");
+    details.Bind(1, key);
+    details.Bind(2, snapshot.time / 86400);
+    details.Bind(3, snapshot.time);
+    details.Bind(4, snapshot.details);
+    return details.Step() == SQLITE_DONE || fail();
+}
+
 std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const std::string& network,
-                                                 std::int64_t from) const {
+                                                 std::int64_t from, bool lastBefore) const {
     std::vector<Snapshot> series;
     if (db_ == nullptr) {
         return series;
     }
-    TStatement query(
-        db_,
-        "SELECT time, score, kills, deaths, rounds, time_played, accuracy, rank, score_per_hour,"
-        " details FROM snapshot WHERE pid = ?1 AND network = ?2 AND time >= ?3"
-        " ORDER BY time, rowid");
+    TStatement query(db_, (std::string("SELECT time, ") + kFiguresColumns +
+                           " FROM figures JOIN player ON player.id = figures.player"
+                           " WHERE pid = ?1 AND network = ?2 AND time >= CASE WHEN ?4 THEN"
+                           " coalesce((SELECT max(time) FROM figures AS f WHERE f.player ="
+                           " player.id AND f.time <= ?3), ?3) ELSE ?3 END ORDER BY time")
+                              .c_str());
     query.Bind(1, pid);
     query.Bind(2, network);
     query.Bind(3, from);
+    query.Bind(4, std::int64_t{lastBefore});
     while (query.Step() == SQLITE_ROW) {
-        series.push_back({pid, network, query.Int(0), query.Text(1), query.Text(2), query.Text(3),
-                          query.Text(4), query.Text(5), query.Text(6), query.Text(7), query.Text(8),
-                          query.Text(9)});
+        Snapshot& s = series.emplace_back();
+        s.pid = pid;
+        s.network = network;
+        s.time = query.Int(0);
+        for (int i = 0; i < kFigureCount; ++i) {
+            *FiguresOf(s, i) = query.Figure(1 + i);
+        }
     }
     return series;
 }
 
-int THistory::Count(const std::string& pid, const std::string& network) const {
+THistory::Span THistory::SpanOf(const std::string& pid, const std::string& network) const {
     if (db_ == nullptr) {
-        return 0;
+        return {};
     }
-    TStatement query(db_, "SELECT count(*) FROM snapshot WHERE pid = ?1 AND network = ?2");
+    TStatement query(db_, "SELECT count(*), min(time) FROM figures JOIN player"
+                          " ON player.id = figures.player WHERE pid = ?1 AND network = ?2");
     query.Bind(1, pid);
     query.Bind(2, network);
-    return query.Step() == SQLITE_ROW ? static_cast<int>(query.Int(0)) : 0;
+    if (query.Step() != SQLITE_ROW) {
+        return {};
+    }
+    return {static_cast<int>(query.Int(0)), query.Int(1)};
 }
 
-THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network,
-                              std::int64_t time) {
-    std::string details;
+std::string THistory::DetailsAt(const std::string& pid, const std::string& network,
+                                std::int64_t time) const {
+    if (db_ == nullptr) {
+        return {};
+    }
+    TStatement query(db_, "SELECT text FROM details JOIN player ON player.id = details.player"
+                          " WHERE pid = ?1 AND network = ?2 AND time <= ?3"
+                          " ORDER BY day DESC LIMIT 1");
+    query.Bind(1, pid);
+    query.Bind(2, network);
+    query.Bind(3, time);
+    return query.Step() == SQLITE_ROW ? query.Text(0) : std::string();
+}
+
+namespace {
+
+double FigureOfText(const std::string& text, const TLocale& locale) {
+    return ParseFloat(text, locale).value_or(THistory::kUnknown);
+}
+
+} // namespace
+
+THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network, std::int64_t time,
+                              const TLocale& locale) {
+    THistory::Snapshot s;
+    s.pid = player.Pid;
+    s.network = network;
+    s.time = time;
+    s.score = FigureOfText(player.Score, locale);
+    s.kills = FigureOfText(player.Kills, locale);
+    s.deaths = FigureOfText(player.Deaths, locale);
+    if (player.SecondsPlayed >= 0) {
+        s.secondsPlayed = static_cast<double>(player.SecondsPlayed);
+    }
+    s.accuracy = FigureOfText(player.Accuracy, locale);
+    s.rank = FigureOfText(player.Rank, locale);
+    s.scorePerHour = FigureOfText(player.ScorePerHour, locale);
+    s.killsPerRound = FigureOfText(player.KillsPerRound, locale);
+    s.deathsPerRound = FigureOfText(player.DeathsPerRound, locale);
+    s.ratio = FigureOfText(player.Ratio, locale);
     for (const auto* rows : {&player.Vehicles, &player.Favourites}) {
         for (const std::string& row : *rows) {
-            details += row + "\n";
+            s.details += row + "\n";
         }
     }
-    return {player.Pid,
-            network,
-            time,
-            player.Score,
-            player.Kills,
-            player.Deaths,
-            "",
-            player.TimePlayed,
-            player.Accuracy,
-            player.Rank,
-            player.ScorePerHour,
-            details};
+    return s;
+}
+
+THistory::Snapshot SnapshotOf(const TStoredStats& stored, const std::string& pid,
+                              const std::string& network, std::int64_t time,
+                              const TLocale& locale) {
+    THistory::Snapshot s;
+    s.pid = pid;
+    s.network = network;
+    s.time = time;
+    s.accuracy = FigureOfText(stored.Accuracy, locale);
+    s.scorePerHour = FigureOfText(stored.SPM, locale);
+    s.killsPerRound = FigureOfText(stored.KillsPerRound, locale);
+    s.deathsPerRound = FigureOfText(stored.DeathsPerRound, locale);
+    s.ratio = FigureOfText(stored.Ratio, locale);
+    return s;
 }
 
 std::string HistoryPathBeside(const std::string& settingsPath) {

@@ -1,31 +1,51 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
 
 namespace tallvik {
 
+class TLocale;
+class TPlayer;
+struct TStoredStats;
+
 // Every refresh remembered: a snapshot of a player's figures each time they changed, in
 // History.sqlite beside Players.ini (SQLite, write-ahead log, a schema version with its
 // migrations). Each write is one transaction, so a crash or a full disk loses at most the
 // snapshot being written. A file the program did not make (another application's database, a
 // damaged one) is never changed: history is then off, and Problem says why.
+//
+// The figures are kept for every snapshot. The details panel's figures (vehicles, kits, army,
+// maps) are kept as the last of each UTC day: they are most of a snapshot's size, and a day is
+// as fine as anyone looks back on them.
 class THistory {
 public:
+    static constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
     struct Snapshot {
         std::string pid;
         std::string network;
         std::int64_t time = 0; // UTC, seconds since 1970
-        std::string score, kills, deaths, rounds, timePlayed, accuracy, rank, scorePerHour;
-        std::string details; // the vehicle, kit, army and map figures, as the record keeps them
+        // kUnknown where the snapshot does not know a figure (one made from Players.ini).
+        double score = kUnknown, kills = kUnknown, deaths = kUnknown, secondsPlayed = kUnknown,
+               accuracy = kUnknown, rank = kUnknown, scorePerHour = kUnknown,
+               killsPerRound = kUnknown, deathsPerRound = kUnknown, ratio = kUnknown;
+        std::string details; // the vehicle, kit, army and map rows, as the record keeps them
+    };
+    // How many snapshots a player has and the time of the first.
+    struct Span {
+        int count = 0;
+        std::int64_t first = 0;
     };
 
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // "TLVK": marks the program's own database.
     static constexpr std::int32_t kApplicationId = 0x544C564B;
 
@@ -42,23 +62,36 @@ public:
     // Appends the snapshot unless its figures equal the player's last one; false when nothing
     // was written (unchanged, or history off, or the write failed: then Problem says why).
     bool Append(const Snapshot& snapshot);
-    // The player's snapshots from a time on, oldest first.
+    // Many snapshots in one transaction (a seed, an import): all of them or none.
+    bool AppendAll(const std::vector<Snapshot>& snapshots);
+    // The player's snapshots from a time on, oldest first; their details are not read. With
+    // lastBefore, the series starts at the last snapshot on or before that time: the value
+    // the figures had then.
     std::vector<Snapshot> Series(const std::string& pid, const std::string& network,
-                                 std::int64_t from = 0) const;
-    int Count(const std::string& pid, const std::string& network) const;
+                                 std::int64_t from = 0, bool lastBefore = false) const;
+    Span SpanOf(const std::string& pid, const std::string& network) const;
+    // The details of the player's last snapshot on or before a time; empty when none.
+    std::string DetailsAt(const std::string& pid, const std::string& network,
+                          std::int64_t time) const;
 
 private:
     THistory() = default;
     bool Migrate();
     void Off(const std::string& why);
+    bool Write(const Snapshot& snapshot);
+    std::int64_t PlayerKey(const std::string& pid, const std::string& network, bool make);
 
     sqlite3* db_ = nullptr;
     std::string problem_;
+    std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
 };
 
-class TPlayer;
 // A record's figures as a snapshot taken at that time.
-THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network, std::int64_t time);
+THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network, std::int64_t time,
+                              const TLocale& locale);
+// The figures Players.ini keeps from the last saved exit, as a player's first snapshot.
+THistory::Snapshot SnapshotOf(const TStoredStats& stored, const std::string& pid,
+                              const std::string& network, std::int64_t time, const TLocale& locale);
 // History.sqlite beside Players.ini.
 std::string HistoryPathBeside(const std::string& settingsPath);
 

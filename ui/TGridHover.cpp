@@ -8,6 +8,7 @@
 #include "ui/TPlayerGrid.h"
 #include "ui/TWindowContext.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QToolTip>
@@ -78,7 +79,8 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
     }
     TStoredStats stored =
         s.settingsFile ? s.settingsFile->ReadStoredStats(player->Pid) : TStoredStats{};
-    show(PlayerHint(*player, column, stored, s.data->Locale()));
+    show(PlayerHint(*player, column, stored, s.data->Locale(), s.history.get(),
+                    s.NetworkOf(*player), QDateTime::currentSecsSinceEpoch()));
 }
 
 bool TGridHover::eventFilter(QObject* watched, QEvent* event) {

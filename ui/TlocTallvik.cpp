@@ -215,8 +215,8 @@ void TlocTallvik::FinishStartup() {
         // run to its end.
         // The history opens once the window is up (its first paint does not wait for the disk);
         // when it cannot be used that is said once, and the program works on without it.
-        s.history = THistory::Open(HistoryPathBeside(c_->options.settingsPath));
-        if (!s.history->Available()) {
+        s.OpenHistory();
+        if (s.history && !s.history->Available()) {
             c_->desktop.Inform(this, Utf8Text(s.history->Problem()));
         }
         // A first start greets the user, to follow the user instead of the built-in player.

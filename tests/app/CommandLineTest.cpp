@@ -3,6 +3,7 @@
 #include "storage/TIniDocument.h"
 #include "tools/simulator/TServiceSimulator.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -145,4 +146,37 @@ TEST_F(CommandLineTest, ExitStatusesAndSaving) {
     auto saved = tallvik::TIniDocument::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     EXPECT_EQ(saved.ReadString("45298761", "Accuracy"), "19.85");
     EXPECT_EQ(saved.ReadString("45298761", "Name"), "Tallvik Veteran");
+}
+
+TEST_F(CommandLineTest, TheHistoryOfAPlayerFromTheRefreshesItRemembered) {
+    // Nothing remembered yet: said, and no file made.
+    Result none = RunProgram({"--history", "45298761", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "History.sqlite"));
+    // A refresh remembers: the first snapshot from Players.ini (dated by the file, a day ago),
+    // then the refreshed figures.
+    std::filesystem::last_write_time(ini, std::filesystem::last_write_time(ini) -
+                                              std::chrono::hours(24));
+    ASSERT_EQ(RunProgram({"--report", "--refresh", "--players", ini}, simulator.BaseUrl()).status,
+              0);
+    Result csv = RunProgram({"--history", "45298761", "--players", ini}, simulator.BaseUrl());
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("time,pid,network,score,kills,deaths,secondsPlayed,accuracy,", 0), 0u);
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
+    EXPECT_NE(csv.out.find(",45298761,playbf2,182345,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",19.1,"), std::string::npos) << csv.out; // the stored accuracy
+    Result json = RunProgram(
+        {"--history", "110000001", "--since", "1d", "--format", "json", "--players", ini},
+        simulator.BaseUrl());
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::json rows = nlohmann::json::parse(json.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["network"], "bf2hub");
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--history", "45298761", "--since", "soon"},
+          {"--history", "45298761", "--format", "text"},
+          {"--history", "45298761", "--report"}}) {
+        bad.insert(bad.end(), {"--players", ini});
+        EXPECT_EQ(RunProgram(bad, simulator.BaseUrl()).status, 2) << bad[2];
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +26,21 @@ protected:
         path = (dir / "History.sqlite").string();
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    static THistory::Snapshot At(std::int64_t time, const std::string& score) {
-        return {"45298761", "playbf2", time,    score, "10",    "5",
-                "3",        "3600",    "19.85", "21",  "150,0", "v"};
+    static THistory::Snapshot At(std::int64_t time, double score) {
+        THistory::Snapshot s;
+        s.pid = "45298761";
+        s.network = "playbf2";
+        s.time = time;
+        s.score = score;
+        s.kills = 10;
+        s.deaths = 5;
+        s.accuracy = 19.85;
+        s.rank = 21;
+        s.details = "v";
+        return s;
+    }
+    static int Count(const THistory& history, const char* network = "playbf2") {
+        return history.SpanOf("45298761", network).count;
     }
     std::string Bytes(const std::string& file) const {
         std::ifstream in(file, std::ios::binary);
@@ -42,20 +55,40 @@ protected:
 TEST_F(HistoryTest, SnapshotsOnlyWhenTheFiguresChanged) {
     auto history = THistory::Open(path);
     ASSERT_TRUE(history->Available()) << history->Problem();
-    EXPECT_TRUE(history->Append(At(100, "1000")));
-    EXPECT_FALSE(history->Append(At(200, "1000"))); // the same figures later
-    EXPECT_TRUE(history->Append(At(300, "1200")));
-    EXPECT_TRUE(history->Append(At(400, "1000"))); // back to an earlier value is a change too
-    EXPECT_EQ(history->Count("45298761", "playbf2"), 3);
-    EXPECT_EQ(history->Count("45298761", "bf2hub"), 0); // another network, another player
+    EXPECT_TRUE(history->Append(At(100, 1000)));
+    EXPECT_FALSE(history->Append(At(200, 1000))); // the same figures later
+    EXPECT_TRUE(history->Append(At(300, 1200)));
+    EXPECT_TRUE(history->Append(At(400, 1000))); // back to an earlier value is a change too
+    THistory::Snapshot details = At(500, 1000);
+    details.details = "w";
+    EXPECT_TRUE(history->Append(details)); // the details panel's figures count too
+    THistory::Snapshot unknown = At(600, 1000);
+    unknown.accuracy = THistory::kUnknown;
+    unknown.details = "w";
+    EXPECT_TRUE(history->Append(unknown));
+    unknown.time = 700;
+    EXPECT_FALSE(history->Append(unknown)); // unknown equals unknown
+    EXPECT_EQ(Count(*history), 5);
+    EXPECT_EQ(Count(*history, "bf2hub"), 0); // another network, another player
     auto series = history->Series("45298761", "playbf2", 250);
-    ASSERT_EQ(series.size(), 2u);
+    ASSERT_EQ(series.size(), 4u);
     EXPECT_EQ(series[0].time, 300);
-    EXPECT_EQ(series[0].score, "1200");
+    EXPECT_EQ(series[0].score, 1200);
+    EXPECT_DOUBLE_EQ(series[0].accuracy, 19.85);
+    EXPECT_TRUE(std::isnan(series[3].accuracy));
+    // From the last snapshot on or before a time: the value the figures had then.
+    EXPECT_EQ(history->Series("45298761", "playbf2", 350, true).front().time, 300);
+    EXPECT_EQ(history->Series("45298761", "playbf2", 50, true).front().time, 100);
+    // The details are kept as the last of each day.
+    EXPECT_EQ(history->DetailsAt("45298761", "playbf2", 650), "w");
+    EXPECT_TRUE(history->Append(At(86400 + 10, 1000)));
+    EXPECT_EQ(history->DetailsAt("45298761", "playbf2", 90000), "v");
+    EXPECT_EQ(history->DetailsAt("45298761", "playbf2", 86399), "w");
+    EXPECT_EQ(history->SpanOf("45298761", "playbf2").first, 100);
     // Reopened: the same, and the schema at its version.
     history.reset();
     history = THistory::Open(path);
-    EXPECT_EQ(history->Count("45298761", "playbf2"), 3);
+    EXPECT_EQ(Count(*history), 6);
 }
 
 TEST_F(HistoryTest, AnEmptyDatabaseIsMigratedAndMarkedAsTheProgramsOwn) {
@@ -64,7 +97,7 @@ TEST_F(HistoryTest, AnEmptyDatabaseIsMigratedAndMarkedAsTheProgramsOwn) {
     sqlite3_close(db);
     auto history = THistory::Open(path);
     ASSERT_TRUE(history->Available()) << history->Problem();
-    EXPECT_TRUE(history->Append(At(1, "1")));
+    EXPECT_TRUE(history->Append(At(1, 1)));
     history.reset();
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
@@ -78,17 +111,15 @@ TEST_F(HistoryTest, AnEmptyDatabaseIsMigratedAndMarkedAsTheProgramsOwn) {
 TEST_F(HistoryTest, AWriteCutShortLosesOnlyThatSnapshot) {
     {
         auto history = THistory::Open(path);
-        ASSERT_TRUE(history->Append(At(100, "1000")));
+        ASSERT_TRUE(history->Append(At(100, 1000)));
     }
     // A writer that dies in the middle of its transaction.
     pid_t child = fork();
     if (child == 0) {
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(
-            db,
-            "BEGIN; INSERT INTO snapshot (pid, network, time) VALUES ('45298761', 'playbf2', 200);",
-            nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN; INSERT INTO figures (player, time) VALUES (1, 200);", nullptr,
+                     nullptr, nullptr);
         _exit(0); // no commit, no close
     }
     int status = 0;
@@ -100,7 +131,7 @@ TEST_F(HistoryTest, AWriteCutShortLosesOnlyThatSnapshot) {
         auto history = THistory::Open(path);
         rlimit limit{0, 0};
         setrlimit(RLIMIT_FSIZE, &limit);
-        THistory::Snapshot big = At(300, "2000");
+        THistory::Snapshot big = At(300, 2000);
         big.details.assign(1 << 20, 'x');
         _exit(history->Append(big) ? 1 : 0);
     }
@@ -110,8 +141,8 @@ TEST_F(HistoryTest, AWriteCutShortLosesOnlyThatSnapshot) {
     ASSERT_TRUE(history->Available()) << history->Problem();
     auto series = history->Series("45298761", "playbf2");
     ASSERT_EQ(series.size(), 1u); // every earlier snapshot, nothing half-written
-    EXPECT_EQ(series[0].score, "1000");
-    EXPECT_TRUE(history->Append(At(400, "3000")));
+    EXPECT_EQ(series[0].score, 1000);
+    EXPECT_TRUE(history->Append(At(400, 3000)));
 }
 
 TEST_F(HistoryTest, FilesItDidNotMakeAreLeftAsTheyAreAndHistoryIsOff) {
@@ -122,7 +153,7 @@ TEST_F(HistoryTest, FilesItDidNotMakeAreLeftAsTheyAreAndHistoryIsOff) {
     auto history = THistory::Open(path);
     EXPECT_FALSE(history->Available());
     EXPECT_NE(history->Problem().find(path), std::string::npos);
-    EXPECT_FALSE(history->Append(At(1, "1")));
+    EXPECT_FALSE(history->Append(At(1, 1)));
     history.reset();
     EXPECT_EQ(Bytes(path), damaged);
 
@@ -135,7 +166,7 @@ TEST_F(HistoryTest, FilesItDidNotMakeAreLeftAsTheyAreAndHistoryIsOff) {
     std::string before = Bytes(foreign);
     history = THistory::Open(foreign);
     EXPECT_FALSE(history->Available());
-    EXPECT_NE(history->Problem().find("another program"), std::string::npos);
+    EXPECT_NE(history->Problem().find("et annet program"), std::string::npos);
     history.reset();
     EXPECT_EQ(Bytes(foreign), before);
 
@@ -143,4 +174,42 @@ TEST_F(HistoryTest, FilesItDidNotMakeAreLeftAsTheyAreAndHistoryIsOff) {
     history = THistory::Open((dir / "a-file" / "History.sqlite").string());
     EXPECT_FALSE(history->Available());
     EXPECT_FALSE(history->Problem().empty());
+}
+
+TEST_F(HistoryTest, AVersionOneDatabaseIsCarriedOverWithEverySnapshot) {
+    // The first schema as it was written: figures as the grid showed them.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(
+                  db,
+                  "CREATE TABLE snapshot (pid TEXT NOT NULL, network TEXT NOT NULL, time INTEGER"
+                  " NOT NULL, score TEXT, kills TEXT, deaths TEXT, rounds TEXT, time_played TEXT,"
+                  " accuracy TEXT, rank TEXT, score_per_hour TEXT, details TEXT);"
+                  "CREATE INDEX snapshot_player ON snapshot (pid, network, time);"
+                  "INSERT INTO snapshot VALUES ('45298761', 'playbf2', 100, '1000', '10', '5', '',"
+                  " '01:00:00', '19.85', '21', '150,25', 'v1');"
+                  "INSERT INTO snapshot VALUES ('45298761', 'playbf2', 200, '1200', '12', '6', '',"
+                  " '01:10:00', '20.5', '21', '', 'v2');"
+                  "INSERT INTO snapshot VALUES ('45298761', 'bf2hub', 150, '7', '', '', '', '',"
+                  " '', '', '', NULL);"
+                  "PRAGMA application_id = 1414288971; PRAGMA user_version = 1;",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto history = THistory::Open(path);
+    ASSERT_TRUE(history->Available()) << history->Problem();
+    auto series = history->Series("45298761", "playbf2");
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].score, 1000);
+    EXPECT_EQ(series[1].kills, 12);
+    EXPECT_DOUBLE_EQ(series[0].scorePerHour, 150.25); // the decimal comma read
+    EXPECT_TRUE(std::isnan(series[1].scorePerHour));  // empty: not known
+    EXPECT_TRUE(std::isnan(series[0].secondsPlayed));
+    EXPECT_EQ(history->DetailsAt("45298761", "playbf2", 300), "v2");
+    EXPECT_EQ(Count(*history, "bf2hub"), 1);
+    // Carried over once: reopened, nothing changes.
+    history.reset();
+    history = THistory::Open(path);
+    EXPECT_EQ(Count(*history), 2);
+    EXPECT_TRUE(history->Append(At(300, 1300)));
 }

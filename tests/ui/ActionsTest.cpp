@@ -158,10 +158,10 @@ private slots:
         test::Action(*window, "actRefresh")->trigger();
         auto history = THistory::Open(dir->filePath("History.sqlite").toStdString());
         QVERIFY(history->Available());
-        QCOMPARE(history->Count("45300003", "playbf2"), 1);
-        QCOMPARE(history->Count("45300001", "playbf2"), 1);
-        QCOMPARE(QString::fromStdString(history->Series("45300003", "playbf2")[0].score),
-                 QString("60210"));
+        auto series = history->Series("45300003", "playbf2");
+        QCOMPARE(series.size(), std::size_t{1});
+        QCOMPARE(series[0].score, 60210.0);
+        QCOMPARE(history->SpanOf("45300001", "playbf2").count, 1);
     }
 
     void aHistoryThatCannotBeUsedIsSaidOnceAndTheProgramWorksOn() {
@@ -170,7 +170,7 @@ private slots:
             << "not a database at all";
         Start(kFour);
         QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY2(messages[0].startsWith("History is off:"), qPrintable(messages[0]));
+        QVERIFY2(messages[0].startsWith("Historikken er av:"), qPrintable(messages[0]));
         test::Action(*window, "actRefresh")->trigger();
         QVERIFY(Data().FindPlayer("45300003")->Loaded);
         QCOMPARE(messages.size(), std::size_t{1});

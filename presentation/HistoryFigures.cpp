@@ -1,0 +1,347 @@
+#include "presentation/HistoryFigures.h"
+
+#include "model/Numbers.h"
+#include "presentation/PlayerReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace tallvik {
+
+namespace {
+
+std::optional<double> Known(double value) {
+    return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+}
+
+int DecimalsOf(THistoryFigure figure) {
+    switch (figure) {
+    case THistoryFigure::KillDeath:
+        return 3;
+    case THistoryFigure::Score:
+        return 0;
+    default:
+        return 2;
+    }
+}
+
+std::string UtcText(std::int64_t time) {
+    std::time_t t = static_cast<std::time_t>(time);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// A number with "." and no more digits than it needs, for files other programs read.
+std::string PlainNumber(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+} // namespace
+
+std::string FigureName(THistoryFigure figure) {
+    switch (figure) {
+    case THistoryFigure::ScorePerHour:
+        return "Poeng per time";
+    case THistoryFigure::KillDeath:
+        return "K/D";
+    case THistoryFigure::Accuracy:
+        return "Treffsikkerhet";
+    case THistoryFigure::KillsPerRound:
+        return "Drap per runde";
+    case THistoryFigure::DeathsPerRound:
+        return "Død per runde";
+    case THistoryFigure::Score:
+        return "Poeng";
+    }
+    return {};
+}
+
+std::string PeriodName(THistoryPeriod period) {
+    switch (period) {
+    case THistoryPeriod::Week:
+        return "7 dager";
+    case THistoryPeriod::Month:
+        return "30 dager";
+    case THistoryPeriod::Year:
+        return "Ett år";
+    case THistoryPeriod::All:
+        return "Alt";
+    }
+    return {};
+}
+
+std::optional<double> FigureValue(const THistory::Snapshot& s, THistoryFigure figure) {
+    switch (figure) {
+    case THistoryFigure::ScorePerHour:
+        return Known(s.scorePerHour);
+    case THistoryFigure::KillDeath:
+        if (!std::isnan(s.kills) && !std::isnan(s.deaths)) {
+            return s.deaths > 0 ? s.kills / s.deaths : s.kills;
+        }
+        return Known(s.ratio);
+    case THistoryFigure::Accuracy:
+        return Known(s.accuracy);
+    case THistoryFigure::KillsPerRound:
+        return Known(s.killsPerRound);
+    case THistoryFigure::DeathsPerRound:
+        return Known(s.deathsPerRound);
+    case THistoryFigure::Score:
+        return Known(s.score);
+    }
+    return std::nullopt;
+}
+
+std::string FigureText(double value, THistoryFigure figure, const TLocale& locale) {
+    std::string text = FormatFixed(value, DecimalsOf(figure), locale);
+    return figure == THistoryFigure::Accuracy ? text + " %" : text;
+}
+
+std::optional<THistoryFigure> FigureOfColumn(int column) {
+    switch (column) {
+    case 3:
+        return THistoryFigure::ScorePerHour;
+    case 4:
+        return THistoryFigure::Accuracy;
+    case 5:
+        return THistoryFigure::KillDeath;
+    case 6:
+        return THistoryFigure::KillsPerRound;
+    case 7:
+        return THistoryFigure::DeathsPerRound;
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+// The local calendar moved back; mktime finds the UTC time of that local time, whatever
+// daylight-saving offset it has.
+std::int64_t LocalBack(std::int64_t now, int days, int years) {
+    std::time_t t = static_cast<std::time_t>(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    local.tm_mday -= days;
+    local.tm_year -= years;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+} // namespace
+
+std::int64_t DaysBefore(std::int64_t now, int days) {
+    return LocalBack(now, days, 0);
+}
+
+std::int64_t PeriodStart(THistoryPeriod period, std::int64_t now) {
+    switch (period) {
+    case THistoryPeriod::Week:
+        return LocalBack(now, 7, 0);
+    case THistoryPeriod::Month:
+        return LocalBack(now, 30, 0);
+    case THistoryPeriod::Year:
+        return LocalBack(now, 0, 1);
+    case THistoryPeriod::All:
+        return 0;
+    }
+    return 0;
+}
+
+std::optional<double> ChangeOver(const std::vector<THistory::Snapshot>& series,
+                                 THistoryFigure figure, std::int64_t now, int days) {
+    std::int64_t start = DaysBefore(now, days);
+    std::optional<double> last, then;
+    const THistory::Snapshot* lastSnapshot = nullptr;
+    for (auto s = series.rbegin(); s != series.rend(); ++s) {
+        if (s->time <= now && (last = FigureValue(*s, figure))) {
+            lastSnapshot = &*s;
+            break;
+        }
+    }
+    if (!lastSnapshot) {
+        return std::nullopt;
+    }
+    // The last value on or before the start; without one, the first value after it.
+    for (const THistory::Snapshot& s : series) {
+        if (&s == lastSnapshot) {
+            break;
+        }
+        std::optional<double> value = FigureValue(s, figure);
+        if (!value) {
+            continue;
+        }
+        if (s.time <= start || !then) {
+            then = value;
+        }
+        if (s.time > start) {
+            break;
+        }
+    }
+    if (!then) {
+        return std::nullopt;
+    }
+    return *last - *then;
+}
+
+std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int column,
+                             std::int64_t now, const TLocale& locale) {
+    std::optional<THistoryFigure> figure = FigureOfColumn(column);
+    if (!figure) {
+        return {};
+    }
+    std::string lines;
+    for (int days : {7, 30}) {
+        std::optional<double> change = ChangeOver(series, *figure, now, days);
+        if (!change) {
+            continue;
+        }
+        std::string text = FigureText(*change, *figure, locale);
+        lines += (lines.empty() ? "" : "\n") + std::string("Siste ") + std::to_string(days) +
+                 " dager: " + (*change > 0 ? "+" : "") + text;
+    }
+    return lines;
+}
+
+std::string LocalTimeText(std::int64_t time) {
+    std::time_t t = static_cast<std::time_t>(time);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    return text;
+}
+
+std::string SnapshotCountText(const THistory::Span& span) {
+    if (span.count <= 0) {
+        return {};
+    }
+    std::string date = LocalTimeText(span.first).substr(0, 10);
+    return std::to_string(span.count) + (span.count == 1 ? " måling" : " målinger") + " siden " +
+           date;
+}
+
+std::vector<THistorySeries> ChartSeries(const THistory& history,
+                                        const THistoryChartRequest& request, std::int64_t now) {
+    std::vector<THistorySeries> shown;
+    std::int64_t from = PeriodStart(request.period, now);
+    for (const THistoryPlayer& player : request.players) {
+        std::vector<THistory::Snapshot> snapshots =
+            history.Series(player.pid, player.network, from);
+        for (int axis = 0; axis < (request.second ? 2 : 1); ++axis) {
+            THistoryFigure figure = axis == 0 ? request.figure : *request.second;
+            THistorySeries series{
+                player.nick + " – " + FigureName(figure), figure, player.main, axis == 1, {}};
+            series.points.reserve(snapshots.size());
+            for (const THistory::Snapshot& s : snapshots) {
+                if (std::optional<double> value = FigureValue(s, figure)) {
+                    series.points.push_back({s.time, *value});
+                }
+            }
+            shown.push_back(std::move(series));
+        }
+    }
+    return shown;
+}
+
+std::string SeriesCsv(const std::vector<THistorySeries>& series) {
+    std::string out = "time,player,figure,value\r\n";
+    for (const THistorySeries& s : series) {
+        std::string player = CsvField(s.name.substr(0, s.name.rfind(" – ")));
+        std::string figure = CsvField(FigureName(s.figure));
+        for (const THistoryPoint& p : s.points) {
+            out +=
+                UtcText(p.time) + "," + player + "," + figure + "," + PlainNumber(p.value) + "\r\n";
+        }
+    }
+    return out;
+}
+
+std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
+                     const TLocale& locale) {
+    return series.name + "\n" + LocalTimeText(point.time) + ": " +
+           FigureText(point.value, series.figure, locale);
+}
+
+std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json) {
+    static const char* const kNames[] = {"score",          "kills", "deaths",       "secondsPlayed",
+                                         "accuracy",       "rank",  "scorePerHour", "killsPerRound",
+                                         "deathsPerRound", "ratio"};
+    auto figures = [](const THistory::Snapshot& s) {
+        return std::array<double, 10>{s.score,          s.kills, s.deaths,       s.secondsPlayed,
+                                      s.accuracy,       s.rank,  s.scorePerHour, s.killsPerRound,
+                                      s.deathsPerRound, s.ratio};
+    };
+    if (json) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const THistory::Snapshot& s : series) {
+            nlohmann::json row = {
+                {"time", UtcText(s.time)}, {"pid", s.pid}, {"network", s.network}};
+            auto values = figures(s);
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                row[kNames[i]] =
+                    std::isnan(values[i]) ? nlohmann::json() : nlohmann::json(values[i]);
+            }
+            list.push_back(row);
+        }
+        return list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    }
+    std::string out = "time,pid,network";
+    for (const char* name : kNames) {
+        out += std::string(",") + name;
+    }
+    out += "\r\n";
+    for (const THistory::Snapshot& s : series) {
+        out += UtcText(s.time) + "," + CsvField(s.pid) + "," + CsvField(s.network);
+        for (double value : figures(s)) {
+            out += "," + (std::isnan(value) ? std::string() : PlainNumber(value));
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<std::int64_t> SinceOf(const std::string& text, std::int64_t now) {
+    int year = 0, month = 0, day = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) == 3 &&
+        text.size() == 10) {
+        std::tm utc{};
+        utc.tm_year = year - 1900;
+        utc.tm_mon = month - 1;
+        utc.tm_mday = day;
+        if (month < 1 || month > 12 || day < 1 || day > 31) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(timegm(&utc));
+    }
+    if (text.size() < 2 || text.size() > 7) {
+        return std::nullopt;
+    }
+    std::optional<std::int32_t> count = ParseInt32(text.substr(0, text.size() - 1));
+    if (!count || *count < 0 || text[1] == '+' || text[0] == '+' || text[0] == ' ') {
+        return std::nullopt;
+    }
+    switch (text.back()) {
+    case 'h':
+        return now - std::int64_t{*count} * 3600;
+    case 'd':
+        return DaysBefore(now, *count);
+    case 'w':
+        return DaysBefore(now, *count * 7);
+    case 'y':
+        return LocalBack(now, 0, *count);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace tallvik

@@ -1,0 +1,97 @@
+#pragma once
+
+// What the history shows: the figures a chart can draw, the periods it looks back over, the
+// change of a figure over the last days for the hover, and the chart's series as the user
+// exports them. Without Qt.
+
+#include "model/TLocale.h"
+#include "storage/THistory.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallvik {
+
+enum class THistoryFigure {
+    ScorePerHour,
+    KillDeath,
+    Accuracy,
+    KillsPerRound,
+    DeathsPerRound,
+    Score
+};
+constexpr int kHistoryFigures = 6;
+enum class THistoryPeriod { Week, Month, Year, All };
+constexpr int kHistoryPeriods = 4;
+
+std::string FigureName(THistoryFigure figure);
+std::string PeriodName(THistoryPeriod period);
+// The figure of a snapshot; nothing when the snapshot does not know it. K/D is kills over deaths
+// where both are known, else the ratio the snapshot kept.
+std::optional<double> FigureValue(const THistory::Snapshot& snapshot, THistoryFigure figure);
+// The figure as the program shows it: the locale's separator, its decimals, "%" for accuracy.
+std::string FigureText(double value, THistoryFigure figure, const TLocale& locale);
+// The grid column's figure (the columns with a trend mark), if it has one.
+std::optional<THistoryFigure> FigureOfColumn(int column);
+
+// Where a period that ends now begins, in UTC seconds: calendar days and years in local time,
+// so a week across a daylight-saving change still starts at the same time of day. 0 for all.
+std::int64_t PeriodStart(THistoryPeriod period, std::int64_t now);
+std::int64_t DaysBefore(std::int64_t now, int days);
+
+// The change of the figure over the last days: its last value less its value at the start of
+// those days (the last snapshot on or before then, else the first after). Nothing when the
+// history has no two values to compare.
+std::optional<double> ChangeOver(const std::vector<THistory::Snapshot>& series,
+                                 THistoryFigure figure, std::int64_t now, int days);
+// The hover's lines for a grid column, "Siste 7 dager: +1,20" and the same for 30 days; empty
+// when the history says nothing.
+std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int column,
+                             std::int64_t now, const TLocale& locale);
+// "42 målinger siden 13.11.2026" for the details panel; empty without snapshots.
+std::string SnapshotCountText(const THistory::Span& span);
+
+// A local date and time "13.12.2026 07:00" of UTC seconds.
+std::string LocalTimeText(std::int64_t time);
+
+// The players a chart compares.
+struct THistoryPlayer {
+    std::string pid;
+    std::string network;
+    std::string nick; // UTF-8
+    bool main = false;
+};
+struct THistoryPoint {
+    std::int64_t time;
+    double value;
+};
+struct THistorySeries {
+    std::string name; // "nick – figure", UTF-8
+    THistoryFigure figure;
+    bool main = false;       // the main player's: drawn stronger
+    bool secondAxis = false; // the second figure's, on the right-hand axis
+    std::vector<THistoryPoint> points;
+};
+struct THistoryChartRequest {
+    std::vector<THistoryPlayer> players;
+    THistoryFigure figure = THistoryFigure::ScorePerHour;
+    std::optional<THistoryFigure> second;
+    THistoryPeriod period = THistoryPeriod::Month;
+};
+std::vector<THistorySeries> ChartSeries(const THistory& history,
+                                        const THistoryChartRequest& request, std::int64_t now);
+// The series as CSV (RFC 4180): time (UTC, ISO 8601), player, figure, value with ".".
+std::string SeriesCsv(const std::vector<THistorySeries>& series);
+// The tooltip of a point: its local date and time and its value.
+std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
+                     const TLocale& locale);
+
+// A player's snapshots for the command line: CSV or JSON, one per snapshot with its UTC time.
+std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json);
+// "30d", "12h", "2w", "1y" or a date "2026-11-01" (UTC) as the time a listing starts; nothing
+// when the text is none of those.
+std::optional<std::int64_t> SinceOf(const std::string& text, std::int64_t now);
+
+} // namespace tallvik

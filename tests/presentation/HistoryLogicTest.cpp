@@ -1,0 +1,268 @@
+// What the history shows: periods across daylight-saving changes, changes over days, the chart's
+// series and their export, the command line's listing, and the first snapshot from Players.ini.
+#include "presentation/HistoryFigures.h"
+#include "presentation/HoverHints.h"
+#include "presentation/TSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <utime.h>
+
+using namespace tallvik;
+
+namespace {
+
+// Runs a test in a time zone, and puts the old one back.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) {
+            old_ = old;
+        }
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (old_) {
+            setenv("TZ", old_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+std::int64_t Utc(int year, int month, int day, int hour, int minute = 0) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    return static_cast<std::int64_t>(timegm(&t));
+}
+
+THistory::Snapshot At(std::int64_t time, double scorePerHour, double kills = 10,
+                      double deaths = 5) {
+    THistory::Snapshot s;
+    s.pid = "45298761";
+    s.network = "playbf2";
+    s.time = time;
+    s.scorePerHour = scorePerHour;
+    s.kills = kills;
+    s.deaths = deaths;
+    s.accuracy = 20;
+    return s;
+}
+
+class TempFolder {
+public:
+    TempFolder()
+        : path(std::filesystem::temp_directory_path() /
+               ("tallvik_historylogic_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+} // namespace
+
+TEST(HistoryPeriods, CalendarDaysHoldAcrossDaylightSavingChanges) {
+    TimeZone oslo("Europe/Oslo");
+    // Clocks went forward on 29 March 2026 and back on 25 October 2026.
+    struct Case {
+        THistoryPeriod period;
+        std::int64_t now, start;
+    } cases[] = {
+        // 12:00 summer time is 10:00 UTC; a week earlier 12:00 winter time is 11:00 UTC.
+        {THistoryPeriod::Week, Utc(2026, 3, 31, 10), Utc(2026, 3, 24, 11)},
+        {THistoryPeriod::Week, Utc(2026, 10, 28, 11), Utc(2026, 10, 21, 10)},
+        {THistoryPeriod::Month, Utc(2026, 4, 15, 10), Utc(2026, 3, 16, 11)},
+        {THistoryPeriod::Week, Utc(2026, 7, 10, 10), Utc(2026, 7, 3, 10)},
+        {THistoryPeriod::Year, Utc(2026, 7, 10, 10), Utc(2025, 7, 10, 10)},
+        {THistoryPeriod::All, Utc(2026, 7, 10, 10), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PeriodStart(c.period, c.now), c.start) << PeriodName(c.period) << " " << c.now;
+    }
+    // The hover's 7 days across the spring change: a snapshot taken exactly 7 calendar days
+    // earlier (6 days and 23 hours) is the start, not the one an hour before it.
+    std::vector<THistory::Snapshot> series = {At(Utc(2026, 3, 24, 10), 100),
+                                              At(Utc(2026, 3, 24, 11), 110),
+                                              At(Utc(2026, 3, 31, 10), 150)};
+    EXPECT_DOUBLE_EQ(*ChangeOver(series, THistoryFigure::ScorePerHour, Utc(2026, 3, 31, 10), 7),
+                     40);
+}
+
+TEST(HistoryChanges, FromTheValueAtTheStartOfTheDaysToTheLastOne) {
+    TimeZone utc("UTC");
+    std::int64_t now = Utc(2026, 12, 13, 12);
+    std::int64_t day = 86400;
+    std::vector<THistory::Snapshot> series = {
+        At(now - 40 * day, 100, 10, 10), // before both periods: where the 30 days start
+        At(now - 20 * day, 120, 30, 10), // inside the 30 days, before the 7
+        At(now - 3 * day, 125, 40, 10), At(now - 1 * day, 131.5, 45, 10)};
+    EXPECT_DOUBLE_EQ(*ChangeOver(series, THistoryFigure::ScorePerHour, now, 7), 11.5);
+    EXPECT_DOUBLE_EQ(*ChangeOver(series, THistoryFigure::ScorePerHour, now, 30), 31.5);
+    EXPECT_DOUBLE_EQ(*ChangeOver(series, THistoryFigure::KillDeath, now, 7), 1.5);
+    // Without a value before the period, the first inside it; one snapshot is no change.
+    std::vector<THistory::Snapshot> young(series.begin() + 2, series.end());
+    EXPECT_DOUBLE_EQ(*ChangeOver(young, THistoryFigure::ScorePerHour, now, 30), 6.5);
+    EXPECT_FALSE(ChangeOver({series.back()}, THistoryFigure::ScorePerHour, now, 7));
+    EXPECT_FALSE(ChangeOver({}, THistoryFigure::ScorePerHour, now, 7));
+    // A figure the old snapshot does not know (made from Players.ini) is skipped.
+    series[2].scorePerHour = THistory::kUnknown;
+    EXPECT_DOUBLE_EQ(*ChangeOver(series, THistoryFigure::ScorePerHour, now, 7), 11.5);
+
+    TLocale comma;
+    comma.decimalSeparator = ',';
+    EXPECT_EQ(HistoryHintLines(series, 3, now, comma),
+              "Siste 7 dager: +11,50\nSiste 30 dager: +31,50");
+    EXPECT_EQ(HistoryHintLines(series, 5, now, comma),
+              "Siste 7 dager: +1,500\nSiste 30 dager: +3,500");
+    EXPECT_EQ(HistoryHintLines(series, 8, now, comma), ""); // a column without a trend
+    series[1].accuracy = 25;
+    EXPECT_EQ(HistoryHintLines(series, 4, now, comma),
+              "Siste 7 dager: -5,00 %\nSiste 30 dager: 0,00 %");
+}
+
+TEST(HistoryListing, SinceAndTheExportFormats) {
+    TimeZone utc("UTC");
+    std::int64_t now = Utc(2026, 12, 13, 12);
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> since;
+    } cases[] = {
+        {"30d", Utc(2026, 11, 13, 12)},
+        {"12h", Utc(2026, 12, 13, 0)},
+        {"2w", Utc(2026, 11, 29, 12)},
+        {"1y", Utc(2025, 12, 13, 12)},
+        {"2026-11-01", Utc(2026, 11, 1, 0)},
+        {"0d", now},
+        {"", std::nullopt},
+        {"d", std::nullopt},
+        {"-3d", std::nullopt},
+        {"3x", std::nullopt},
+        {"2026-13-01", std::nullopt},
+        {"2026-11-01x", std::nullopt},
+        {"99999999d", std::nullopt},
+        {"+3d", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SinceOf(c.text, now), c.since) << c.text;
+    }
+
+    THistory::Snapshot first = At(Utc(2026, 12, 1, 8), 150.25);
+    THistory::Snapshot second = At(Utc(2026, 12, 2, 9, 30), 151);
+    second.accuracy = THistory::kUnknown;
+    EXPECT_EQ(HistoryExport({first, second}, false),
+              "time,pid,network,score,kills,deaths,secondsPlayed,accuracy,rank,scorePerHour,"
+              "killsPerRound,deathsPerRound,ratio\r\n"
+              "2026-12-01T08:00:00Z,45298761,playbf2,,10,5,,20,,150.25,,,\r\n"
+              "2026-12-02T09:30:00Z,45298761,playbf2,,10,5,,,,151,,,\r\n");
+    std::string json = HistoryExport({first, second}, true);
+    EXPECT_NE(json.find("\"time\": \"2026-12-02T09:30:00Z\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"accuracy\": null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"scorePerHour\": 150.25"), std::string::npos) << json;
+}
+
+TEST(HistoryChart, SeriesOfSeveralPlayersOnTwoAxesAndTheirCsv) {
+    TimeZone utc("UTC");
+    TempFolder folder;
+    auto history = THistory::Open((folder.path / "History.sqlite").string());
+    ASSERT_TRUE(history->Available()) << history->Problem();
+    std::int64_t now = Utc(2026, 12, 13, 12);
+    std::int64_t day = 86400;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(history->Append(At(now - (39 - i) * day, 100 + i)));
+        THistory::Snapshot friendOne = At(now - (39 - i) * day, 50 + i, 5 + i, 5);
+        friendOne.pid = "45300001";
+        ASSERT_TRUE(history->Append(friendOne));
+    }
+    THistoryChartRequest request;
+    request.players = {{"45298761", "playbf2", "Vet, the \"best\"", true},
+                       {"45300001", "playbf2", "Fersk", false},
+                       {"45399999", "playbf2", "Nobody", false}};
+    request.figure = THistoryFigure::ScorePerHour;
+    request.second = THistoryFigure::KillDeath;
+    request.period = THistoryPeriod::Week;
+    std::vector<THistorySeries> series = ChartSeries(*history, request, now);
+    ASSERT_EQ(series.size(), 6u);
+    EXPECT_EQ(series[0].name, "Vet, the \"best\" – Poeng per time");
+    EXPECT_TRUE(series[0].main);
+    EXPECT_FALSE(series[0].secondAxis);
+    EXPECT_TRUE(series[1].secondAxis);
+    EXPECT_EQ(series[0].points.size(), 8u); // 7 days back, both ends in
+    EXPECT_EQ(series[0].points.back().value, 139);
+    EXPECT_DOUBLE_EQ(series[3].points.back().value, 44.0 / 5);
+    EXPECT_TRUE(series[4].points.empty()); // no history: an empty series, no error
+
+    request.second.reset();
+    request.period = THistoryPeriod::All;
+    request.players.resize(1);
+    series = ChartSeries(*history, request, now);
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series[0].points.size(), 40u);
+    series[0].points.resize(2);
+    EXPECT_EQ(SeriesCsv(series),
+              "time,player,figure,value\r\n"
+              "2026-11-04T12:00:00Z,\"Vet, the \"\"best\"\"\",Poeng per time,100\r\n"
+              "2026-11-05T12:00:00Z,\"Vet, the \"\"best\"\"\",Poeng per time,101\r\n");
+    TLocale comma;
+    comma.decimalSeparator = ',';
+    EXPECT_EQ(PointTip(series[0], {Utc(2026, 11, 5, 12), 101.5}, comma),
+              "Vet, the \"best\" – Poeng per time\n05.11.2026 12:00: 101,50");
+    EXPECT_EQ(SnapshotCountText(history->SpanOf("45298761", "playbf2")),
+              "40 målinger siden 04.11.2026");
+    EXPECT_EQ(SnapshotCountText({1, now}), "1 måling siden 13.12.2026");
+    EXPECT_EQ(SnapshotCountText({}), "");
+}
+
+TEST(HistorySeed, ThePlayersIniFiguresBecomeTheFirstSnapshotDatedByTheFile) {
+    TempFolder folder;
+    std::string ini = (folder.path / "Players.ini").string();
+    std::ofstream(ini) << "[settings]\r\nMainID=45298761\r\n"
+                          "[45298761]\r\nName=Vet\r\nAccuracy=19.5\r\nSPM=150,25\r\nRatio=1,50\r\n"
+                          "KillsPerRound=2,10\r\nDeathsPerRound=1,40\r\n"
+                          "[45300001]\r\nName=Fersk\r\nNetwork=bf2hub\r\nSPM=80\r\n"
+                          "[45300002]\r\nName=Ny\r\n";
+    utimbuf times{1700000000, 1700000000};
+    ASSERT_EQ(utime(ini.c_str(), &times), 0);
+    TLocale comma;
+    comma.decimalSeparator = ',';
+    auto open = [&] {
+        TSession session;
+        session.data = std::make_unique<TdmPlayerData>(comma, "", "");
+        session.settingsFile = std::make_unique<TSettingsFile>(ini);
+        session.settings = session.settingsFile->LoadPlayers(*session.data);
+        session.OpenHistory();
+        return session;
+    };
+    {
+        TSession session = open();
+        ASSERT_TRUE(session.HistoryOn()) << session.history->Problem();
+        auto series = session.history->Series("45298761", "playbf2");
+        ASSERT_EQ(series.size(), 1u);
+        EXPECT_EQ(series[0].time, 1700000000);
+        EXPECT_DOUBLE_EQ(series[0].scorePerHour, 150.25);
+        EXPECT_DOUBLE_EQ(series[0].accuracy, 19.5);
+        EXPECT_DOUBLE_EQ(*FigureValue(series[0], THistoryFigure::KillDeath), 1.5);
+        EXPECT_TRUE(std::isnan(series[0].score)); // Players.ini does not keep it
+        EXPECT_EQ(session.history->SpanOf("45300001", "bf2hub").count, 1);  // its own network
+        EXPECT_EQ(session.history->SpanOf("45300002", "playbf2").count, 0); // nothing kept yet
+    }
+    // Seen once is enough: a later start adds nothing for these players.
+    TSession again = open();
+    EXPECT_EQ(again.history->SpanOf("45298761", "playbf2").count, 1);
+}
