@@ -28,7 +28,8 @@ struct VehicleMarkView {
 struct DetailsView {
     std::string nick, rankName, rankPicture; // rankPicture empty: no picture
     std::string global, time, accuracy, kdRatio, kdPerRound;
-    std::string status; // 8-bit text; may hold a line break
+    std::string history; // UTF-8: "42 målinger siden 13.11.2026"; empty without history
+    std::string status;  // 8-bit text; may hold a line break
     bool online = false;
     std::string flag; // country code; empty: no flag
     bool tabsVisible = false;

@@ -45,6 +45,9 @@ public:
     // The first start's greeting: the user's nick or id, and the network (in: the default,
     // out: the chosen one); nothing when the user puts it off.
     virtual std::optional<std::string> AskWhoYouAre(QWidget* over, std::string& network) = 0;
+    // Where to save a file: the chosen path, empty when cancelled.
+    virtual QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
+                                const QString& filter) = 0;
     // A desktop notification (a friend came online); it does not wait for the user.
     virtual void Notify(QWidget* over, const QString& title, const QString& text) = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/TListActions.h"
 
+#include "model/Latin1.h"
 #include "presentation/PlayerActions.h"
 #include "service/TStatsClients.h"
 #include "ui/QtText.h"
@@ -11,6 +12,7 @@
 #include "ui/TToolStrip.h"
 #include "ui/TWindowContext.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgHistorikk.h"
 
 #include <QAction>
 
@@ -100,6 +102,33 @@ void TListActions::ChangeSetup() {
     c_.ReloadGrid();
 }
 
+void TListActions::ShowHistory() {
+    const TSession& s = c_.session;
+    if (!s.Ready()) {
+        return;
+    }
+    if (!s.HistoryOn()) {
+        c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
+                                               : QString("Historikken er ikke klar enn\u00E5."));
+        return;
+    }
+    std::string pid = c_.grid->SelectedPid();
+    if (pid.empty()) {
+        pid = s.settings.MainID;
+    }
+    std::vector<THistoryPlayer> players;
+    for (int i = 0; i < s.data->PlayerCount(); ++i) {
+        const TPlayer* player = s.data->PlayerAt(i);
+        std::string nick = player->Nick.empty() ? player->Pid : Latin1ToUtf8(player->Nick);
+        players.push_back(
+            {player->Pid, s.NetworkOf(*player), nick, player->Pid == s.settings.MainID});
+    }
+    auto* chart = new TdlgHistorikk(*s.history, std::move(players), {pid}, s.data->Locale(),
+                                    c_.desktop, c_.window);
+    chart->setAttribute(Qt::WA_DeleteOnClose);
+    chart->show();
+}
+
 void TListActions::BuildGridMenu() {
     // clear() drops the actions but not the submenus they opened: those go too.
     for (QMenu* old : popupGrid_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
@@ -130,6 +159,8 @@ void TListActions::BuildGridMenu() {
                     presence_.UpdateOnlineStatus(pid);
                 }
             }));
+    connect(popupGrid_->addAction("Historikk\u2026"), &QAction::triggered, this,
+            [this] { ShowHistory(); });
     popupGrid_->addSeparator();
     TGridMenu* refresh = popupGrid_->AddSubMenu("Oppdater");
     connect(refresh->addAction("Alle"), &QAction::triggered, this,

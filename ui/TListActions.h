@@ -27,6 +27,8 @@ public:
     void NewPlayers();
     // The setup dialog; on OK its settings take effect at once.
     void ChangeSetup();
+    // The history chart for the selected player (the main player when none is selected).
+    void ShowHistory();
     // The grid menu anew: its per-player items follow the settings file's player sections.
     void BuildGridMenu();
     TGridMenu* PopupGrid() const { return popupGrid_; }

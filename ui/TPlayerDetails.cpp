@@ -156,6 +156,8 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     lblAccuracy_ = values[2];
     lblKdRatio_ = values[3];
     lblKdPerRound_ = values[4];
+    AddLabel(misc, QString(), 14, 132, 180, 20, 16, left)->setText("Historikk:");
+    lblHistory_ = AddLabel(misc, "lblHistory", 110, 132, 306, 20, 16, right, kNavy);
     pageControl_->addTab(misc, "Misc.");
     pageControl_->hide();
 
@@ -195,6 +197,7 @@ void TPlayerDetails::Show(const DetailsView& v) {
     lblAccuracy_->setText(Latin1Text(v.accuracy));
     lblKdRatio_->setText(Latin1Text(v.kdRatio));
     lblKdPerRound_->setText(Latin1Text(v.kdPerRound));
+    lblHistory_->setText(Utf8Text(v.history.empty() ? std::string("-") : v.history));
 
     lblStatus_->setText(Latin1Text(v.status));
     QFont font = lblStatus_->font();

@@ -42,7 +42,7 @@ private:
     std::array<std::array<QLabel*, 5>, 5> fav_{};      // name, time, kills, deaths, ratio
     std::array<std::array<QLabel*, 5>, 8> vehicles_{}; // the five values of each row
     std::array<QLabel*, 8> vehicleMarks_{};
-    QLabel *lblGlobal_, *lblTime_, *lblAccuracy_, *lblKdRatio_, *lblKdPerRound_;
+    QLabel *lblGlobal_, *lblTime_, *lblAccuracy_, *lblKdRatio_, *lblKdPerRound_, *lblHistory_;
     QLabel* imgMap_;
     QLabel* lblMap_;
 };

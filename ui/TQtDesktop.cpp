@@ -11,7 +11,10 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 
 namespace tallvik {
@@ -26,6 +29,15 @@ QString TitleOf(QWidget* over) {
 
 TQtDesktop::TQtDesktop() = default;
 TQtDesktop::~TQtDesktop() = default;
+
+QString TQtDesktop::AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
+                                const QString& filter) {
+    return QFileDialog::getSaveFileName(
+        over, caption,
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(suggested),
+        filter);
+}
 
 void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text) {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -30,6 +30,7 @@ const ActionSpec kActions[] = {
     {"actMainID", "Angi spiller som skal vises ved oppstart", 12, "Oppdater", "AdvGlowButton1"},
     {"actOnlineStatus", "Oppdater online status for alle", 9, "Oppdater", "btnMainID"},
     {"actBF2S", "Vis mer statistikk p\xE5 ", 6, "Informasjon", "btnMer"},
+    {"actHistory", "Historikk: tallene over tid", 16, "Informasjon", "btnHistory"},
     {"actNews", "Nytt i siste versjon", 11, "Informasjon", "btnNews"},
     {"actInfo", "Til informasjon", 7, "Informasjon", "btnInfo"},
     {"actPlay", "Let's play...", 14, "Let's play", "btnPlay"},

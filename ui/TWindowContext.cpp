@@ -1,6 +1,7 @@
 #include "ui/TWindowContext.h"
 
 #include "presentation/DetailsView.h"
+#include "presentation/HistoryFigures.h"
 #include "service/TStatsClients.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
@@ -27,7 +28,11 @@ void TWindowContext::ShowPlayerDetails(const std::string& pid) {
     }
     const TSettingsFile* file = session.settingsFile.get();
     std::string stored = file ? file->ReadStoredVehicleRatios(pid) : std::string();
-    details->Show(BuildDetailsView(*player, stored, *session.data));
+    DetailsView view = BuildDetailsView(*player, stored, *session.data);
+    if (session.HistoryOn()) {
+        view.history = SnapshotCountText(session.history->SpanOf(pid, session.NetworkOf(*player)));
+    }
+    details->Show(view);
 }
 
 std::string TWindowContext::NetworkOf(const std::string& pid) const {

@@ -22,6 +22,7 @@
 #include "ui/TToolStrip.h"
 #include "ui/TWindowContext.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgHistorikk.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 
 #include <QAction>
@@ -71,7 +72,9 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
 }
 
 TlocTallvik::~TlocTallvik() {
-    // The settings file, then the player list; the statistics clients outlive the window.
+    // The charts read the history: they go first. Then the settings file, then the player
+    // list; the statistics clients outlive the window.
+    qDeleteAll(findChildren<TdlgHistorikk*>());
     c_->session.history.reset();
     c_->session.settingsFile.reset();
     c_->session.data.reset();
@@ -139,6 +142,7 @@ void TlocTallvik::ConnectActions() {
     on("actNews", [this] { presence_->ShowNews(); });
     on("actNewVersion", [this] { presence_->DownloadNewVersion(); });
     on("actSetup", [this] { list_->ChangeSetup(); });
+    on("actHistory", [this] { list_->ShowHistory(); });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
 }
 

@@ -1,7 +1,10 @@
 // The list's actions in the main window, against the service simulator (statistics and
 // server-browser site) on the offscreen platform.
+#include "presentation/HistoryFigures.h"
 #include "service/TPHPData.h"
 #include "storage/THistory.h"
+#include "ui/dialogs/TdlgHistorikk.h"
+
 #include "storage/TIniDocument.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/TGridMenu.h"
@@ -11,6 +14,10 @@
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include <QChart>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QAction>
 #include <QComboBox>
@@ -265,7 +272,8 @@ private slots:
         for (QAction* a : test::List(*window)->PopupGrid()->actions()) {
             top << (a->isSeparator() ? "-" : a->text());
         }
-        QCOMPARE(top, QStringList({"Online status denne", "Oppdater alt denne", "-", "Oppdater"}));
+        QCOMPARE(top, QStringList({"Online status denne", "Oppdater alt denne", "Historikk\u2026",
+                                   "-", "Oppdater"}));
         QList<QAction*> items = RefreshSubmenu()->actions();
         QCOMPARE(items.size(), 6);
         QCOMPARE(items[0]->text(), QString("Alle"));
@@ -541,6 +549,85 @@ private slots:
         QVERIFY(QToolTip::text().startsWith("+"));
         test::Hover(*window)->HoverAt(row, 4, pos); // accuracy rose: normal colour again
         QVERIFY(QToolTip::palette().color(QPalette::ToolTipBase) != QColor(0xFF, 0x6F, 0x6F));
+    }
+
+    void theHistoryChartTheDetailsAndTheHoverShowWhatWasRemembered() {
+        Start(kFour);
+        // A month of the veteran's and a friend's score per hour before today's refresh.
+        THistory& history = *window->Session().history;
+        std::int64_t now = QDateTime::currentSecsSinceEpoch();
+        for (int day = 30; day >= 1; --day) {
+            for (const char* pid : {"45298761", "45300001"}) {
+                THistory::Snapshot s;
+                s.pid = pid;
+                s.network = "playbf2";
+                s.time = now - day * 86400 - 3600;
+                s.scorePerHour = 100 + (30 - day);
+                s.kills = 1000 + day;
+                s.deaths = 500;
+                QVERIFY(history.Append(s));
+            }
+        }
+        test::Action(*window, "actRefresh")->trigger();
+        window->ShowPlayerDetails("45298761");
+        QCOMPARE(test::Details(*window)->Label("lblHistory")->text(),
+                 QString::fromStdString(SnapshotCountText(history.SpanOf("45298761", "playbf2"))));
+        QVERIFY(test::Details(*window)->Label("lblHistory")->text().startsWith("31 m"));
+        // The hover adds the last week's and month's change under the change since the exit.
+        int row = 0;
+        for (int i = 0; i < Data().PlayerCount(); ++i) {
+            if (Data().PlayerAt(i)->Pid == "45298761") {
+                row = i + 1;
+            }
+        }
+        QPoint pos = test::Grid(*window)->viewport()->mapToGlobal(QPoint(10, 10));
+        test::Hover(*window)->HoverAt(row, 3, pos);
+        QVERIFY2(QToolTip::text().contains("Siste 7 dager: +") &&
+                     QToolTip::text().contains("Siste 30 dager: +"),
+                 qPrintable(QToolTip::text()));
+
+        // The chart, from the grid's menu, for the selected player.
+        test::Grid(*window)->SelectPid("45298761");
+        MenuItem(test::List(*window)->PopupGrid(), "Historikk\u2026")->trigger();
+        auto* chart = window->findChild<TdlgHistorikk*>();
+        QVERIFY(chart != nullptr);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->Shown().size(), std::size_t{1});
+        QVERIFY(chart->Shown()[0].main);
+        QCOMPARE(chart->Shown()[0].points.size(), std::size_t{30}); // 29 days and today
+        QCOMPARE(chart->Chart()->series().size(), 1);
+        QVERIFY(chart->TipOf(0, 29).contains(": 161,14") ||
+                chart->TipOf(0, 29).contains(": 161.14"));
+        // Compare with a friend, two figures on two axes.
+        auto* players = chart->findChild<QListWidget*>("lstPlayers");
+        for (int i = 0; i < players->count(); ++i) {
+            if (players->item(i)->text() == "Fersk") {
+                players->item(i)->setCheckState(Qt::Checked);
+            }
+        }
+        auto* second = chart->findChild<QComboBox*>("cmbSecond");
+        second->setCurrentIndex(second->findText("K/D"));
+        QCOMPARE(chart->Shown().size(), std::size_t{4});
+        QCOMPARE(chart->Chart()->axes(Qt::Vertical).size(), 2);
+        auto* period = chart->findChild<QComboBox*>("cmbPeriod");
+        period->setCurrentIndex(period->findText("7 dager"));
+        QCOMPARE(chart->Shown()[0].points.size(), std::size_t{7});
+        // The shown series saved as CSV where the user chose.
+        desktop.saveFile = dir->filePath("shown.csv");
+        QTest::mouseClick(chart->findChild<QPushButton*>("btnCsv"), Qt::LeftButton);
+        QFile csv(desktop.saveFile);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().toStdString(), SeriesCsv(chart->Shown()));
+        desktop.saveFile = dir->filePath("chart.png");
+        QTest::mouseClick(chart->findChild<QPushButton*>("btnPicture"), Qt::LeftButton);
+        QVERIFY(!QImage(desktop.saveFile).isNull());
+        // A folder that cannot be written: said, nothing thrown.
+        desktop.saveFile = dir->filePath("missing/shown.csv");
+        QTest::mouseClick(chart->findChild<QPushButton*>("btnCsv"), Qt::LeftButton);
+        QVERIFY(!messages.empty() && messages.back().startsWith("Kunne ikke lagre"));
+        // Closing the window closes the chart first.
+        window->Session().saveOnExit = false;
+        window.reset();
     }
 };
 

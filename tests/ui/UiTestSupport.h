@@ -115,6 +115,11 @@ public:
     std::optional<std::string> AskWhoYouAre(QWidget*, std::string& network) override {
         return askWhoYouAre ? askWhoYouAre(network) : std::nullopt;
     }
+    // The file a save asks for; empty: cancelled.
+    QString saveFile;
+    QString AskSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return saveFile;
+    }
     // Notifications are recorded, "title|text".
     std::vector<QString> notifications;
     void Notify(QWidget*, const QString& title, const QString& text) override {

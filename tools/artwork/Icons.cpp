@@ -259,6 +259,21 @@ QImage ToolbarPicture(const QString& what) {
         p.setPen(QPen(kNavy, 1));
         p.setBrush(g);
         p.drawPath(gear);
+    } else if (what == "chart") {
+        // A rising line over a paper with axes: the history.
+        p.setPen(QPen(kNavy, 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(2.5, 3.5, 19, 17), 1.5, 1.5);
+        p.setPen(QPen(kSilverDeep, 1.2));
+        p.drawLine(QPointF(5.5, 6), QPointF(5.5, 18));
+        p.drawLine(QPointF(5.5, 18), QPointF(19.5, 18));
+        p.setPen(QPen(kGo.darker(130), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF(
+            {QPointF(7, 15.5), QPointF(10.5, 12), QPointF(13.5, 13.5), QPointF(18.5, 7)}));
+        p.setPen(QPen(kRed, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(
+            QPolygonF({QPointF(7, 10), QPointF(11, 11.5), QPointF(14.5, 9.5), QPointF(18.5, 11)}));
     } else if (what == "play") {
         QRadialGradient g(QPointF(9, 8), 14);
         g.setColorAt(0, kGo.lighter(140));
