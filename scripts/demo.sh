@@ -16,6 +16,9 @@ sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 mkdir -p "$build/demo"
 cp "$top/tools/demo/Players.ini" "$build/demo/Players.ini"
+# A few weeks of history behind the demo's players, fresh like its Players.ini.
+rm -f "$build/demo/History.sqlite" "$build/demo/History.sqlite-wal" "$build/demo/History.sqlite-shm"
+"$build/bin/tallvik_demo_history" "$build/demo/Players.ini" >/dev/null
 export TALLVIK_DATA_DIR="$build/demo"
 export TALLVIK_STATS_URL="http://127.0.0.1:$port"
 export TALLVIK_BROWSER_URL="http://127.0.0.1:$port"

@@ -1,6 +1,7 @@
 #include "ui/TListActions.h"
 
 #include "model/Latin1.h"
+#include "presentation/GridCells.h"
 #include "presentation/PlayerActions.h"
 #include "service/TStatsClients.h"
 #include "ui/QtText.h"
@@ -117,9 +118,13 @@ void TListActions::ShowHistory() {
         pid = s.settings.MainID;
     }
     std::vector<THistoryPlayer> players;
+    bool several = SeveralNetworks(*s.data);
     for (int i = 0; i < s.data->PlayerCount(); ++i) {
         const TPlayer* player = s.data->PlayerAt(i);
         std::string nick = player->Nick.empty() ? player->Pid : Latin1ToUtf8(player->Nick);
+        if (std::string badge = NetworkBadge(*player, several); !badge.empty()) {
+            nick += " (" + badge + ")";
+        }
         players.push_back(
             {player->Pid, s.NetworkOf(*player), nick, player->Pid == s.settings.MainID});
     }

@@ -9,6 +9,7 @@
 #include "presentation/VersionCaptions.h"
 #include "service/THomeSite.h"
 #include "service/TStatsClients.h"
+#include "tools/demo/DemoHistory.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/QtText.h"
 #include "ui/TGridHover.h"
@@ -23,6 +24,7 @@
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
+#include "ui/dialogs/TdlgHistorikk.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
@@ -31,14 +33,18 @@
 #include "ui/dialogs/TdlgVelkommen.h"
 #include "ui/dialogs/TfrmDownload.h"
 
+#include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QLinearGradient>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <QDir>
 #include <QPushButton>
@@ -146,6 +152,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(data);
     std::filesystem::copy_file(TALLVIK_DEMO_INI, data / "Players.ini",
                                std::filesystem::copy_options::overwrite_existing);
+    for (const char* file : {"History.sqlite", "History.sqlite-wal", "History.sqlite-shm"}) {
+        std::filesystem::remove(data / file);
+    }
+    tools::SeedDemoHistory((data / "Players.ini").string(), QDateTime::currentSecsSinceEpoch());
 
     tools::TServiceSimulator simulator(TALLVIK_SIMULATOR_PLAYERS);
     simulator.Start();
@@ -210,10 +220,47 @@ int main(int argc, char** argv) {
         screen->grabWindow(0, window.x(), window.y() + 380, 1042, 300)
             .save(QDir(g_out).filePath("hover-hint.png"));
 
+        // Over a figure with history: the change since the exit, then the last 7 and 30 days.
+        QToolTip::hideText();
+        for (int i = 0; i < 40; ++i) {
+            QApplication::processEvents();
+        }
+        QRect perHour = grid->visualRect(grid->model()->index(veteranRow - 1, 3));
+        hover->HoverAt(veteranRow, 3, grid->viewport()->mapToGlobal(perHour.center()));
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+        }
+        screen->grabWindow(0, window.x(), window.y() + 380, 1042, 300)
+            .save(QDir(g_out).filePath("hover-hint-history.png"));
+        QToolTip::hideText();
+
+        // The chart of the veteran's score per hour, then three players compared on two
+        // figures.
+        window.findChild<TListActions*>()->ShowHistory();
+        auto* chart = window.findChild<TdlgHistorikk*>();
+        chart->move(120, 120);
+        SaveWithCaption(*chart, "history-chart");
+        auto* players = chart->findChild<QListWidget*>("lstPlayers");
+        for (int i = 0; i < players->count(); ++i) {
+            QString nick = players->item(i)->text();
+            if (nick.startsWith("SF_Operator") ||
+                nick.startsWith(QString::fromUtf8("\u00C6rlig"))) {
+                players->item(i)->setCheckState(Qt::Checked);
+            }
+        }
+        auto* second = chart->findChild<QComboBox*>("cmbSecond");
+        second->setCurrentIndex(second->findText("K/D"));
+        SaveWithCaption(*chart, "history-chart-compared");
+        chart->close();
+
         // The grid's menu, opened on the veteran's row.
         menu->popup(grid->viewport()->mapToGlobal(cell.center()));
-        QMenu* sub = menu->actions()[3]->menu();
-        menu->setActiveAction(menu->actions()[3]);
+        int refreshItem = 0;
+        while (menu->actions()[refreshItem]->menu() == nullptr) {
+            ++refreshItem;
+        }
+        QMenu* sub = menu->actions()[refreshItem]->menu();
+        menu->setActiveAction(menu->actions()[refreshItem]);
         sub->popup(menu->geometry().topRight() + QPoint(0, 60));
         sub->setActiveAction(sub->actions()[2]);
         for (int i = 0; i < 20; ++i) {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,6 +96,13 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
+    // The axes stay for the dialog's life; a redraw changes their titles and ranges.
+    timeAxis_ = new QDateTimeAxis;
+    chart_->addAxis(timeAxis_, Qt::AlignBottom);
+    for (int axis = 0; axis < 2; ++axis) {
+        valueAxes_[axis] = new QValueAxis;
+        chart_->addAxis(valueAxes_[axis], axis == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    }
     view_ = new QChartView(chart_, this);
     view_->setObjectName("chartView");
     view_->setRenderHint(QPainter::Antialiasing);
@@ -164,40 +172,59 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
     THistoryChartRequest request = Request();
     series_ = ChartSeries(history_, request, now);
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
-    auto* time = new QDateTimeAxis;
-    time->setFormat(request.period == THistoryPeriod::Week ||
-                            request.period == THistoryPeriod::Month
-                        ? "dd.MM"
-                        : "MM.yyyy");
-    chart_->addAxis(time, Qt::AlignBottom);
-    QValueAxis* axes[2] = {new QValueAxis, request.second ? new QValueAxis : nullptr};
-    axes[0]->setTitleText(Utf8Text(FigureName(request.figure)));
-    chart_->addAxis(axes[0], Qt::AlignLeft);
-    if (axes[1]) {
-        axes[1]->setTitleText(Utf8Text(FigureName(*request.second)));
-        chart_->addAxis(axes[1], Qt::AlignRight);
-    }
+
+    // The axes first, so the series are laid out once, on their final ranges.
+    bool week = request.period == THistoryPeriod::Week;
+    bool month = request.period == THistoryPeriod::Month;
+    timeAxis_->setFormat(week || month ? "dd.MM" : "MM.yyyy");
     double low[2] = {INFINITY, INFINITY}, high[2] = {-INFINITY, -INFINITY};
-    std::int64_t first = now, last = PeriodStart(request.period, now);
+    std::int64_t first = PeriodStart(request.period, now);
     bool any = false;
+    for (const THistorySeries& shown : series_) {
+        int axis = shown.secondAxis ? 1 : 0;
+        for (const THistoryPoint& p : shown.points) {
+            low[axis] = std::min(low[axis], p.value);
+            high[axis] = std::max(high[axis], p.value);
+            if (request.period == THistoryPeriod::All && (!any || p.time < first)) {
+                first = p.time;
+            }
+            any = true;
+        }
+    }
+    if (request.period == THistoryPeriod::All && !any) {
+        first = now - 86400;
+    }
+    timeAxis_->setRange(QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(now));
+    // Two figures: solid lines for the first, dashed for the second; the legend names players.
+    chart_->setTitle(request.second ? Utf8Text("Heltrukket: " + FigureName(request.figure) +
+                                               "  \u00B7  Stiplet: " + FigureName(*request.second))
+                                    : QString());
+    valueAxes_[1]->setVisible(request.second.has_value());
+    for (int axis = 0; axis < 2; ++axis) {
+        std::optional<THistoryFigure> figure = axis == 0 ? request.figure : request.second;
+        if (!figure) {
+            continue;
+        }
+        valueAxes_[axis]->setTitleText(Utf8Text(FigureName(*figure)));
+        if (low[axis] > high[axis]) {
+            low[axis] = 0;
+            high[axis] = 1;
+        } else if (low[axis] == high[axis]) {
+            low[axis] -= 1;
+            high[axis] += 1;
+        }
+        valueAxes_[axis]->setRange(low[axis], high[axis]);
+        valueAxes_[axis]->applyNiceNumbers();
+    }
+
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const THistorySeries& shown = series_[i];
-        int axis = shown.secondAxis ? 1 : 0;
         auto* line = new QLineSeries;
         line->setName(Utf8Text(shown.name));
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(shown.points.size()));
         for (const THistoryPoint& p : shown.points) {
             points.append(QPointF(static_cast<double>(p.time) * 1000.0, p.value));
-            low[axis] = std::min(low[axis], p.value);
-            high[axis] = std::max(high[axis], p.value);
-            first = std::min(first, p.time);
-            last = std::max(last, p.time);
-            any = true;
         }
         line->replace(points);
         QPen pen(kColours[(i / (request.second ? 2 : 1)) % std::size(kColours)]);
@@ -206,8 +233,14 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
         line->setPen(pen);
         line->setPointsVisible(points.size() <= 60);
         chart_->addSeries(line);
-        line->attachAxis(time);
-        line->attachAxis(axes[axis]);
+        line->attachAxis(timeAxis_);
+        line->attachAxis(valueAxes_[shown.secondAxis ? 1 : 0]);
+        // The legend names each player once, by its nick.
+        const QList<QLegendMarker*> markers = chart_->legend()->markers(line);
+        for (QLegendMarker* marker : markers) {
+            marker->setVisible(!shown.secondAxis);
+            marker->setLabel(Utf8Text(shown.name.substr(0, shown.name.rfind(" \u2013 "))));
+        }
         connect(line, &QLineSeries::hovered, this, [this, i](const QPointF& at, bool state) {
             if (!state) {
                 QToolTip::hideText();
@@ -226,27 +259,6 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
                     TipOf(static_cast<int>(i), static_cast<int>(nearest - points.begin())), view_);
             }
         });
-    }
-    if (request.period == THistoryPeriod::All) {
-        last = now;
-    } else {
-        first = PeriodStart(request.period, now);
-        last = now;
-    }
-    time->setRange(QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(last));
-    for (int axis = 0; axis < 2; ++axis) {
-        if (!axes[axis]) {
-            continue;
-        }
-        if (low[axis] > high[axis]) {
-            low[axis] = 0;
-            high[axis] = 1;
-        } else if (low[axis] == high[axis]) {
-            low[axis] -= 1;
-            high[axis] += 1;
-        }
-        axes[axis]->setRange(low[axis], high[axis]);
-        axes[axis]->applyNiceNumbers();
     }
     lblEmpty_->setVisible(!any);
     lblEmpty_->move((view_->width() - lblEmpty_->width()) / 2, view_->height() / 2 - 30);

@@ -9,6 +9,8 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QDateTimeAxis;
+class QValueAxis;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -50,6 +52,8 @@ private:
     QComboBox* cmbPeriod_;
     QListWidget* lstPlayers_;
     QChart* chart_;
+    QDateTimeAxis* timeAxis_;
+    QValueAxis* valueAxes_[2];
     QChartView* view_;
     QLabel* lblEmpty_;
 };
