@@ -1,5 +1,8 @@
 #include "tools/simulator/TServiceSimulator.h"
 
+// Many clients connect at once (a concurrent pass opens eight connections): a backlog of 5
+// dropped connection attempts, and each dropped one waited a second for its retransmit.
+#define CPPHTTPLIB_LISTEN_BACKLOG 128
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
