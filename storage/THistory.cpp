@@ -64,7 +64,16 @@ public:
     TStatement(sqlite3* db, const char* sql) {
         sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
     }
-    ~TStatement() { sqlite3_finalize(statement_); }
+    // One of the history's kept statements: made ready for the next use, not finalised.
+    explicit TStatement(sqlite3_stmt* kept) : statement_(kept), kept_(true) {}
+    ~TStatement() {
+        if (kept_) {
+            sqlite3_reset(statement_);
+            sqlite3_clear_bindings(statement_);
+        } else {
+            sqlite3_finalize(statement_);
+        }
+    }
     TStatement(const TStatement&) = delete;
     TStatement& operator=(const TStatement&) = delete;
     bool Ok() const { return statement_ != nullptr; }
@@ -99,6 +108,7 @@ public:
 
 private:
     sqlite3_stmt* statement_ = nullptr;
+    bool kept_ = false;
 };
 
 int IntPragma(sqlite3* db, const char* pragma) {
@@ -177,14 +187,35 @@ bool THistory::Migrate() {
     return ok;
 }
 
-void THistory::Off(const std::string& why) {
-    problem_ = why;
+sqlite3_stmt* THistory::Kept(const char* sql) {
+    auto found = kept_.find(sql);
+    if (found != kept_.end()) {
+        return found->second;
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (statement != nullptr) {
+        kept_.emplace(sql, statement);
+    }
+    return statement;
+}
+
+void THistory::Close() {
+    for (auto& [sql, statement] : kept_) {
+        sqlite3_finalize(statement);
+    }
+    kept_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
+void THistory::Off(const std::string& why) {
+    problem_ = why;
+    Close();
+}
+
 THistory::~THistory() {
-    sqlite3_close_v2(db_);
+    Close();
 }
 
 std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& network, bool make) {
@@ -192,14 +223,14 @@ std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& netw
     if (found != keys_.end()) {
         return found->second;
     }
-    TStatement query(db_, "SELECT id FROM player WHERE pid = ?1 AND network = ?2");
+    TStatement query(Kept("SELECT id FROM player WHERE pid = ?1 AND network = ?2"));
     query.Bind(1, pid);
     query.Bind(2, network);
     std::int64_t key = -1;
     if (query.Step() == SQLITE_ROW) {
         key = query.Int(0);
     } else if (make) {
-        TStatement insert(db_, "INSERT INTO player (pid, network) VALUES (?1, ?2)");
+        TStatement insert(Kept("INSERT INTO player (pid, network) VALUES (?1, ?2)"));
         insert.Bind(1, pid);
         insert.Bind(2, network);
         if (insert.Step() == SQLITE_DONE) {
@@ -222,7 +253,9 @@ bool THistory::Append(const Snapshot& snapshot) {
         written = false;
     }
     if (!written && !problem_.empty()) {
-        keys_.clear(); // a player row may have been rolled back with it
+        // What was rolled back may be in the memory of the last write.
+        keys_.clear();
+        last_.clear();
     }
     return written;
 }
@@ -239,6 +272,7 @@ bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
     if (!ok || !Exec(db_, "COMMIT")) {
         Exec(db_, "ROLLBACK");
         keys_.clear();
+        last_.clear();
         return false;
     }
     return true;
@@ -256,28 +290,46 @@ bool THistory::Write(const Snapshot& snapshot) {
     if (key < 0) {
         return fail();
     }
+    // The player's last snapshot: kept from the last write, else read once. Another program
+    // writing in between (the command line) makes the kept ones stale.
     {
-        TStatement query(db_,
-                         (std::string("SELECT ") + kFiguresColumns +
-                          ", (SELECT text FROM details WHERE player = ?1 ORDER BY day DESC"
-                          " LIMIT 1) FROM figures WHERE player = ?1 ORDER BY time DESC LIMIT 1")
-                             .c_str());
-        query.Bind(1, key);
-        if (query.Step() == SQLITE_ROW) {
-            bool same = query.Text(kFigureCount) == snapshot.details;
-            for (int i = 0; same && i < kFigureCount; ++i) {
-                same = SameFigure(query.Figure(i), FigureOf(snapshot, i));
-            }
-            if (same) {
-                return false; // nothing changed since the last one
-            }
+        TStatement version(Kept("PRAGMA data_version"));
+        std::int64_t now = version.Step() == SQLITE_ROW ? version.Int(0) : -1;
+        if (now != dataVersion_) {
+            last_.clear();
+            dataVersion_ = now;
         }
     }
-    TStatement insert(db_, (std::string("INSERT OR REPLACE INTO figures (player, time, ") +
-                            kFiguresColumns +
-                            ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
-                            " ?11, ?12)")
-                               .c_str());
+    auto last = last_.find(key);
+    if (last == last_.end()) {
+        static const std::string kLast =
+            std::string("SELECT ") + kFiguresColumns +
+            ", (SELECT text FROM details WHERE player = ?1 ORDER BY day DESC LIMIT 1)"
+            " FROM figures WHERE player = ?1 ORDER BY time DESC LIMIT 1";
+        TStatement query(Kept(kLast.c_str()));
+        query.Bind(1, key);
+        if (query.Step() == SQLITE_ROW) {
+            Snapshot before;
+            for (int i = 0; i < kFigureCount; ++i) {
+                *FiguresOf(before, i) = query.Figure(i);
+            }
+            before.details = query.Text(kFigureCount);
+            last = last_.emplace(key, std::move(before)).first;
+        }
+    }
+    if (last != last_.end()) {
+        bool same = last->second.details == snapshot.details;
+        for (int i = 0; same && i < kFigureCount; ++i) {
+            same = SameFigure(FigureOf(last->second, i), FigureOf(snapshot, i));
+        }
+        if (same) {
+            return false; // nothing changed since the last one
+        }
+    }
+    static const std::string kInsert =
+        std::string("INSERT OR REPLACE INTO figures (player, time, ") + kFiguresColumns +
+        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
+    TStatement insert(Kept(kInsert.c_str()));
     insert.Bind(1, key);
     insert.Bind(2, snapshot.time);
     for (int i = 0; i < kFigureCount; ++i) {
@@ -286,12 +338,19 @@ bool THistory::Write(const Snapshot& snapshot) {
     if (insert.Step() != SQLITE_DONE) {
         return fail();
     }
-    TStatement details(db_, "INSERT OR REPLACE INTO details VALUES (?1, ?2, ?3, ?4)");
+    TStatement details(Kept("INSERT OR REPLACE INTO details VALUES (?1, ?2, ?3, ?4)"));
     details.Bind(1, key);
     details.Bind(2, snapshot.time / 86400);
     details.Bind(3, snapshot.time);
     details.Bind(4, snapshot.details);
-    return details.Step() == SQLITE_DONE || fail();
+    if (details.Step() != SQLITE_DONE) {
+        return fail();
+    }
+    Snapshot& kept = last_[key];
+    kept = snapshot;
+    kept.pid.clear();
+    kept.network.clear();
+    return true;
 }
 
 std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const std::string& network,

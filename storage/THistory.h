@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tallvik {
 
@@ -80,10 +81,16 @@ private:
     void Off(const std::string& why);
     bool Write(const Snapshot& snapshot);
     std::int64_t PlayerKey(const std::string& pid, const std::string& network, bool make);
+    // A statement prepared once and kept while the database is open; null when it cannot be.
+    sqlite3_stmt* Kept(const char* sql);
+    void Close();
 
     sqlite3* db_ = nullptr;
     std::string problem_;
     std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
+    std::map<std::int64_t, Snapshot> last_; // each player's last snapshot written or read
+    std::int64_t dataVersion_ = -1;         // changes when another connection commits
+    std::map<std::string, sqlite3_stmt*> kept_;
 };
 
 // A record's figures as a snapshot taken at that time.

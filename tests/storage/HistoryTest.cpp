@@ -213,3 +213,15 @@ TEST_F(HistoryTest, AVersionOneDatabaseIsCarriedOverWithEverySnapshot) {
     EXPECT_EQ(Count(*history), 2);
     EXPECT_TRUE(history->Append(At(300, 1300)));
 }
+
+TEST_F(HistoryTest, AnotherProgramWritingInBetweenIsSeen) {
+    // The window and the command line, both remembering the same player.
+    auto window = THistory::Open(path);
+    auto commandLine = THistory::Open(path);
+    ASSERT_TRUE(window->Append(At(100, 1000)));
+    ASSERT_TRUE(commandLine->Append(At(200, 1200)));
+    // Back to what the window wrote last: still a change from the last snapshot there is.
+    EXPECT_TRUE(window->Append(At(300, 1000)));
+    EXPECT_FALSE(commandLine->Append(At(400, 1000)));
+    EXPECT_EQ(Count(*window), 3);
+}
