@@ -30,7 +30,6 @@ std::string Search(TPHPData& client, const std::string& nick) {
     return client.SearchResult(client.SearchPlayerAsync(nick).get());
 }
 
-
 const char kPid[] = "45298761";
 
 // The replies themselves, for the parsing benchmarks.

@@ -15,7 +15,8 @@ namespace {
 
 struct SettingsFolder {
     SettingsFolder() {
-        dir = std::filesystem::temp_directory_path() / ("tallvik-bench-" + std::to_string(getpid()));
+        dir =
+            std::filesystem::temp_directory_path() / ("tallvik-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         path = (dir / "Players.ini").string();
         std::ofstream out(path, std::ios::binary);
@@ -60,7 +61,11 @@ void BM_SavePlayersIni1000(benchmark::State& state) {
     for (int i = 0; i < data.PlayerCount(); ++i) {
         TPlayer& p = *data.PlayerAt(i);
         p.Loaded = true;
-        p.Vehicles.assign(8, "01:00\xA4" "1\xA4" "1\xA4" "1,000\xA4" "0");
+        p.Vehicles.assign(8, "01:00\xA4"
+                             "1\xA4"
+                             "1\xA4"
+                             "1,000\xA4"
+                             "0");
     }
     for (auto _ : state) {
         file.SaveSettings(data, settings);

@@ -7,16 +7,21 @@
 #include "ui/TQtDesktop.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgHistorikk.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QEventLoop>
+#include <QPixmap>
 #include <QTimer>
 
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cmath>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -256,12 +261,19 @@ double PlainRequestsMs() {
         .count();
 }
 
+// Arg 1: with history, each fill appending its snapshot to a fresh database; 0: history off.
 void BM_RefreshPass100(benchmark::State& state) {
     double floor = PlainRequestsMs();
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        for (const char* file : {"History.sqlite", "History.sqlite-wal", "History.sqlite-shm"}) {
+            std::filesystem::remove(Hundred().dir / file);
+        }
         auto window = Hundred().Window();
+        if (state.range(0) == 0) {
+            window->Session().history.reset();
+        }
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         window->findChild<TPlayerPasses*>()->RefreshAll();
@@ -277,7 +289,58 @@ void BM_RefreshPass100(benchmark::State& state) {
     state.counters["plain_300_ms"] = floor;
     state.counters["ratio_to_plain"] = pass / (floor * 297.0 / 300.0);
 }
-BENCHMARK(BM_RefreshPass100)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshPass100)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The chart window drawing five players' score per hour over a year of hourly snapshots.
+void BM_HistoryChart5PlayersYear(benchmark::State& state) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tallvik-chart-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    std::vector<THistoryPlayer> players;
+    {
+        auto history = THistory::Open((dir / "History.sqlite").string());
+        std::vector<THistory::Snapshot> year;
+        for (int player = 0; player < 5; ++player) {
+            std::string pid = std::to_string(48000000 + player);
+            players.push_back({pid, "playbf2", "Player " + std::to_string(player), player == 0});
+            for (int hour = 0; hour < 365 * 24; ++hour) {
+                THistory::Snapshot s;
+                s.pid = pid;
+                s.network = "playbf2";
+                s.time = now - (365 * 24 - hour) * 3600 + 60;
+                s.scorePerHour = 150 + player * 10 + std::sin(hour * 0.05) * 5 + hour * 0.001;
+                year.push_back(s);
+            }
+        }
+        history->AppendAll(year);
+    }
+    auto history = THistory::Open((dir / "History.sqlite").string());
+    std::vector<std::string> all;
+    for (const THistoryPlayer& player : players) {
+        all.push_back(player.pid);
+    }
+    TdlgHistorikk chart(*history, players, all, TLocale::WithDecimalComma(), Desktop());
+    chart.show();
+    auto* period = chart.findChild<QComboBox*>("cmbPeriod");
+    period->setCurrentIndex(period->findText(QString::fromUtf8("Ett \u00E5r")));
+    std::size_t points = 0;
+    for (auto _ : state) {
+        chart.Redraw(now);
+        // Drawn: the chart rendered into a picture as the screen would get it.
+        QPixmap drawn = chart.grab();
+        benchmark::DoNotOptimize(drawn);
+        points = 0;
+        for (const THistorySeries& series : chart.Shown()) {
+            points += series.points.size();
+        }
+    }
+    state.counters["points"] = static_cast<double>(points);
+    chart.close();
+    history.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HistoryChart5PlayersYear)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A pass of the hundred players against a service 100 ms away: one by one as before (three
 // requests after each other for each player), and all at once as the window does now.
