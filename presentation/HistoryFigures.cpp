@@ -252,6 +252,42 @@ std::vector<THistorySeries> ChartSeries(const THistory& history,
     return shown;
 }
 
+std::vector<THistoryPoint> ThinForDrawing(const std::vector<THistoryPoint>& points,
+                                          std::size_t buckets) {
+    if (buckets == 0 || points.size() <= 2 * buckets + 2) {
+        return points;
+    }
+    std::vector<THistoryPoint> thin;
+    thin.reserve(2 * buckets + 2);
+    thin.push_back(points.front());
+    double first = static_cast<double>(points.front().time);
+    double span = static_cast<double>(points.back().time) - first;
+    std::size_t i = 1;
+    const std::size_t end = points.size() - 1;
+    for (std::size_t bucket = 1; bucket <= buckets && i < end; ++bucket) {
+        double limit = first + span * static_cast<double>(bucket) / static_cast<double>(buckets);
+        std::size_t low = i, high = i;
+        for (; i < end && (static_cast<double>(points[i].time) <= limit || bucket == buckets);
+             ++i) {
+            if (points[i].value < points[low].value) {
+                low = i;
+            }
+            if (points[i].value > points[high].value) {
+                high = i;
+            }
+        }
+        if (i == low) {
+            continue; // an empty bucket
+        }
+        thin.push_back(points[std::min(low, high)]);
+        if (low != high) {
+            thin.push_back(points[std::max(low, high)]);
+        }
+    }
+    thin.push_back(points.back());
+    return thin;
+}
+
 std::string SeriesCsv(const std::vector<THistorySeries>& series) {
     std::string out = "time,player,figure,value\r\n";
     for (const THistorySeries& s : series) {

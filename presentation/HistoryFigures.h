@@ -82,6 +82,11 @@ struct THistoryChartRequest {
 };
 std::vector<THistorySeries> ChartSeries(const THistory& history,
                                         const THistoryChartRequest& request, std::int64_t now);
+// The points a chart draws of a long series: at most two per bucket of equal time (the lowest
+// and the highest, in their order), with the first and the last point kept, so a year of
+// hourly points keeps its shape at the width of a window. Shorter series stay as they are.
+std::vector<THistoryPoint> ThinForDrawing(const std::vector<THistoryPoint>& points,
+                                          std::size_t buckets);
 // The series as CSV (RFC 4180): time (UTC, ISO 8601), player, figure, value with ".".
 std::string SeriesCsv(const std::vector<THistorySeries>& series);
 // The tooltip of a point: its local date and time and its value.

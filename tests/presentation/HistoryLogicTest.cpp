@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -227,6 +228,30 @@ TEST(HistoryChart, SeriesOfSeveralPlayersOnTwoAxesAndTheirCsv) {
               "40 målinger siden 04.11.2026");
     EXPECT_EQ(SnapshotCountText({1, now}), "1 måling siden 13.12.2026");
     EXPECT_EQ(SnapshotCountText({}), "");
+}
+
+TEST(HistoryChart, ALongSeriesIsThinnedToItsShape) {
+    std::vector<THistoryPoint> year;
+    for (int hour = 0; hour < 8760; ++hour) {
+        year.push_back({hour * 3600, hour == 5000 ? 999.0 : hour == 6000 ? -5.0 : hour % 24});
+    }
+    std::vector<THistoryPoint> thin = ThinForDrawing(year, 500);
+    EXPECT_LE(thin.size(), 1002u);
+    EXPECT_EQ(thin.front().time, 0);
+    EXPECT_EQ(thin.back().time, 8759 * 3600);
+    // The peaks survive, and the points stay in their order.
+    auto has = [&](double value) {
+        return std::any_of(thin.begin(), thin.end(),
+                           [&](const THistoryPoint& p) { return p.value == value; });
+    };
+    EXPECT_TRUE(has(999.0));
+    EXPECT_TRUE(has(-5.0));
+    EXPECT_TRUE(has(23.0));
+    EXPECT_TRUE(
+        std::is_sorted(thin.begin(), thin.end(), [](auto& a, auto& b) { return a.time < b.time; }));
+    // A short series is drawn as it is.
+    std::vector<THistoryPoint> month(year.begin(), year.begin() + 720);
+    EXPECT_EQ(ThinForDrawing(month, 500).size(), 720u);
 }
 
 TEST(HistorySeed, ThePlayersIniFiguresBecomeTheFirstSnapshotDatedByTheFile) {

@@ -223,7 +223,9 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
         line->setName(Utf8Text(shown.name));
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(shown.points.size()));
-        for (const THistoryPoint& p : shown.points) {
+        // A year of hourly points is drawn at the chart's width; the tooltips and the CSV
+        // keep every point.
+        for (const THistoryPoint& p : ThinForDrawing(shown.points, 600)) {
             points.append(QPointF(static_cast<double>(p.time) * 1000.0, p.value));
         }
         line->replace(points);
