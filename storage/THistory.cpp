@@ -141,7 +141,9 @@ std::unique_ptr<THistory> THistory::Open(const std::string& path) {
                      (history->db_ ? sqlite3_errmsg(history->db_) : "for lite minne") + ").");
         return history;
     }
-    sqlite3_busy_timeout(history->db_, 2000);
+    // Another program writing (the command line) takes milliseconds; one that holds the file
+    // for itself is not waited for long, so the window never stalls on it.
+    sqlite3_busy_timeout(history->db_, 500);
     // A file that is not the program's own database is left exactly as it is.
     int application = IntPragma(history->db_, "PRAGMA application_id");
     int version = IntPragma(history->db_, "PRAGMA user_version");

@@ -225,3 +225,49 @@ TEST_F(HistoryTest, AnotherProgramWritingInBetweenIsSeen) {
     EXPECT_FALSE(commandLine->Append(At(400, 1000)));
     EXPECT_EQ(Count(*window), 3);
 }
+
+TEST_F(HistoryTest, AnotherProgramHoldingTheFileOrAReadOnlyFolderTurnHistoryOff) {
+    {
+        auto history = THistory::Open(path);
+        ASSERT_TRUE(history->Append(At(100, 1000)));
+    }
+    // Another program holds the database for itself.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                     nullptr);
+        (void)!write(ready[1], "x", 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    auto held = THistory::Open(path);
+    EXPECT_FALSE(held->Available());
+    EXPECT_NE(held->Problem().find("Historikken er av: " + path), std::string::npos)
+        << held->Problem();
+    held.reset();
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    auto after = THistory::Open(path);
+    ASSERT_TRUE(after->Available()) << after->Problem();
+    EXPECT_EQ(Count(*after), 1); // nothing lost
+
+    if (geteuid() != 0) { // the system's administrator writes anywhere
+        std::filesystem::path locked = dir / "locked";
+        std::filesystem::create_directories(locked);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+        auto readOnly = THistory::Open((locked / "History.sqlite").string());
+        EXPECT_FALSE(readOnly->Available());
+        EXPECT_FALSE(readOnly->Problem().empty());
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    }
+}
