@@ -134,6 +134,9 @@ TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
                 finish(t, message->data.result);
             }
         }
+        if (running.empty() && waiting.empty()) {
+            break; // all done: no wait for sockets that no longer exist
+        }
         curl_multi_poll(multi, nullptr, 0, 20, nullptr); // a short wait keeps cancelling prompt
     }
     for (auto& t : running) {
