@@ -288,6 +288,88 @@ std::vector<THistoryPoint> ThinForDrawing(const std::vector<THistoryPoint>& poin
     return thin;
 }
 
+TValueAxis NiceAxis(double low, double high, int maxTicks) {
+    TValueAxis axis;
+    if (!(low <= high) || !std::isfinite(low) || !std::isfinite(high)) {
+        low = 0;
+        high = 1;
+    }
+    if (low == high) {
+        double pad = std::max(1.0, std::fabs(low) * 0.05);
+        low -= pad;
+        high += pad;
+    }
+    maxTicks = std::max(maxTicks, 2);
+    double raw = (high - low) / maxTicks;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power * 10;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (power * factor >= raw) {
+            step = power * factor;
+            break;
+        }
+    }
+    axis.step = step;
+    axis.low = std::floor(low / step) * step;
+    axis.high = std::ceil(high / step) * step;
+    axis.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    for (double tick = axis.low; tick <= axis.high + step / 2; tick += step) {
+        axis.ticks.push_back(std::fabs(tick) < step / 1e6 ? 0.0 : tick);
+    }
+    return axis;
+}
+
+std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks) {
+    std::vector<TTimeTick> ticks;
+    if (last <= first || maxTicks < 1) {
+        return ticks;
+    }
+    struct Step {
+        int days, months;
+    };
+    const Step steps[] = {{1, 0}, {2, 0}, {7, 0}, {14, 0}, {0, 1}, {0, 3}, {0, 12}, {0, 60}};
+    double span = static_cast<double>(last - first) / 86400.0;
+    const Step* chosen = &steps[std::size(steps) - 1];
+    for (const Step& step : steps) {
+        double length = step.days > 0 ? step.days : step.months * 30.44;
+        if (span / length <= maxTicks) {
+            chosen = &step;
+            break;
+        }
+    }
+    // The first local midnight (or first of a month) at or after the start.
+    std::time_t t = static_cast<std::time_t>(first);
+    std::tm local{};
+    localtime_r(&t, &local);
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    if (chosen->months > 0) {
+        local.tm_mday = 1;
+        local.tm_mon = local.tm_mon / chosen->months * chosen->months;
+    }
+    while (static_cast<std::int64_t>(std::mktime(&local)) < first) {
+        local.tm_mday += chosen->days;
+        local.tm_mon += chosen->months;
+        local.tm_isdst = -1;
+    }
+    for (int guard = 0; guard < 1000; ++guard) {
+        std::tm at = local;
+        std::int64_t time = static_cast<std::int64_t>(std::mktime(&at));
+        if (time > last) {
+            break;
+        }
+        char label[16];
+        std::strftime(label, sizeof label, chosen->months > 0 ? "%m.%Y" : "%d.%m", &at);
+        ticks.push_back({time, label});
+        local.tm_mday += chosen->days;
+        local.tm_mon += chosen->months;
+        local.tm_isdst = -1;
+    }
+    return ticks;
+}
+
 std::string SeriesCsv(const std::vector<THistorySeries>& series) {
     std::string out = "time,player,figure,value\r\n";
     for (const THistorySeries& s : series) {

@@ -87,6 +87,22 @@ std::vector<THistorySeries> ChartSeries(const THistory& history,
 // hourly points keeps its shape at the width of a window. Shorter series stay as they are.
 std::vector<THistoryPoint> ThinForDrawing(const std::vector<THistoryPoint>& points,
                                           std::size_t buckets);
+// A value axis with round steps (1, 2 or 5 times a power of ten) that holds low to high, with
+// at most about maxTicks steps; an empty or flat range is widened around its value.
+struct TValueAxis {
+    double low = 0, high = 1, step = 1;
+    int decimals = 0; // the labels' decimals: as many as the step needs
+    std::vector<double> ticks;
+};
+TValueAxis NiceAxis(double low, double high, int maxTicks);
+// The time axis's marks between two UTC times at local midnights: a step of 1, 2, 7 or 14
+// days, or 1, 3 or 12 months, the smallest that gives at most maxTicks; labelled "13.12" for
+// days and "12.2026" for months.
+struct TTimeTick {
+    std::int64_t time;
+    std::string label;
+};
+std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks);
 // The series as CSV (RFC 4180): time (UTC, ISO 8601), player, figure, value with ".".
 std::string SeriesCsv(const std::vector<THistorySeries>& series);
 // The tooltip of a point: its local date and time and its value.

@@ -254,6 +254,43 @@ TEST(HistoryChart, ALongSeriesIsThinnedToItsShape) {
     EXPECT_EQ(ThinForDrawing(month, 500).size(), 720u);
 }
 
+TEST(HistoryChart, AxesWithRoundStepsAndMarksAtMidnight) {
+    struct Case {
+        double low, high;
+        int maxTicks;
+        double axisLow, axisHigh, step;
+        int decimals;
+    } cases[] = {
+        {121.3, 168.9, 6, 120, 170, 10, 0}, {0.93, 1.52, 6, 0.9, 1.6, 0.1, 1},
+        {18.2, 18.2, 5, 17, 19.5, 0.5, 1},  {0, 0, 5, -1, 1, 0.5, 1},
+        {-3.5, 12, 4, -5, 15, 5, 0},        {182000, 191500, 5, 182000, 192000, 2000, 0},
+    };
+    for (const Case& c : cases) {
+        TValueAxis axis = NiceAxis(c.low, c.high, c.maxTicks);
+        EXPECT_DOUBLE_EQ(axis.low, c.axisLow) << c.low << ".." << c.high;
+        EXPECT_DOUBLE_EQ(axis.high, c.axisHigh) << c.low << ".." << c.high;
+        EXPECT_DOUBLE_EQ(axis.step, c.step) << c.low << ".." << c.high;
+        EXPECT_EQ(axis.decimals, c.decimals) << c.low << ".." << c.high;
+        EXPECT_LE(axis.low, c.low);
+        EXPECT_GE(axis.high, c.high);
+    }
+    EXPECT_EQ(NiceAxis(0.93, 1.52, 6).ticks.size(), 8u);
+
+    TimeZone oslo("Europe/Oslo");
+    // A week across the spring change: a mark at each local midnight.
+    std::vector<TTimeTick> week = TimeTicks(Utc(2026, 3, 25, 10), Utc(2026, 4, 1, 10), 8);
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_EQ(week[0].label, "26.03");
+    EXPECT_EQ(week[0].time, Utc(2026, 3, 25, 23)); // midnight in winter time
+    EXPECT_EQ(week[6].time, Utc(2026, 3, 31, 22)); // midnight in summer time
+    // A month: a mark every week; a year: the months.
+    EXPECT_LE(TimeTicks(Utc(2026, 11, 13, 12), Utc(2026, 12, 13, 12), 8).size(), 8u);
+    std::vector<TTimeTick> year = TimeTicks(Utc(2025, 12, 13, 12), Utc(2026, 12, 13, 12), 8);
+    ASSERT_FALSE(year.empty());
+    EXPECT_EQ(year[0].label, "01.2026"); // quarters
+    EXPECT_TRUE(TimeTicks(100, 100, 8).empty());
+}
+
 TEST(HistorySeed, ThePlayersIniFiguresBecomeTheFirstSnapshotDatedByTheFile) {
     TempFolder folder;
     std::string ini = (folder.path / "Players.ini").string();

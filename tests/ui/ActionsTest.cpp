@@ -3,6 +3,7 @@
 #include "presentation/HistoryFigures.h"
 #include "service/TPHPData.h"
 #include "storage/THistory.h"
+#include "ui/TChartView.h"
 #include "ui/dialogs/TdlgHistorikk.h"
 
 #include "storage/TIniDocument.h"
@@ -14,8 +15,8 @@
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
-#include <QChart>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -595,9 +596,16 @@ private slots:
         QCOMPARE(chart->Shown().size(), std::size_t{1});
         QVERIFY(chart->Shown()[0].main);
         QCOMPARE(chart->Shown()[0].points.size(), std::size_t{30}); // 29 days and today
-        QCOMPARE(chart->Chart()->series().size(), 1);
+        QCOMPARE(chart->Chart()->LineCount(), 1);
         QVERIFY(chart->TipOf(0, 29).contains(": 161,14") ||
                 chart->TipOf(0, 29).contains(": 161.14"));
+        // The pointer resting on a point shows its date and value.
+        chart->resize(860, 520);
+        QApplication::processEvents();
+        QPoint at = chart->Chart()->PositionOf(0, 29);
+        QHelpEvent help(QEvent::ToolTip, at, chart->Chart()->mapToGlobal(at));
+        QApplication::sendEvent(chart->Chart(), &help);
+        QCOMPARE(QToolTip::text(), chart->TipOf(0, 29));
         // Compare with a friend, two figures on two axes.
         auto* players = chart->findChild<QListWidget*>("lstPlayers");
         for (int i = 0; i < players->count(); ++i) {
@@ -608,7 +616,7 @@ private slots:
         auto* second = chart->findChild<QComboBox*>("cmbSecond");
         second->setCurrentIndex(second->findText("K/D"));
         QCOMPARE(chart->Shown().size(), std::size_t{4});
-        QCOMPARE(chart->Chart()->axes(Qt::Vertical).size(), 2);
+        QCOMPARE(chart->Chart()->ValueAxisCount(), 2);
         auto* period = chart->findChild<QComboBox*>("cmbPeriod");
         period->setCurrentIndex(period->findText("7 dager"));
         QCOMPARE(chart->Shown()[0].points.size(), std::size_t{7});

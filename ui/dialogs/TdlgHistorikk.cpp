@@ -1,24 +1,17 @@
 #include "ui/dialogs/TdlgHistorikk.h"
 
 #include "ui/QtText.h"
+#include "ui/TChartView.h"
 #include "ui/TDesktop.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -93,27 +86,12 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
         }
     }
     middle->addWidget(lstPlayers_);
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setMargins(QMargins(4, 4, 4, 4));
-    // The axes stay for the dialog's life; a redraw changes their titles and ranges.
-    timeAxis_ = new QDateTimeAxis;
-    chart_->addAxis(timeAxis_, Qt::AlignBottom);
-    for (int axis = 0; axis < 2; ++axis) {
-        valueAxes_[axis] = new QValueAxis;
-        chart_->addAxis(valueAxes_[axis], axis == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    }
-    view_ = new QChartView(chart_, this);
-    view_->setObjectName("chartView");
-    view_->setRenderHint(QPainter::Antialiasing);
+    view_ = new TChartView(this);
     view_->setMinimumSize(620, 380);
+    view_->SetTipText([this](int series, int point) { return TipOf(series, point); });
+    view_->SetDecimalSeparator(locale_.decimalSeparator);
     middle->addWidget(view_, 1);
     layout->addLayout(middle, 1);
-    lblEmpty_ = new QLabel(view_);
-    lblEmpty_->setObjectName("lblEmpty");
-    lblEmpty_->setText("Ingen historikk i denne perioden enn\u00E5.");
-    lblEmpty_->setStyleSheet("color: #555; font-size: 14px;");
-    lblEmpty_->adjustSize();
 
     auto* buttons = new QHBoxLayout;
     auto* csv = new QPushButton("Lagre som CSV\u2026", this);
@@ -171,99 +149,30 @@ THistoryChartRequest TdlgHistorikk::Request() const {
 void TdlgHistorikk::Redraw(std::int64_t now) {
     THistoryChartRequest request = Request();
     series_ = ChartSeries(history_, request, now);
-    chart_->removeAllSeries();
-
-    // The axes first, so the series are laid out once, on their final ranges.
-    bool week = request.period == THistoryPeriod::Week;
-    bool month = request.period == THistoryPeriod::Month;
-    timeAxis_->setFormat(week || month ? "dd.MM" : "MM.yyyy");
-    double low[2] = {INFINITY, INFINITY}, high[2] = {-INFINITY, -INFINITY};
     std::int64_t first = PeriodStart(request.period, now);
-    bool any = false;
-    for (const THistorySeries& shown : series_) {
-        int axis = shown.secondAxis ? 1 : 0;
-        for (const THistoryPoint& p : shown.points) {
-            low[axis] = std::min(low[axis], p.value);
-            high[axis] = std::max(high[axis], p.value);
-            if (request.period == THistoryPeriod::All && (!any || p.time < first)) {
-                first = p.time;
-            }
-            any = true;
-        }
-    }
-    if (request.period == THistoryPeriod::All && !any) {
+    if (request.period == THistoryPeriod::All) {
         first = now - 86400;
-    }
-    timeAxis_->setRange(QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(now));
-    // Two figures: solid lines for the first, dashed for the second; the legend names players.
-    chart_->setTitle(request.second ? Utf8Text("Heltrukket: " + FigureName(request.figure) +
-                                               "  \u00B7  Stiplet: " + FigureName(*request.second))
-                                    : QString());
-    valueAxes_[1]->setVisible(request.second.has_value());
-    for (int axis = 0; axis < 2; ++axis) {
-        std::optional<THistoryFigure> figure = axis == 0 ? request.figure : request.second;
-        if (!figure) {
-            continue;
+        for (const THistorySeries& shown : series_) {
+            if (!shown.points.empty()) {
+                first = std::min(first, shown.points.front().time);
+            }
         }
-        valueAxes_[axis]->setTitleText(Utf8Text(FigureName(*figure)));
-        if (low[axis] > high[axis]) {
-            low[axis] = 0;
-            high[axis] = 1;
-        } else if (low[axis] == high[axis]) {
-            low[axis] -= 1;
-            high[axis] += 1;
-        }
-        valueAxes_[axis]->setRange(low[axis], high[axis]);
-        valueAxes_[axis]->applyNiceNumbers();
     }
-
+    std::vector<TChartView::Line> lines;
     for (std::size_t i = 0; i < series_.size(); ++i) {
-        const THistorySeries& shown = series_[i];
-        auto* line = new QLineSeries;
-        line->setName(Utf8Text(shown.name));
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(shown.points.size()));
         // A year of hourly points is drawn at the chart's width; the tooltips and the CSV
         // keep every point.
-        for (const THistoryPoint& p : ThinForDrawing(shown.points, 600)) {
-            points.append(QPointF(static_cast<double>(p.time) * 1000.0, p.value));
-        }
-        line->replace(points);
-        QPen pen(kColours[(i / (request.second ? 2 : 1)) % std::size(kColours)]);
-        pen.setWidthF(shown.main ? 3.0 : 1.6);
-        pen.setStyle(shown.secondAxis ? Qt::DashLine : Qt::SolidLine);
-        line->setPen(pen);
-        line->setPointsVisible(points.size() <= 60);
-        chart_->addSeries(line);
-        line->attachAxis(timeAxis_);
-        line->attachAxis(valueAxes_[shown.secondAxis ? 1 : 0]);
-        // The legend names each player once, by its nick.
-        const QList<QLegendMarker*> markers = chart_->legend()->markers(line);
-        for (QLegendMarker* marker : markers) {
-            marker->setVisible(!shown.secondAxis);
-            marker->setLabel(Utf8Text(shown.name.substr(0, shown.name.rfind(" \u2013 "))));
-        }
-        connect(line, &QLineSeries::hovered, this, [this, i](const QPointF& at, bool state) {
-            if (!state) {
-                QToolTip::hideText();
-                return;
-            }
-            // The nearest point of the series in time.
-            const auto& points = series_[i].points;
-            auto nearest = std::min_element(
-                points.begin(), points.end(), [&](const THistoryPoint& a, const THistoryPoint& b) {
-                    return std::fabs(static_cast<double>(a.time) * 1000.0 - at.x()) <
-                           std::fabs(static_cast<double>(b.time) * 1000.0 - at.x());
-                });
-            if (nearest != points.end()) {
-                QToolTip::showText(
-                    QCursor::pos(),
-                    TipOf(static_cast<int>(i), static_cast<int>(nearest - points.begin())), view_);
-            }
-        });
+        lines.push_back({&series_[i],
+                         kColours[(i / (request.second ? 2 : 1)) % std::size(kColours)],
+                         ThinForDrawing(series_[i].points, 600)});
     }
-    lblEmpty_->setVisible(!any);
-    lblEmpty_->move((view_->width() - lblEmpty_->width()) / 2, view_->height() / 2 - 30);
+    // Two figures: solid lines for the first, dashed for the second.
+    QString title = request.second ? Utf8Text("Heltrukket: " + FigureName(request.figure) +
+                                              "  \u00B7  Stiplet: " + FigureName(*request.second))
+                                   : QString();
+    view_->SetChart(std::move(lines), first, now, Utf8Text(FigureName(request.figure)),
+                    request.second ? Utf8Text(FigureName(*request.second)) : QString(), title,
+                    "Ingen historikk i denne perioden enn\u00E5.");
 }
 
 QString TdlgHistorikk::TipOf(int series, int point) const {

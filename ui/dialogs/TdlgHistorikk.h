@@ -6,17 +6,13 @@
 
 #include <vector>
 
-class QChart;
-class QChartView;
 class QComboBox;
-class QDateTimeAxis;
-class QValueAxis;
-class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace tallvik {
 
+class TChartView;
 class TDesktop;
 
 // The chart of the players' figures over time: one figure or two on two axes, a period, the
@@ -31,7 +27,7 @@ public:
                   QWidget* parent = nullptr);
 
     const std::vector<THistorySeries>& Shown() const { return series_; }
-    QChart* Chart() const { return chart_; }
+    TChartView* Chart() const { return view_; }
     // The tooltip of a shown point.
     QString TipOf(int series, int point) const;
     // The chart drawn anew from the history, with "now" as the end of the period.
@@ -51,11 +47,7 @@ private:
     QComboBox* cmbSecond_;
     QComboBox* cmbPeriod_;
     QListWidget* lstPlayers_;
-    QChart* chart_;
-    QDateTimeAxis* timeAxis_;
-    QValueAxis* valueAxes_[2];
-    QChartView* view_;
-    QLabel* lblEmpty_;
+    TChartView* view_;
 };
 
 } // namespace tallvik

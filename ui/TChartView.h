@@ -1,0 +1,63 @@
+#pragma once
+
+#include "presentation/HistoryFigures.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tallvik {
+
+// A line chart of history series over time, drawn with QPainter: a time axis, one value axis on
+// the left and an optional second on the right (its lines dashed), a legend of the players,
+// and a tooltip on the point nearest the pointer.
+class TChartView : public QWidget {
+    Q_OBJECT
+public:
+    struct Line {
+        const THistorySeries* series; // the shown series, owned by the caller
+        QColor colour;
+        std::vector<THistoryPoint> drawn; // the points drawn (thinned)
+    };
+    explicit TChartView(QWidget* parent = nullptr);
+
+    // The chart anew: the lines, the time from first to last, the axes' titles (the second
+    // empty: none), a title over the plot, and the text shown when no line has a point.
+    void SetChart(std::vector<Line> lines, std::int64_t first, std::int64_t last,
+                  const QString& leftTitle, const QString& rightTitle, const QString& title,
+                  const QString& emptyText);
+    // The tooltip of a series' point, given by the owner (it knows the locale).
+    void SetTipText(std::function<QString(int series, int point)> tip) { tip_ = std::move(tip); }
+    // The decimal separator of the axes' labels.
+    void SetDecimalSeparator(char separator) { separator_ = separator; }
+
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    int ValueAxisCount() const { return right_ ? 2 : 1; }
+    bool Empty() const { return empty_; }
+    // The series and point under a position of the widget, if one is within a few pixels.
+    std::optional<std::pair<int, int>> PointAt(const QPoint& position) const;
+    // Where a series' point is drawn.
+    QPoint PositionOf(int series, int point) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QRect PlotRect() const;
+    QPointF Map(const THistoryPoint& point, bool right, const QRect& plot) const;
+
+    std::vector<Line> lines_;
+    std::int64_t first_ = 0, last_ = 1;
+    TValueAxis left_;
+    std::optional<TValueAxis> right_;
+    QString leftTitle_, rightTitle_, title_, emptyText_;
+    bool empty_ = true;
+    std::function<QString(int, int)> tip_;
+    char separator_ = '.';
+};
+
+} // namespace tallvik
