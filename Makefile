@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 PRESET ?= default
 
-.PHONY: all deps configure build test run demo report bench format clean fuzz test-sanitized pictures-sheet screenshots
+.PHONY: all deps configure build test run demo report bench format clean fuzz test-sanitized pictures-sheet screenshots package
 
 all: build
 
@@ -23,6 +23,11 @@ run: build
 
 demo: build
 	@bash scripts/demo.sh $(BUILD_DIR)
+
+# The Debian package in build-package/, built for /usr with the distribution's hardening and
+# checked by lintian (any error fails).
+package:
+	@bash scripts/package.sh
 
 # The command line's report of the demo data (the demo's unknown player makes it exit 1).
 report: build
@@ -58,4 +63,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR) build-sanitized build-fuzz
+	@rm -rf $(BUILD_DIR) build-sanitized build-fuzz build-package

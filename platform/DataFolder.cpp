@@ -21,8 +21,11 @@ std::string SettingsFilePath() {
     if (std::string dir = Env("TALLVIK_DATA_DIR"); !dir.empty()) {
         return dir + "/" + file;
     }
+    // Beside the program when it runs from its own folder (the build folder, a portable copy);
+    // an installed program keeps its files in the user's folders, even where the
+    // administrator could write beside it.
     std::string exeDir = ExecutableDir();
-    if (access(exeDir.c_str(), W_OK) == 0) {
+    if (!RunsInstalled() && access(exeDir.c_str(), W_OK) == 0) {
         return exeDir + "/" + file;
     }
     if (std::string config = Env("XDG_CONFIG_HOME"); !config.empty()) {

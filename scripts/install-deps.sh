@@ -5,14 +5,20 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   libphp8.2-embed php8.2-dev
   libpcre2-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   libboost-stacktrace-dev libgif-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-flags-png-320x240
   xvfb locales fonts-dejavu-core fonts-liberation2 xdg-utils
+  appstream desktop-file-utils strace
 )
+
+# "package": also what builds and checks the Debian package.
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev lintian fakeroot file)
+fi
 
 # "fuzz": also clang and its libFuzzer runtime.
 if [ "${1:-}" = fuzz ]; then

@@ -42,7 +42,7 @@ TPhpEngine::Options TPhpEngine::DefaultOptions() {
     Options options;
     const char* php = std::getenv("TALLVIK_PHP_LIBRARY");
     options.phpLibrary = php != nullptr && *php != '\0' ? php : TALLVIK_DEFAULT_PHP_LIBRARY;
-    options.moduleLibrary = platform::ExecutableDir() + "/" + TALLVIK_PHP_MODULE_NAME;
+    options.moduleLibrary = platform::EngineModulePath();
     return options;
 }
 

@@ -334,10 +334,11 @@ QImage ButtonPicture(const QString& what) {
     return image;
 }
 
-QImage WindowIcon() {
-    QImage image = Canvas(64, 64);
+QImage WindowIcon(int size) {
+    QImage image = Canvas(size, size);
     QPainter p(&image);
     Prepare(p);
+    p.scale(size / 64.0, size / 64.0);
     QLinearGradient g(0, 0, 0, 64);
     g.setColorAt(0, kSkyLight);
     g.setColorAt(1, kSkyDeep);

@@ -57,10 +57,14 @@ Names ReadNames(const QString& path) {
             continue;
         }
         QString value = line.mid(eq + 1);
-        if (section == "Army" && key < 10) names.army[key] = value;
-        if (section == "Kit" && key < 7) names.kit[key] = value;
-        if (section == "Weapon" && key < 14) names.weapon[key] = value;
-        if (section == "Vehicle" && key < 7) names.vehicle[key] = value;
+        if (section == "Army" && key < 10)
+            names.army[key] = value;
+        if (section == "Kit" && key < 7)
+            names.kit[key] = value;
+        if (section == "Weapon" && key < 14)
+            names.weapon[key] = value;
+        if (section == "Vehicle" && key < 7)
+            names.vehicle[key] = value;
     }
     return names;
 }
@@ -69,40 +73,59 @@ int CodeAfter(const QString& name) {
     return name.mid(name.lastIndexOf('_') + 1).toInt();
 }
 
-QByteArray Draw(const Entry& e, const Names& names, const QString& flagDir, const QString& version) {
+QByteArray Draw(const Entry& e, const Names& names, const QString& flagDir,
+                const QString& version) {
     const QString& f = e.family;
     if (f == "flag") {
         QImage source;
         if (e.argument == "-") {
             source = FlagDrawn(e.name);
         } else {
-            QString file = flagDir + "/" + (e.argument.isEmpty() ? e.name.toLower() : e.argument) + ".png";
+            QString file =
+                flagDir + "/" + (e.argument.isEmpty() ? e.name.toLower() : e.argument) + ".png";
             if (!source.load(file)) {
                 throw std::runtime_error("cannot read " + file.toStdString());
             }
         }
-        return EncodeWithQt(source.scaled(32, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png");
+        return EncodeWithQt(source.scaled(32, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                            "png");
     }
-    if (f == "rank") return EncodeWithQt(RankInsignia(e.argument.toInt()), "png");
+    if (f == "rank")
+        return EncodeWithQt(RankInsignia(e.argument.toInt()), "png");
     if (f == "soldier") {
         QStringList codes = e.name.split('_');
-        return EncodeWithQt(SoldierPicture(codes[0].toInt(), codes[1].toInt(), codes[2].toInt(), names),
-                            "jpeg", 80);
+        return EncodeWithQt(
+            SoldierPicture(codes[0].toInt(), codes[1].toInt(), codes[2].toInt(), names), "jpeg",
+            80);
     }
-    if (f == "weapon") return EncodeWithQt(WeaponTile(CodeAfter(e.name)), "jpeg", 88);
-    if (f == "vehicle") return EncodeWithQt(VehicleTile(CodeAfter(e.name)), "jpeg", 88);
-    if (f == "kit") return EncodeWithQt(KitTile(CodeAfter(e.name)), "jpeg", 88);
-    if (f == "map") return EncodeWithQt(MapTile(CodeAfter(e.name), names), "jpeg", 88);
-    if (f == "overview") return EncodeGif(MapOverview(e.name));
-    if (f == "trend") return EncodeWithQt(TrendMark(e.name.startsWith("POS")), "ico");
-    if (f == "cursor") return EncodeAnimatedCursor(CursorFrames(), 5, 16, 16);
-    if (f == "toolbar") return EncodeWithQt(ToolbarPicture(e.argument), "png");
-    if (f == "dot") return EncodeWithQt(Dot(e.name.endsWith("ONLINE") && !e.name.endsWith("OFFLINE")), "png");
-    if (f == "splash") return EncodeWithQt(Splash(version), "png");
-    if (f == "download") return EncodeWithQt(DownloadHelp(), "png");
-    if (f == "error") return EncodeWithQt(ErrorPicture(), "png");
-    if (f == "button") return EncodeWithQt(ButtonPicture(e.argument), "png");
-    if (f == "icon") return EncodeWithQt(WindowIcon(), "png");
+    if (f == "weapon")
+        return EncodeWithQt(WeaponTile(CodeAfter(e.name)), "jpeg", 88);
+    if (f == "vehicle")
+        return EncodeWithQt(VehicleTile(CodeAfter(e.name)), "jpeg", 88);
+    if (f == "kit")
+        return EncodeWithQt(KitTile(CodeAfter(e.name)), "jpeg", 88);
+    if (f == "map")
+        return EncodeWithQt(MapTile(CodeAfter(e.name), names), "jpeg", 88);
+    if (f == "overview")
+        return EncodeGif(MapOverview(e.name));
+    if (f == "trend")
+        return EncodeWithQt(TrendMark(e.name.startsWith("POS")), "ico");
+    if (f == "cursor")
+        return EncodeAnimatedCursor(CursorFrames(), 5, 16, 16);
+    if (f == "toolbar")
+        return EncodeWithQt(ToolbarPicture(e.argument), "png");
+    if (f == "dot")
+        return EncodeWithQt(Dot(e.name.endsWith("ONLINE") && !e.name.endsWith("OFFLINE")), "png");
+    if (f == "splash")
+        return EncodeWithQt(Splash(version), "png");
+    if (f == "download")
+        return EncodeWithQt(DownloadHelp(), "png");
+    if (f == "error")
+        return EncodeWithQt(ErrorPicture(), "png");
+    if (f == "button")
+        return EncodeWithQt(ButtonPicture(e.argument), "png");
+    if (f == "icon")
+        return EncodeWithQt(WindowIcon(), "png");
     throw std::runtime_error("unknown family " + f.toStdString());
 }
 
@@ -131,10 +154,24 @@ int main(int argc, char** argv) {
         if (args.value(0) == "draw" && args.size() == 6) {
             return DrawAll(args.mid(1));
         }
+        // The program's icon for the desktop, in the hicolor theme's sizes.
+        if (args.value(0) == "icons" && args.size() == 2) {
+            for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+                QString folder = QString("%1/hicolor/%2x%2/apps").arg(args[1]).arg(size);
+                QDir().mkpath(folder);
+                if (!WindowIcon(size).save(folder + "/tallvik.png", "PNG")) {
+                    std::fprintf(stderr, "tallvik_artwork: cannot write %s\n", qPrintable(folder));
+                    return 1;
+                }
+            }
+            return 0;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tallvik_artwork: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: tallvik_artwork draw CATALOGUE LOOK_UP_VALUES FLAG_DIR OUT_DIR VERSION\n");
+    std::fprintf(stderr,
+                 "usage: tallvik_artwork draw CATALOGUE LOOK_UP_VALUES FLAG_DIR OUT_DIR VERSION\n"
+                 "       tallvik_artwork icons OUT_DIR\n");
     return 2;
 }
