@@ -10,10 +10,10 @@ namespace tallvik::platform {
 // file system.reg), the path turned into one through the prefix's drive folders.
 struct TGameInstall {
     bool found = false;
-    std::string exe;          // the game's executable
-    std::string folder;       // its folder, the working folder of the game
-    bool expansion = false;   // Special Forces is installed
-    std::string whereLooked;  // for the message when it is not found
+    std::string exe;         // the game's executable
+    std::string folder;      // its folder, the working folder of the game
+    bool expansion = false;  // Special Forces is installed
+    std::string whereLooked; // for the message when it is not found
 };
 
 TGameInstall FindGame();

@@ -22,7 +22,8 @@ public:
         std::string text; // "<nick> spiller nå på <server> (<map>)", 8-bit text
     };
 
-    std::vector<Alert> Update(const TdmPlayerData& data, const std::string& mainId, Clock::time_point now);
+    std::vector<Alert> Update(const TdmPlayerData& data, const std::string& mainId,
+                              Clock::time_point now);
 
     // The alert's text: the server's name without its player slots.
     static std::string AlertText(const TPlayer& player);

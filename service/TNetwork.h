@@ -26,7 +26,8 @@ struct TCustomNetwork {
 
 // The network of that id (PlayBF2 for an unknown one), with TALLVIK_STATS_URL's address in
 // place of every network's own when it is set (each keeps its headers).
-TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom, const std::string& addressOverride);
+TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom,
+                     const std::string& addressOverride);
 
 // Header lines from the settings' "|"-joined text: each must be "Name: value" with a name of
 // letters, digits and "-", and no line break; others are left out, so nothing can add a line

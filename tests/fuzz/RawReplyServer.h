@@ -59,7 +59,8 @@ private:
                 reply = reply_;
             }
             for (std::size_t sent = 0; sent < reply.size();) {
-                ssize_t put = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                ssize_t put =
+                    send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
                 if (put <= 0) {
                     break;
                 }

@@ -1,9 +1,9 @@
 #include "model/PictureNames.h"
 #include "model/TallvikError.h"
-#include "resources/ResourceCatalogue.h"
 #include "pictures/ResourcePictures.h"
-#include "presentation/TAniCursorFile.h"
 #include "pictures/TAnimatedCursor.h"
+#include "presentation/TAniCursorFile.h"
+#include "resources/ResourceCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +43,16 @@ std::map<std::string, Family> Families() {
     }
     return {
         {"flags",
-         {Words("AD AE AF AG AI AL AM AN AO AR AS AT AU AW AZ BA BB BD BE BF BG BH BI BJ BM BN BO BR "
-                "BT BV BW BY BZ CA CC CF CG CH CK CL CM CN CO CR CU CV CX CY CZ DE DJ DK DM DO DZ EC "
-                "EE EG EH ER ES ET FI FJ FK FM FO FR GA GD GE GF GH GI GL GM GN GP GQ GR GS GT GU GW "
-                "GY HK HM HN HR HT HU ID IE IL IN IO IQ IR IS IT JM JO JP KE KG KH KI KM KN KP KR KW "
-                "KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MC MD MG MH MK ML MM MN MO MP MQ MR MS MT "
-                "MU MV MW MX MY MZ NA NC NE NF NG NI NL NO NP NR NU NZ OM PA PE PF PG PH PK PL PM PN "
-                "PR PT PW PY QA RE RO RU RW SA SB SC SD SE SG SH SI SJ SK SL SM SN SO SR ST SV SY SZ "
-                "TC TD TG TH TJ TM TN TO TP TR TT TV TW TZ UA UG UK UM US UY UZ VA VE VG VI VN VU WF "
-                "YE YT YU ZA ZM ZR ZW"),
+         {Words(
+              "AD AE AF AG AI AL AM AN AO AR AS AT AU AW AZ BA BB BD BE BF BG BH BI BJ BM BN BO BR "
+              "BT BV BW BY BZ CA CC CF CG CH CK CL CM CN CO CR CU CV CX CY CZ DE DJ DK DM DO DZ EC "
+              "EE EG EH ER ES ET FI FJ FK FM FO FR GA GD GE GF GH GI GL GM GN GP GQ GR GS GT GU GW "
+              "GY HK HM HN HR HT HU ID IE IL IN IO IQ IR IS IT JM JO JP KE KG KH KI KM KN KP KR KW "
+              "KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MC MD MG MH MK ML MM MN MO MP MQ MR MS MT "
+              "MU MV MW MX MY MZ NA NC NE NF NG NI NL NO NP NR NU NZ OM PA PE PF PG PH PK PL PM PN "
+              "PR PT PW PY QA RE RO RU RW SA SB SC SD SE SG SH SI SJ SK SL SM SN SO SR ST SV SY SZ "
+              "TC TD TG TH TJ TM TN TO TP TR TT TV TW TZ UA UG UK UM US UY UZ VA VE VG VI VN VU WF "
+              "YE YT YU ZA ZM ZR ZW"),
           pkPng, 32, 24}},
         {"ranks", {ranks, pkPng, 56, 56}},
         {"soldiers", {test::SoldierPictures(), pkJpeg, 190, 280}},
@@ -64,15 +65,17 @@ std::map<std::string, Family> Families() {
                 "MAP_"),
           pkJpeg, 64, 64}},
         {"overviews",
-         {Words("BF2C_AIRSHOW DALIAN_PLANT DAQING_OILFIELDS DEVILS_PERCH DRAGON_VALLEY FUSHE_PASS "
-                "GHOST_TOWN GREAT_WALL GULF_OF_OMAN HIGHWAY_TAMPA KUBRA_DAM LEVIATHAN MASHTUUR_CITY "
-                "MASS_DESTRUCTION MIDNIGHT_SUN NIGHT_FLIGHT OPERATION_CLEAN_SWEEP OPERATION_HARVEST "
-                "OPERATION_ROAD_RAGE OPERATION_SMOKE_SCREEN ROAD_TO_JALALABAD SHARQI_PENINSULA "
-                "SONGHUA_STALEMATE STRIKE_AT_KARKAND SURGE TARABA_QUARRY THE_IRON_GATOR "
-                "WAKE_ISLAND_2007 WARLORD ZATAR_WETLANDS"),
+         {Words(
+              "BF2C_AIRSHOW DALIAN_PLANT DAQING_OILFIELDS DEVILS_PERCH DRAGON_VALLEY FUSHE_PASS "
+              "GHOST_TOWN GREAT_WALL GULF_OF_OMAN HIGHWAY_TAMPA KUBRA_DAM LEVIATHAN MASHTUUR_CITY "
+              "MASS_DESTRUCTION MIDNIGHT_SUN NIGHT_FLIGHT OPERATION_CLEAN_SWEEP OPERATION_HARVEST "
+              "OPERATION_ROAD_RAGE OPERATION_SMOKE_SCREEN ROAD_TO_JALALABAD SHARQI_PENINSULA "
+              "SONGHUA_STALEMATE STRIKE_AT_KARKAND SURGE TARABA_QUARRY THE_IRON_GATOR "
+              "WAKE_ISLAND_2007 WARLORD ZATAR_WETLANDS"),
           pkGif, 280, 280}},
         {"trend marks", {Words("POS_TOMMEL NEG_TOMMEL"), pkIcon, 16, 17}},
-        {"tool bar", {Words("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "TOOLBAR_"), pkPng, 24, 24}},
+        {"tool bar",
+         {Words("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "TOOLBAR_"), pkPng, 24, 24}},
         {"dots", {Words("DOT_ONLINE DOT_OFFLINE"), pkPng, 12, 12}},
         {"splash", {{"SPLASH"}, pkPng, 241, 119}},
         {"download", {{"DOWNLOAD_HELP"}, pkPng, 200, 293}},
@@ -114,8 +117,11 @@ TEST(PictureCatalogue, EveryFamilyHasExactlyItsMembersAndTheyDecode) {
 TEST(PictureCatalogue, SoldierPicturesResolveAgainstTheRealCatalogue) {
     struct Case {
         const char *name, *resolved;
-    } cases[] = {{"1_0_7", "1_0_9"}, {"3_1_10", "3_1_12"}, {"0_1_13", "0_1_0"},
-                 {"0_1_12", "0_1_12"}, {"10_0_5", "10_0_5"}};
+    } cases[] = {{"1_0_7", "1_0_9"},
+                 {"3_1_10", "3_1_12"},
+                 {"0_1_13", "0_1_0"},
+                 {"0_1_12", "0_1_12"},
+                 {"10_0_5", "10_0_5"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ResolveSoldierPicture(c.name), c.resolved) << c.name;
     }

@@ -42,11 +42,13 @@ TEST(StartProgram, TheHandlersStartWithoutWaitingAndAreReaped) {
     // Back before the handlers have done their work; they do it all the same.
     EXPECT_FALSE(std::filesystem::exists(handler.string() + ".opened"));
     EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(handler.string() + ".opened"); }));
-    EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(handler.string() + ".--subject"); }));
+    EXPECT_TRUE(
+        Eventually([&] { return std::filesystem::exists(handler.string() + ".--subject"); }));
     // A started program's end is collected: no zombie stays behind.
     int pid = StartProgram({"/bin/true"});
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(Eventually([&] { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }));
+    EXPECT_TRUE(
+        Eventually([&] { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }));
     EXPECT_EQ(StartProgram({"/nonexistent/handler", "x"}), -1);
     unsetenv("TALLVIK_OPEN_COMMAND");
     unsetenv("TALLVIK_MAIL_COMMAND");

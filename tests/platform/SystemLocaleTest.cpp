@@ -1,5 +1,5 @@
-#include "model/TdmPlayerData.h"
 #include "platform/SystemLocale.h"
+#include "model/TdmPlayerData.h"
 #include "platform/TSystemCollator.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,8 @@ private:
 class NorwegianLocale : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() / ("tallvik-locale-" + std::to_string(getpid()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tallvik-locale-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
         std::string command = "localedef -i nb_NO -f UTF-8 '" + (folder_ / "nb_NO.UTF-8").string() +
                               "' >/dev/null 2>&1";
@@ -92,5 +93,6 @@ TEST_F(NorwegianLocale, SeparatorsFormatsAndNameOrder) {
     for (int i = 0; i < data.PlayerCount(); ++i) {
         order.push_back(data.PlayerAt(i)->Nick);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Anna", "Zorro", "\xC6rlig", "\xD8ystein", "\xC5se"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Anna", "Zorro", "\xC6rlig", "\xD8ystein", "\xC5se"}));
 }

@@ -1,8 +1,8 @@
 // The rules of the list's actions and of the hover summary, without Qt.
 #include "model/Numbers.h"
 #include "presentation/HoverHints.h"
-#include "presentation/PlayerActions.h"
 #include "presentation/MapPacks.h"
+#include "presentation/PlayerActions.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ TEST(PlayerActions, TheRefreshSubmenuCarriesEachSectionsId) {
     EXPECT_EQ(entries[3].caption, "-"); // an ordinary item, never a separator
     // One player section is enough for the items (and their separator).
     EXPECT_EQ(GridMenuEntries(TIniDocument::Parse("[7]\nName=Solo\n"), TLocale{}).size(), 1u);
-    EXPECT_TRUE(GridMenuEntries(TIniDocument::Parse("[settings]\n[Formstate]\n"), TLocale{}).empty());
+    EXPECT_TRUE(
+        GridMenuEntries(TIniDocument::Parse("[settings]\n[Formstate]\n"), TLocale{}).empty());
 }
 
 TEST(PlayerActions, TextsAndAddresses) {
@@ -86,8 +87,10 @@ protected:
     HoverHint Hint(int column, const std::string& now, const std::string& stored) const {
         TPlayer p;
         TStoredStats s;
-        std::string* figure[] = {&p.ScorePerHour, &p.Accuracy, &p.Ratio, &p.KillsPerRound, &p.DeathsPerRound};
-        std::string* before[] = {&s.SPM, &s.Accuracy, &s.Ratio, &s.KillsPerRound, &s.DeathsPerRound};
+        std::string* figure[] = {&p.ScorePerHour, &p.Accuracy, &p.Ratio, &p.KillsPerRound,
+                                 &p.DeathsPerRound};
+        std::string* before[] = {&s.SPM, &s.Accuracy, &s.Ratio, &s.KillsPerRound,
+                                 &s.DeathsPerRound};
         *figure[column - 3] = now;
         *before[column - 3] = stored;
         return PlayerHint(p, column, s, GetParam());
@@ -146,11 +149,9 @@ TEST_P(HoverTest, TimePerDayAndLastSeen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, HoverTest,
-                         ::testing::Values(TLocale::WithDecimalComma(), TLocale::WithDecimalPoint()),
-                         [](const auto& info) {
-                             return info.param.decimalSeparator == ',' ? "comma" : "point";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, HoverTest, ::testing::Values(TLocale::WithDecimalComma(), TLocale::WithDecimalPoint()),
+    [](const auto& info) { return info.param.decimalSeparator == ',' ? "comma" : "point"; });
 
 TEST(Hover, HeaderHintsAndServerMaps) {
     EXPECT_EQ(HeaderHint(3).text, "Score per hour");

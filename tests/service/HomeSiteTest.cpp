@@ -106,7 +106,8 @@ TEST(HomeSite, APublishedVersionMustLookLikeOne) {
     EXPECT_EQ(latest(std::string(33, '1')), "");
     EXPECT_EQ(latest("ny versjon"), "");
     EXPECT_EQ(latest("1.1\r\n<b>"), "");
-    EXPECT_TRUE(home.CheckVersion([](const std::string&) { return std::optional<std::string>("page"); },
-                                  [](std::string_view) { return std::string(1000, '9'); })
-                    .upToDate);
+    EXPECT_TRUE(
+        home.CheckVersion([](const std::string&) { return std::optional<std::string>("page"); },
+                          [](std::string_view) { return std::string(1000, '9'); })
+            .upToDate);
 }

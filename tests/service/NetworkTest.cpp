@@ -8,7 +8,8 @@ using namespace tallvik;
 TEST(Network, ProfilesAddressesAndHeaders) {
     TNetwork hub = NetworkById("bf2hub", {}, "");
     EXPECT_EQ(hub.statsUrl, "http://official.ranking.bf2hub.com");
-    EXPECT_EQ(hub.headers, (std::vector<std::string>{"Host: BF2web.gamespy.com", "User-Agent: GameSpyHTTP/1.0"}));
+    EXPECT_EQ(hub.headers, (std::vector<std::string>{"Host: BF2web.gamespy.com",
+                                                     "User-Agent: GameSpyHTTP/1.0"}));
     TNetwork play = NetworkById("PlayBF2", {}, "");
     EXPECT_EQ(play.statsUrl, "http://bf2web.playbf2.ru");
     EXPECT_TRUE(play.headers.empty());
@@ -18,7 +19,8 @@ TEST(Network, ProfilesAddressesAndHeaders) {
     EXPECT_EQ(local.statsUrl, "http://127.0.0.1:8080");
     EXPECT_EQ(local.headers.size(), 2u);
     // The custom one: the backend's documented address with /ASP/, or the host alone.
-    EXPECT_EQ(NetworkById("custom", {"http://stats.example.org/ASP/", ""}, "").statsUrl, "http://stats.example.org");
+    EXPECT_EQ(NetworkById("custom", {"http://stats.example.org/ASP/", ""}, "").statsUrl,
+              "http://stats.example.org");
     EXPECT_EQ(NetworkById("custom", {"https://stats.example.org:8443", ""}, "").statsUrl,
               "https://stats.example.org:8443");
     EXPECT_EQ(NetworkById("custom", {"file:///etc/passwd", ""}, "").statsUrl, "");
@@ -26,7 +28,8 @@ TEST(Network, ProfilesAddressesAndHeaders) {
 }
 
 TEST(Network, HeaderLinesCannotAddALine) {
-    EXPECT_EQ(ParseHeaderLines("X-Key: 1| Host: stats.local |bad line|: empty|Bad Name: x|X-A: a\r\nX-B: b"),
+    EXPECT_EQ(ParseHeaderLines(
+                  "X-Key: 1| Host: stats.local |bad line|: empty|Bad Name: x|X-A: a\r\nX-B: b"),
               (std::vector<std::string>{"X-Key: 1", "Host: stats.local"}));
     EXPECT_TRUE(ParseHeaderLines("").empty());
 }

@@ -117,8 +117,9 @@ private slots:
         Start();
         OnlineAndSelect("45298761");
         test::Action(*window, "actPlay")->trigger();
-        QTRY_VERIFY(Recorded().find("+restart\n") != std::string::npos); // the launcher has written it all
-        QCOMPARE(loginPackShown, 4); // no choice in the join case
+        QTRY_VERIFY(Recorded().find("+restart\n") !=
+                    std::string::npos); // the launcher has written it all
+        QCOMPARE(loginPackShown, 4);    // no choice in the join case
         QCOMPARE(QString::fromStdString(Recorded()),
                  QString::fromStdString(
                      dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2\n" +
@@ -142,7 +143,8 @@ private slots:
             OnlineAndSelect("45300003");
             test::Action(*window, "actPlay")->trigger();
             if (expansion) {
-                QTRY_VERIFY(Recorded().find("+restart\n") != std::string::npos); // the launcher has written it all
+                QTRY_VERIFY(Recorded().find("+restart\n") !=
+                            std::string::npos); // the launcher has written it all
                 QVERIFY(Recorded().find("+modPath\nmods/xpack\n+ignoreAsserts\n1\n") !=
                         std::string::npos);
                 QVERIFY(Recorded().find("+joinServer\n127.0.0.2\n+port\n29900\n") !=
@@ -164,8 +166,9 @@ private slots:
         Start();
         test::Grid(*window)->clearSelection();
         test::Action(*window, "actPlay")->trigger();
-        QTRY_VERIFY(Recorded().find("+restart\n") != std::string::npos); // the launcher has written it all
-        QCOMPARE(loginPackShown, 4); // no expansion: no choice
+        QTRY_VERIFY(Recorded().find("+restart\n") !=
+                    std::string::npos); // the launcher has written it all
+        QCOMPARE(loginPackShown, 4);    // no expansion: no choice
         QVERIFY(Recorded().find("+joinServer") == std::string::npos);
         QVERIFY(Recorded().find("+menu\n1\n+fullscreen\n1\n+playerName\n") != std::string::npos);
     }

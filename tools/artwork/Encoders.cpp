@@ -95,12 +95,13 @@ void PutChunk(QByteArray& out, const char* id, const QByteArray& data) {
 
 } // namespace
 
-QByteArray EncodeAnimatedCursor(const std::vector<QImage>& frames, int jiffies, int hotX, int hotY) {
+QByteArray EncodeAnimatedCursor(const std::vector<QImage>& frames, int jiffies, int hotX,
+                                int hotY) {
     QByteArray header;
     const QImage& first = frames.front();
     for (quint32 v : {36u, static_cast<quint32>(frames.size()), static_cast<quint32>(frames.size()),
-                      static_cast<quint32>(first.width()), static_cast<quint32>(first.height()), 32u,
-                      1u, static_cast<quint32>(jiffies), 1u /* frames are icons */}) {
+                      static_cast<quint32>(first.width()), static_cast<quint32>(first.height()),
+                      32u, 1u, static_cast<quint32>(jiffies), 1u /* frames are icons */}) {
         PutU32(header, v);
     }
     QByteArray list("fram", 4);

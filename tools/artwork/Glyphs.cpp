@@ -30,10 +30,10 @@ void Stroke(QPainterPath& path, QPointF from, QPointF c1, QPointF c2, QPointF to
 // The parts most long guns share: stock, receiver, grip, barrel.
 void LongGun(QPainterPath& g, double stockX, double barrelEnd, double barrelY = 15) {
     Poly(g, {{stockX, 14}, {stockX + 20, 13}, {stockX + 22, 20}, {stockX + 2, 25}});
-    Box(g, stockX + 18, 11, 38, 10, 2);                  // receiver
+    Box(g, stockX + 18, 11, 38, 10, 2); // receiver
     Poly(g, {{stockX + 30, 20}, {stockX + 36, 20}, {stockX + 33, 31}, {stockX + 27, 31}});
     Box(g, stockX + 54, barrelY, barrelEnd - stockX - 54, 3.5, 1); // barrel
-    Box(g, stockX + 54, barrelY - 2, 16, 8, 2);          // handguard
+    Box(g, stockX + 54, barrelY - 2, 16, 8, 2);                    // handguard
 }
 
 } // namespace
@@ -171,7 +171,15 @@ QPainterPath VehiclePath(int code) {
         Box(g, 50, 42, 3, 9, 1);
         break;
     case 4: // transport: an open four-wheeler
-        Poly(g, {{6, 40}, {10, 28}, {40, 28}, {46, 20}, {54, 20}, {56, 28}, {94, 30}, {96, 42}, {6, 44}});
+        Poly(g, {{6, 40},
+                 {10, 28},
+                 {40, 28},
+                 {46, 20},
+                 {54, 20},
+                 {56, 28},
+                 {94, 30},
+                 {96, 42},
+                 {6, 44}});
         g.addEllipse(QRectF(14, 36, 18, 18));
         g.addEllipse(QRectF(68, 36, 18, 18));
         break;
@@ -225,8 +233,9 @@ void DrawFitted(QPainter& p, const QPainterPath& path, const QRectF& r, const QC
     p.setClipPath(placed);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
-    p.drawRect(QRectF(placed.boundingRect().topLeft(),
-                      QSizeF(placed.boundingRect().width(), placed.boundingRect().height() * 0.35)));
+    p.drawRect(
+        QRectF(placed.boundingRect().topLeft(),
+               QSizeF(placed.boundingRect().width(), placed.boundingRect().height() * 0.35)));
     p.restore();
 }
 
@@ -285,7 +294,8 @@ void DrawKitEmblem(QPainter& p, int kit, const QRectF& r) {
         p.setBrush(kGold);
         for (int i = 0; i < 5; ++i) {
             double x = box.left() + box.width() * (0.12 + i * 0.18);
-            p.drawRoundedRect(QRectF(x, box.top() - s * 0.2, s * 0.08, s * 0.24), s * 0.04, s * 0.04);
+            p.drawRoundedRect(QRectF(x, box.top() - s * 0.2, s * 0.08, s * 0.24), s * 0.04,
+                              s * 0.04);
         }
         p.setBrush(kOlive.darker(120));
         p.drawRect(QRectF(box.left(), box.top(), box.width(), s * 0.08));

@@ -178,10 +178,21 @@ void Stars(QPainter& p, int count) {
     std::vector<QPointF> centres;
     double radius = 16;
     switch (count) {
-    case 1: centres = {{28, 29}}; break;
-    case 2: radius = 12.5; centres = {{15, 29}, {41, 29}}; break;
-    case 3: radius = 11; centres = {{28, 15}, {15, 39}, {41, 39}}; break;
-    default: radius = 11; centres = {{15, 15}, {41, 15}, {15, 40}, {41, 40}}; break;
+    case 1:
+        centres = {{28, 29}};
+        break;
+    case 2:
+        radius = 12.5;
+        centres = {{15, 29}, {41, 29}};
+        break;
+    case 3:
+        radius = 11;
+        centres = {{28, 15}, {15, 39}, {41, 39}};
+        break;
+    default:
+        radius = 11;
+        centres = {{15, 15}, {41, 15}, {15, 40}, {41, 40}};
+        break;
     }
     for (QPointF c : centres) {
         p.setPen(QPen(kNavy, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -202,24 +213,60 @@ QImage RankInsignia(int rank) {
         p.setBrush(QColor(kMoss.red(), kMoss.green(), kMoss.blue(), 90));
         p.drawEllipse(QRectF(14, 14, 28, 28));
         break;
-    case 1: Enlisted(p, 1, 0, Device::None); break;
-    case 2: Enlisted(p, 1, 0, Device::Rifles); break;
-    case 3: Enlisted(p, 2, 0, Device::Rifles); break;
-    case 4: Enlisted(p, 3, 0, Device::Rifles); break;
-    case 5: Enlisted(p, 3, 1, Device::Rifles); break;
-    case 6: Enlisted(p, 3, 2, Device::Rifles); break;
-    case 7: Enlisted(p, 3, 3, Device::Rifles); break;
-    case 8: Enlisted(p, 3, 3, Device::Diamond); break;
-    case 9: Enlisted(p, 3, 4, Device::Bomb); break;
-    case 10: Enlisted(p, 3, 4, Device::Star); break;
-    case 11: Enlisted(p, 3, 4, Device::Wreath); break;
-    case 12: Bars(p, 1, kGold); break;
-    case 13: Bars(p, 1, kSilver); break;
-    case 14: Bars(p, 2, kSilver); break;
-    case 15: OakLeaf(p, kGold); break;
-    case 16: OakLeaf(p, kSilver); break;
-    case 17: Eagle(p); break;
-    default: Stars(p, std::clamp(rank - 17, 1, 4)); break;
+    case 1:
+        Enlisted(p, 1, 0, Device::None);
+        break;
+    case 2:
+        Enlisted(p, 1, 0, Device::Rifles);
+        break;
+    case 3:
+        Enlisted(p, 2, 0, Device::Rifles);
+        break;
+    case 4:
+        Enlisted(p, 3, 0, Device::Rifles);
+        break;
+    case 5:
+        Enlisted(p, 3, 1, Device::Rifles);
+        break;
+    case 6:
+        Enlisted(p, 3, 2, Device::Rifles);
+        break;
+    case 7:
+        Enlisted(p, 3, 3, Device::Rifles);
+        break;
+    case 8:
+        Enlisted(p, 3, 3, Device::Diamond);
+        break;
+    case 9:
+        Enlisted(p, 3, 4, Device::Bomb);
+        break;
+    case 10:
+        Enlisted(p, 3, 4, Device::Star);
+        break;
+    case 11:
+        Enlisted(p, 3, 4, Device::Wreath);
+        break;
+    case 12:
+        Bars(p, 1, kGold);
+        break;
+    case 13:
+        Bars(p, 1, kSilver);
+        break;
+    case 14:
+        Bars(p, 2, kSilver);
+        break;
+    case 15:
+        OakLeaf(p, kGold);
+        break;
+    case 16:
+        OakLeaf(p, kSilver);
+        break;
+    case 17:
+        Eagle(p);
+        break;
+    default:
+        Stars(p, std::clamp(rank - 17, 1, 4));
+        break;
     }
     return image;
 }

@@ -24,21 +24,36 @@ struct MapLook {
 
 MapLook LookOf(const QString& key) {
     static const QHash<QString, MapLook> looks = {
-        {"KUBRA_DAM", {Biome::Desert, 0.34, 2}},       {"MASHTUUR_CITY", {Biome::Desert, 0.0, 6}},
-        {"OPERATION_CLEAN_SWEEP", {Biome::Desert, 0.42, 2}}, {"ZATAR_WETLANDS", {Biome::Temperate, 0.45, 2}},
-        {"STRIKE_AT_KARKAND", {Biome::Desert, 0.0, 7}}, {"SHARQI_PENINSULA", {Biome::Desert, 0.40, 3}},
-        {"GULF_OF_OMAN", {Biome::Desert, 0.44, 3}},    {"DAQING_OILFIELDS", {Biome::Temperate, 0.12, 3}},
-        {"DALIAN_PLANT", {Biome::Temperate, 0.40, 3}}, {"DRAGON_VALLEY", {Biome::Temperate, 0.30, 3}},
-        {"FUSHE_PASS", {Biome::Temperate, 0.18, 3}},   {"SONGHUA_STALEMATE", {Biome::Temperate, 0.32, 3}},
-        {"DEVILS_PERCH", {Biome::Desert, 0.10, 3}},    {"THE_IRON_GATOR", {Biome::Night, 0.55, 2}},
-        {"NIGHT_FLIGHT", {Biome::Night, 0.08, 3}},     {"WARLORD", {Biome::Desert, 0.0, 6}},
-        {"LEVIATHAN", {Biome::Desert, 0.30, 3}},       {"MASS_DESTRUCTION", {Biome::Night, 0.10, 4}},
-        {"SURGE", {Biome::Night, 0.05, 5}},            {"GHOST_TOWN", {Biome::Night, 0.12, 5}},
-        {"WAKE_ISLAND_2007", {Biome::Temperate, 0.52, 2}}, {"OPERATION_SMOKE_SCREEN", {Biome::Desert, 0.0, 3}},
-        {"TARABA_QUARRY", {Biome::Desert, 0.22, 2}},   {"GREAT_WALL", {Biome::Temperate, 0.10, 2}},
-        {"MIDNIGHT_SUN", {Biome::Snow, 0.25, 2}},      {"OPERATION_ROAD_RAGE", {Biome::Snow, 0.05, 3}},
-        {"OPERATION_HARVEST", {Biome::Temperate, 0.15, 3}}, {"ROAD_TO_JALALABAD", {Biome::Desert, 0.06, 3}},
-        {"HIGHWAY_TAMPA", {Biome::Desert, 0.20, 4}},   {"BF2C_AIRSHOW", {Biome::Temperate, 0.10, 2}},
+        {"KUBRA_DAM", {Biome::Desert, 0.34, 2}},
+        {"MASHTUUR_CITY", {Biome::Desert, 0.0, 6}},
+        {"OPERATION_CLEAN_SWEEP", {Biome::Desert, 0.42, 2}},
+        {"ZATAR_WETLANDS", {Biome::Temperate, 0.45, 2}},
+        {"STRIKE_AT_KARKAND", {Biome::Desert, 0.0, 7}},
+        {"SHARQI_PENINSULA", {Biome::Desert, 0.40, 3}},
+        {"GULF_OF_OMAN", {Biome::Desert, 0.44, 3}},
+        {"DAQING_OILFIELDS", {Biome::Temperate, 0.12, 3}},
+        {"DALIAN_PLANT", {Biome::Temperate, 0.40, 3}},
+        {"DRAGON_VALLEY", {Biome::Temperate, 0.30, 3}},
+        {"FUSHE_PASS", {Biome::Temperate, 0.18, 3}},
+        {"SONGHUA_STALEMATE", {Biome::Temperate, 0.32, 3}},
+        {"DEVILS_PERCH", {Biome::Desert, 0.10, 3}},
+        {"THE_IRON_GATOR", {Biome::Night, 0.55, 2}},
+        {"NIGHT_FLIGHT", {Biome::Night, 0.08, 3}},
+        {"WARLORD", {Biome::Desert, 0.0, 6}},
+        {"LEVIATHAN", {Biome::Desert, 0.30, 3}},
+        {"MASS_DESTRUCTION", {Biome::Night, 0.10, 4}},
+        {"SURGE", {Biome::Night, 0.05, 5}},
+        {"GHOST_TOWN", {Biome::Night, 0.12, 5}},
+        {"WAKE_ISLAND_2007", {Biome::Temperate, 0.52, 2}},
+        {"OPERATION_SMOKE_SCREEN", {Biome::Desert, 0.0, 3}},
+        {"TARABA_QUARRY", {Biome::Desert, 0.22, 2}},
+        {"GREAT_WALL", {Biome::Temperate, 0.10, 2}},
+        {"MIDNIGHT_SUN", {Biome::Snow, 0.25, 2}},
+        {"OPERATION_ROAD_RAGE", {Biome::Snow, 0.05, 3}},
+        {"OPERATION_HARVEST", {Biome::Temperate, 0.15, 3}},
+        {"ROAD_TO_JALALABAD", {Biome::Desert, 0.06, 3}},
+        {"HIGHWAY_TAMPA", {Biome::Desert, 0.20, 4}},
+        {"BF2C_AIRSHOW", {Biome::Temperate, 0.10, 2}},
     };
     return looks.value(key, {Biome::Temperate, 0.25, 3});
 }
@@ -53,7 +68,8 @@ public:
     }
     double At(double x, double y) const { // x, y in [0, 1]
         double gx = x * cells_, gy = y * cells_;
-        int ix = std::min(static_cast<int>(gx), cells_ - 1), iy = std::min(static_cast<int>(gy), cells_ - 1);
+        int ix = std::min(static_cast<int>(gx), cells_ - 1),
+            iy = std::min(static_cast<int>(gy), cells_ - 1);
         double fx = Smooth(gx - ix), fy = Smooth(gy - iy);
         auto h = [&](int i, int j) { return grid_[j * (cells_ + 1) + i]; };
         double top = h(ix, iy) * (1 - fx) + h(ix + 1, iy) * fx;
@@ -106,7 +122,8 @@ QImage TerrainPicture(const QString& key, int size) {
             QColor colour;
             if (h < look.water) {
                 double depth = (look.water - h) / std::max(look.water, 0.01);
-                colour = QColor::fromRgbF(0.26 - depth * 0.1, 0.48 - depth * 0.12, 0.70 - depth * 0.08);
+                colour =
+                    QColor::fromRgbF(0.26 - depth * 0.1, 0.48 - depth * 0.12, 0.70 - depth * 0.08);
                 if (look.biome == Biome::Night) {
                     colour = colour.darker(135);
                 }
@@ -137,12 +154,14 @@ QImage TerrainPicture(const QString& key, int size) {
     for (int i = 0; i < roads; ++i) {
         QPainterPath road;
         bool vertical = random.Next() < 0.5;
-        QPointF from = vertical ? QPointF(random.Range(30, 250), 0) : QPointF(0, random.Range(30, 250));
-        QPointF to = vertical ? QPointF(random.Range(30, 250), 280) : QPointF(280, random.Range(30, 250));
+        QPointF from =
+            vertical ? QPointF(random.Range(30, 250), 0) : QPointF(0, random.Range(30, 250));
+        QPointF to =
+            vertical ? QPointF(random.Range(30, 250), 280) : QPointF(280, random.Range(30, 250));
         QPointF via = towns.empty() ? QPointF(140, 140) : towns[i % towns.size()] / s;
         road.moveTo(from * s);
-        road.cubicTo(((from + via) / 2 + QPointF(random.Range(-30, 30), random.Range(-30, 30))) * s, via * s,
-                     ((via + to) / 2) * s);
+        road.cubicTo(((from + via) / 2 + QPointF(random.Range(-30, 30), random.Range(-30, 30))) * s,
+                     via * s, ((via + to) / 2) * s);
         road.lineTo(to * s);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0x5A, 0x50, 0x42), 5.5 * s, Qt::SolidLine, Qt::RoundCap));
@@ -157,7 +176,8 @@ QImage TerrainPicture(const QString& key, int size) {
             QPointF c = town + QPointF(random.Range(-26, 26), random.Range(-26, 26)) * s;
             QRectF block(c, QSizeF(random.Range(5, 12) * s, random.Range(5, 12) * s));
             p.setPen(QPen(QColor(0x40, 0x3A, 0x34), 0.8 * s));
-            p.setBrush(look.biome == Biome::Snow ? QColor(0x8A, 0x6E, 0x5A) : QColor(0xB4, 0xA8, 0x98));
+            p.setBrush(look.biome == Biome::Snow ? QColor(0x8A, 0x6E, 0x5A)
+                                                 : QColor(0xB4, 0xA8, 0x98));
             p.drawRect(block);
         }
     }
@@ -171,8 +191,8 @@ QImage TerrainPicture(const QString& key, int size) {
         QPointF n(size - 22 * s, 30 * s);
         p.setPen(QPen(kNavy, 1));
         p.setBrush(Qt::white);
-        p.drawPolygon(QPolygonF({n + QPointF(0, -14 * s), n + QPointF(7 * s, 8 * s), n + QPointF(0, 3 * s),
-                                 n + QPointF(-7 * s, 8 * s)}));
+        p.drawPolygon(QPolygonF({n + QPointF(0, -14 * s), n + QPointF(7 * s, 8 * s),
+                                 n + QPointF(0, 3 * s), n + QPointF(-7 * s, 8 * s)}));
         p.setFont(SansFont(static_cast<int>(11 * s)));
         p.setPen(Qt::white);
         p.drawText(QRectF(n.x() - 10 * s, n.y() + 8 * s, 20 * s, 14 * s), Qt::AlignCenter, "N");
@@ -199,14 +219,35 @@ QImage MapOverview(const QString& name) {
 
 QImage MapTile(int code, const Names& names) {
     static const QHash<int, QString> keys = {
-        {0, "KUBRA_DAM"}, {1, "MASHTUUR_CITY"}, {2, "OPERATION_CLEAN_SWEEP"}, {3, "ZATAR_WETLANDS"},
-        {4, "STRIKE_AT_KARKAND"}, {5, "SHARQI_PENINSULA"}, {6, "GULF_OF_OMAN"},
-        {10, "OPERATION_SMOKE_SCREEN"}, {11, "TARABA_QUARRY"}, {12, "ROAD_TO_JALALABAD"},
-        {100, "DAQING_OILFIELDS"}, {101, "DALIAN_PLANT"}, {102, "DRAGON_VALLEY"}, {103, "FUSHE_PASS"},
-        {105, "SONGHUA_STALEMATE"}, {110, "GREAT_WALL"}, {120, "HIGHWAY_TAMPA"}, {200, "MIDNIGHT_SUN"},
-        {201, "OPERATION_ROAD_RAGE"}, {202, "OPERATION_HARVEST"}, {300, "DEVILS_PERCH"},
-        {301, "THE_IRON_GATOR"}, {302, "NIGHT_FLIGHT"}, {303, "WARLORD"}, {304, "LEVIATHAN"},
-        {305, "MASS_DESTRUCTION"}, {306, "SURGE"}, {307, "GHOST_TOWN"}, {601, "WAKE_ISLAND_2007"},
+        {0, "KUBRA_DAM"},
+        {1, "MASHTUUR_CITY"},
+        {2, "OPERATION_CLEAN_SWEEP"},
+        {3, "ZATAR_WETLANDS"},
+        {4, "STRIKE_AT_KARKAND"},
+        {5, "SHARQI_PENINSULA"},
+        {6, "GULF_OF_OMAN"},
+        {10, "OPERATION_SMOKE_SCREEN"},
+        {11, "TARABA_QUARRY"},
+        {12, "ROAD_TO_JALALABAD"},
+        {100, "DAQING_OILFIELDS"},
+        {101, "DALIAN_PLANT"},
+        {102, "DRAGON_VALLEY"},
+        {103, "FUSHE_PASS"},
+        {105, "SONGHUA_STALEMATE"},
+        {110, "GREAT_WALL"},
+        {120, "HIGHWAY_TAMPA"},
+        {200, "MIDNIGHT_SUN"},
+        {201, "OPERATION_ROAD_RAGE"},
+        {202, "OPERATION_HARVEST"},
+        {300, "DEVILS_PERCH"},
+        {301, "THE_IRON_GATOR"},
+        {302, "NIGHT_FLIGHT"},
+        {303, "WARLORD"},
+        {304, "LEVIATHAN"},
+        {305, "MASS_DESTRUCTION"},
+        {306, "SURGE"},
+        {307, "GHOST_TOWN"},
+        {601, "WAKE_ISLAND_2007"},
     };
     (void)names;
     QImage image = Canvas(64, 64, palette::kSkyDeep);

@@ -111,7 +111,8 @@ QImage FlagDrawn(const QString& code) {
         p.setBrush(QColor(0xFC, 0xD1, 0x16));
         p.drawEllipse(QPointF(160, 120), 78, 78);
         p.setBrush(QColor(0x6B, 0x3A, 0x1E));
-        p.drawPolygon(QPolygonF({QPointF(128, 178), QPointF(150, 178), QPointF(176, 106), QPointF(162, 100)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(128, 178), QPointF(150, 178), QPointF(176, 106), QPointF(162, 100)}));
         p.drawEllipse(QPointF(160, 110), 14, 12);
         p.setBrush(QColor(0xCE, 0x10, 0x21));
         QPainterPath flame;

@@ -13,7 +13,18 @@ namespace {
 
 using namespace palette;
 
-enum class Emblem { Star, Crescent, GoldStar, Trident, Dagger, Parachute, Eagle, Bolt, Swords, StarRing };
+enum class Emblem {
+    Star,
+    Crescent,
+    GoldStar,
+    Trident,
+    Dagger,
+    Parachute,
+    Eagle,
+    Bolt,
+    Swords,
+    StarRing
+};
 enum class Headgear { Helmet, Beret, Keffiyeh };
 
 struct ArmyStyle {
@@ -25,16 +36,39 @@ struct ArmyStyle {
 
 ArmyStyle StyleOf(int army) {
     switch (army) {
-    case 0: return {QColor(0x5E, 0x6B, 0x45), QColor(0x3A, 0x55, 0x7C), QColor(0xB0, 0x32, 0x2E), Emblem::Star, Headgear::Helmet, QColor(0xE0, 0xB8, 0x98)};
-    case 1: return {QColor(0xC9, 0xB0, 0x80), QColor(0x3E, 0x6B, 0x48), QColor(0x1E, 0x1E, 0x1E), Emblem::Crescent, Headgear::Helmet, QColor(0xC8, 0x96, 0x6E)};
-    case 2: return {QColor(0x5A, 0x6A, 0x58), QColor(0xA8, 0x2A, 0x22), QColor(0xE8, 0xB7, 0x30), Emblem::GoldStar, Headgear::Helmet, QColor(0xE2, 0xBE, 0x96)};
-    case 3: return {QColor(0x2C, 0x33, 0x3D), QColor(0x1F, 0x3A, 0x68), QColor(0xE8, 0xB7, 0x30), Emblem::Trident, Headgear::Helmet, QColor(0xD8, 0xA8, 0x84)};
-    case 4: return {QColor(0x45, 0x47, 0x4A), QColor(0x6E, 0x5E, 0x46), QColor(0x7F, 0xA8, 0xD6), Emblem::Dagger, Headgear::Beret, QColor(0xE6, 0xC0, 0xA4)};
-    case 5: return {QColor(0x58, 0x62, 0x55), QColor(0x45, 0x6E, 0x9E), QColor(0xF2, 0xF2, 0xF2), Emblem::Parachute, Headgear::Beret, QColor(0xE6, 0xC2, 0xA6)};
-    case 6: return {QColor(0xA8, 0x8A, 0x5E), QColor(0x2F, 0x4F, 0x3A), QColor(0xC8, 0xA2, 0x48), Emblem::Eagle, Headgear::Helmet, QColor(0xBE, 0x8E, 0x66)};
-    case 7: return {QColor(0x7A, 0x62, 0x44), QColor(0x6A, 0x2E, 0x26), QColor(0xD8, 0xC9, 0xA3), Emblem::Bolt, Headgear::Keffiyeh, QColor(0xC4, 0x92, 0x6C)};
-    case 8: return {QColor(0x8E, 0x80, 0x62), QColor(0x3A, 0x36, 0x30), QColor(0xB8, 0xA0, 0x70), Emblem::Swords, Headgear::Keffiyeh, QColor(0xB8, 0x88, 0x60)};
-    default: return {QColor(0x56, 0x66, 0x78), QColor(0x1E, 0x3E, 0x8C), QColor(0xE8, 0xC6, 0x30), Emblem::StarRing, Headgear::Helmet, QColor(0xE4, 0xC0, 0xA2)};
+    case 0:
+        return {QColor(0x5E, 0x6B, 0x45), QColor(0x3A, 0x55, 0x7C),
+                QColor(0xB0, 0x32, 0x2E), Emblem::Star,
+                Headgear::Helmet,         QColor(0xE0, 0xB8, 0x98)};
+    case 1:
+        return {QColor(0xC9, 0xB0, 0x80), QColor(0x3E, 0x6B, 0x48), QColor(0x1E, 0x1E, 0x1E),
+                Emblem::Crescent,         Headgear::Helmet,         QColor(0xC8, 0x96, 0x6E)};
+    case 2:
+        return {QColor(0x5A, 0x6A, 0x58), QColor(0xA8, 0x2A, 0x22), QColor(0xE8, 0xB7, 0x30),
+                Emblem::GoldStar,         Headgear::Helmet,         QColor(0xE2, 0xBE, 0x96)};
+    case 3:
+        return {QColor(0x2C, 0x33, 0x3D), QColor(0x1F, 0x3A, 0x68), QColor(0xE8, 0xB7, 0x30),
+                Emblem::Trident,          Headgear::Helmet,         QColor(0xD8, 0xA8, 0x84)};
+    case 4:
+        return {QColor(0x45, 0x47, 0x4A), QColor(0x6E, 0x5E, 0x46), QColor(0x7F, 0xA8, 0xD6),
+                Emblem::Dagger,           Headgear::Beret,          QColor(0xE6, 0xC0, 0xA4)};
+    case 5:
+        return {QColor(0x58, 0x62, 0x55), QColor(0x45, 0x6E, 0x9E), QColor(0xF2, 0xF2, 0xF2),
+                Emblem::Parachute,        Headgear::Beret,          QColor(0xE6, 0xC2, 0xA6)};
+    case 6:
+        return {QColor(0xA8, 0x8A, 0x5E), QColor(0x2F, 0x4F, 0x3A),
+                QColor(0xC8, 0xA2, 0x48), Emblem::Eagle,
+                Headgear::Helmet,         QColor(0xBE, 0x8E, 0x66)};
+    case 7:
+        return {QColor(0x7A, 0x62, 0x44), QColor(0x6A, 0x2E, 0x26),
+                QColor(0xD8, 0xC9, 0xA3), Emblem::Bolt,
+                Headgear::Keffiyeh,       QColor(0xC4, 0x92, 0x6C)};
+    case 8:
+        return {QColor(0x8E, 0x80, 0x62), QColor(0x3A, 0x36, 0x30), QColor(0xB8, 0xA0, 0x70),
+                Emblem::Swords,           Headgear::Keffiyeh,       QColor(0xB8, 0x88, 0x60)};
+    default:
+        return {QColor(0x56, 0x66, 0x78), QColor(0x1E, 0x3E, 0x8C), QColor(0xE8, 0xC6, 0x30),
+                Emblem::StarRing,         Headgear::Helmet,         QColor(0xE4, 0xC0, 0xA2)};
     }
 }
 
@@ -79,7 +113,8 @@ void DrawEmblem(QPainter& p, Emblem emblem, QPointF c, double r, const QColor& c
             wing.moveTo(c + QPointF(side * r * 0.1, r * 0.1));
             wing.cubicTo(c + QPointF(side * r * 0.6, -r * 0.4), c + QPointF(side * r, -r * 0.3),
                          c + QPointF(side * r * 1.05, -r * 0.05));
-            wing.cubicTo(c + QPointF(side * r * 0.7, r * 0.05), c + QPointF(side * r * 0.4, r * 0.2),
+            wing.cubicTo(c + QPointF(side * r * 0.7, r * 0.05),
+                         c + QPointF(side * r * 0.4, r * 0.2),
                          c + QPointF(side * r * 0.1, r * 0.25));
             d.addPath(wing);
         }
@@ -101,16 +136,18 @@ void DrawEmblem(QPainter& p, Emblem emblem, QPointF c, double r, const QColor& c
     }
     case Emblem::Eagle: {
         QPainterPath e;
-        e.addPolygon(QPolygonF({c + QPointF(-r, -r * 0.5), c + QPointF(0, r * 0.2), c + QPointF(r, -r * 0.5),
-                                c + QPointF(r * 0.8, r * 0.05), c + QPointF(0, r * 0.8),
-                                c + QPointF(-r * 0.8, r * 0.05)}));
+        e.addPolygon(QPolygonF({c + QPointF(-r, -r * 0.5), c + QPointF(0, r * 0.2),
+                                c + QPointF(r, -r * 0.5), c + QPointF(r * 0.8, r * 0.05),
+                                c + QPointF(0, r * 0.8), c + QPointF(-r * 0.8, r * 0.05)}));
         e.addEllipse(c + QPointF(0, -r * 0.45), r * 0.22, r * 0.22);
         p.drawPath(e.simplified());
         break;
     }
     case Emblem::Bolt:
-        p.drawPolygon(QPolygonF({c + QPointF(r * 0.2, -r), c + QPointF(-r * 0.5, r * 0.1), c + QPointF(-r * 0.02, r * 0.1),
-                                 c + QPointF(-r * 0.25, r), c + QPointF(r * 0.5, -r * 0.15), c + QPointF(r * 0.02, -r * 0.15)}));
+        p.drawPolygon(
+            QPolygonF({c + QPointF(r * 0.2, -r), c + QPointF(-r * 0.5, r * 0.1),
+                       c + QPointF(-r * 0.02, r * 0.1), c + QPointF(-r * 0.25, r),
+                       c + QPointF(r * 0.5, -r * 0.15), c + QPointF(r * 0.02, -r * 0.15)}));
         break;
     case Emblem::Swords:
         for (int side : {-1, 1}) {
@@ -118,8 +155,9 @@ void DrawEmblem(QPainter& p, Emblem emblem, QPointF c, double r, const QColor& c
             t.translate(c.x(), c.y());
             t.rotate(side * 35);
             QPainterPath s;
-            s.addPolygon(QPolygonF({QPointF(-r * 0.07, -r), QPointF(r * 0.07, -r), QPointF(r * 0.07, r * 0.6),
-                                    QPointF(0, r * 0.75), QPointF(-r * 0.07, r * 0.6)}));
+            s.addPolygon(QPolygonF({QPointF(-r * 0.07, -r), QPointF(r * 0.07, -r),
+                                    QPointF(r * 0.07, r * 0.6), QPointF(0, r * 0.75),
+                                    QPointF(-r * 0.07, r * 0.6)}));
             s.addRect(QRectF(-r * 0.3, -r * 0.72, r * 0.6, r * 0.1));
             p.drawPath(t.map(s.simplified()));
         }
@@ -160,7 +198,8 @@ void Background(QPainter& p, const ArmyStyle& style) {
     p.fillRect(QRect(0, 0, 190, 280), g);
     // A diagonal band in the army's second colour.
     QPainterPath band;
-    band.addPolygon(QPolygonF({QPointF(0, 170), QPointF(190, 60), QPointF(190, 100), QPointF(0, 210)}));
+    band.addPolygon(
+        QPolygonF({QPointF(0, 170), QPointF(190, 60), QPointF(190, 100), QPointF(0, 210)}));
     QColor bandColour = style.band;
     bandColour.setAlpha(70);
     p.fillPath(band, bandColour);
@@ -266,7 +305,8 @@ void Figure(QPainter& p, const ArmyStyle& style, int kit, int weapon) {
     } else if (style.head == Headgear::Beret) {
         p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
         // The SAS wear a sand beret, the Spetsnaz a maroon one.
-        QColor beret = style.emblem == Emblem::Dagger ? QColor(0xC2, 0xAE, 0x84) : QColor(0x7A, 0x1F, 0x2B);
+        QColor beret =
+            style.emblem == Emblem::Dagger ? QColor(0xC2, 0xAE, 0x84) : QColor(0x7A, 0x1F, 0x2B);
         p.setBrush(beret);
         p.drawEllipse(QRectF(78, 44, 36, 16));
         p.drawEllipse(QRectF(96, 49, 6, 6));
@@ -353,8 +393,7 @@ void Labels(QPainter& p, const QString& army, const QString& kit, const QString&
     p.drawRect(QRectF(0, 222, 190, 58));
     FittedText(p, QRectF(6, 2, 178, 22), army, 15, Qt::white, Qt::AlignCenter, false,
                Qt::transparent);
-    FittedText(p, QRectF(6, 224, 178, 20), kit, 15, kGold, Qt::AlignCenter, false,
-               Qt::transparent);
+    FittedText(p, QRectF(6, 224, 178, 20), kit, 15, kGold, Qt::AlignCenter, false, Qt::transparent);
     FittedText(p, QRectF(6, 244, 178, 34), weapon, 12, kSkyLight, Qt::AlignCenter, true,
                Qt::transparent);
 }

@@ -62,9 +62,9 @@ QPainterPath Star(QPointF c, double r, double innerRatio = 0.42);
 class Seeded {
 public:
     explicit Seeded(const QString& text);
-    double Next();                     // [0, 1)
+    double Next(); // [0, 1)
     double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
-    int Int(int lo, int hi);           // [lo, hi]
+    int Int(int lo, int hi); // [lo, hi]
 
 private:
     std::uint64_t state_;

@@ -1,9 +1,9 @@
 // The contact sheet: every picture built into the program, decoded by the program's own
 // loader and set in a grid with its name below it, so all the artwork can be judged at once.
 //   tallvik_picture_sheet CATALOGUE SHEET.png
-#include "resources/ResourceCatalogue.h"
 #include "pictures/ResourcePictures.h"
 #include "pictures/TAnimatedCursor.h"
+#include "resources/ResourceCatalogue.h"
 
 #include <QFile>
 #include <QFont>
@@ -33,7 +33,8 @@ std::vector<QImage> Pictures(const QString& family, const std::string& name) {
         {"overview", pkGif}, {"soldier", pkJpeg}, {"weapon", pkJpeg}, {"vehicle", pkJpeg},
         {"kit", pkJpeg},     {"map", pkJpeg},     {"trend", pkIcon}};
     auto kind = kinds.find(family);
-    std::optional<QImage> image = LoadResourcePicture(name, kind == kinds.end() ? pkPng : kind->second);
+    std::optional<QImage> image =
+        LoadResourcePicture(name, kind == kinds.end() ? pkPng : kind->second);
     return {image.value_or(QImage())};
 }
 
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     p.setFont(font);
     int failures = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        QRectF box((i % columns) * cell, (i / columns) * (cell + labelHeight), cell, cell + labelHeight);
+        QRectF box((i % columns) * cell, (i / columns) * (cell + labelHeight), cell,
+                   cell + labelHeight);
         std::vector<QImage> images;
         try {
             images = Pictures(entries[i].first, entries[i].second.toStdString());
@@ -93,13 +95,14 @@ int main(int argc, char** argv) {
             double across = images.size() == 1 ? 0 : (k % 3) * 46.0 - 46;
             double down = images.size() == 1 ? 0 : (k / 3) * 46.0 - 23;
             QRectF target(box.left() + (cell - size.width()) / 2 + across,
-                          box.top() + (cell - size.height()) / 2 + down, size.width(), size.height());
+                          box.top() + (cell - size.height()) / 2 + down, size.width(),
+                          size.height());
             p.fillRect(target, QColor(0x9C, 0xB8, 0xE0)); // shows transparency against blue
             p.drawImage(target, images[k]);
         }
         p.setPen(QColor(0x1A, 0x22, 0x30));
-        p.drawText(QRectF(box.left(), box.bottom() - labelHeight, cell, labelHeight), Qt::AlignCenter,
-                   entries[i].second);
+        p.drawText(QRectF(box.left(), box.bottom() - labelHeight, cell, labelHeight),
+                   Qt::AlignCenter, entries[i].second);
     }
     p.end();
     if (!sheet.save(argv[2])) {

@@ -25,7 +25,8 @@ TErrorReport ReportOf(const std::exception& error) {
     TErrorReport report;
     std::string name = boost::core::demangle(typeid(error).name());
     std::size_t colon = name.rfind("::");
-    report.title = colon == std::string::npos || name.rfind("std::", 0) == 0 ? name : name.substr(colon + 2);
+    report.title =
+        colon == std::string::npos || name.rfind("std::", 0) == 0 ? name : name.substr(colon + 2);
     report.message = error.what();
     if (const auto* own = dynamic_cast<const TallvikError*>(&error)) {
         for (const std::string& line : own->CallStack(20)) {
