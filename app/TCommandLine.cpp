@@ -5,6 +5,7 @@
 #include "platform/TInstanceLock.h"
 #include "platform/TSystemCollator.h"
 #include "presentation/HistoryFigures.h"
+#include "presentation/Language.h"
 #include "presentation/PlayerActions.h"
 #include "presentation/PlayerReport.h"
 #include "presentation/TSession.h"
@@ -12,6 +13,7 @@
 #include "service/TStatsClients.h"
 #include "storage/THistory.h"
 #include "storage/TSettingsFile.h"
+#include "ui/TLanguage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -101,23 +103,41 @@ int TCommandLine::Run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tallvik");
     QCoreApplication::setApplicationVersion(TALLVIK_FILE_VERSION);
+    InstallLanguage(ChooseLanguage("", SystemLocaleName()));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Tallvik: statistikk for Battlefield 2-spillerne du f\u00F8lger.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TCommandLine", "Tallvik: statistikk for Battlefield 2-spillerne du følger."));
     QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption report("report", "Skriv ut spillerne slik rutenettet viser dem.");
-    QCommandLineOption refresh("refresh", "Oppdater spillerne fra statistikktjenesten f\u00F8rst.");
-    QCommandLineOption save("save", "Lagre de oppdaterte tallene i Players.ini, som ved avslutt.");
-    QCommandLineOption format("format", "Utskriften: text, csv eller json.", "text|csv|json",
-                              "text");
-    QCommandLineOption sort("sort", "Sorter etter en kolonne (navnet eller nummeret fra 1).",
-                            "COLUMN");
-    QCommandLineOption players("players", "En annen Players.ini.", "FILE");
+    QCommandLineOption report(
+        "report", QCoreApplication::translate("TCommandLine",
+                                              "Skriv ut spillerne slik rutenettet viser dem."));
+    QCommandLineOption refresh(
+        "refresh", QCoreApplication::translate(
+                       "TCommandLine", "Oppdater spillerne fra statistikktjenesten først."));
+    QCommandLineOption save(
+        "save", QCoreApplication::translate(
+                    "TCommandLine", "Lagre de oppdaterte tallene i Players.ini, som ved avslutt."));
+    QCommandLineOption format(
+        "format", QCoreApplication::translate("TCommandLine", "Utskriften: text, csv eller json."),
+        "text|csv|json", "text");
+    QCommandLineOption sort(
+        "sort",
+        QCoreApplication::translate("TCommandLine",
+                                    "Sorter etter en kolonne (navnet eller nummeret fra 1)."),
+        "COLUMN");
+    QCommandLineOption players(
+        "players", QCoreApplication::translate("TCommandLine", "En annen Players.ini."), "FILE");
     QCommandLineOption history(
-        "history", "Skriv ut historikken til en spiller: en linje per m\u00E5ling.", "PID");
-    QCommandLineOption since("since", "Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01.",
-                             "WHEN");
+        "history",
+        QCoreApplication::translate("TCommandLine",
+                                    "Skriv ut historikken til en spiller: en linje per måling."),
+        "PID");
+    QCommandLineOption since(
+        "since",
+        QCoreApplication::translate("TCommandLine",
+                                    "Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01."),
+        "WHEN");
     parser.addOptions({report, refresh, save, format, sort, players, history, since});
     if (!parser.parse(QCoreApplication::arguments())) {
         Error(parser.errorText().toStdString());

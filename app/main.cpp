@@ -5,10 +5,13 @@
 #include "platform/DataFolder.h"
 #include "platform/SystemLocale.h"
 #include "platform/TInstanceLock.h"
+#include "presentation/Language.h"
 #include "presentation/StartArguments.h"
 #include "service/Endpoints.h"
 #include "service/TStatsClients.h"
+#include "storage/TSettingsFile.h"
 #include "ui/QtText.h"
+#include "ui/TLanguage.h"
 #include "ui/TQtDesktop.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
@@ -25,6 +28,22 @@
 
 using namespace tallvik;
 
+namespace {
+
+// The language the setup chose, read before anything else so every window speaks it; a file
+// that cannot be read chooses nothing (the window reports it).
+std::string LanguageSetting(const std::string& settingsPath) {
+    try {
+        return TSettingsFile(settingsPath)
+            .Document()
+            .ReadString(TSettingsFile::kSettings, "Language");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     // "--report" and friends: no window, no display.
     if (TCommandLine::Wanted(argc, argv)) {
@@ -35,15 +54,16 @@ int main(int argc, char** argv) {
     if (std::optional<QImage> icon = LoadResourcePicture("TALLVIK_ICON", pkPng)) {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
     }
-    // One program per Players.ini: a second one would overwrite the first one's changes at exit.
     const std::string settingsPath = platform::SettingsFilePath();
+    InstallLanguage(ChooseLanguage(LanguageSetting(settingsPath), SystemLocaleName()));
+    // One program per Players.ini: a second one would overwrite the first one's changes at exit.
     const std::string folder = std::filesystem::path(settingsPath).parent_path().string();
     std::error_code ignored; // a folder that cannot be made is reported when the file is read
     std::filesystem::create_directories(folder, ignored);
     platform::TInstanceLock lock(folder);
     if (!lock.Held()) {
-        QString message =
-            Latin1Text("Tallvik kj\xF8rer allerede med ") + Utf8Text(settingsPath) + ".";
+        QString message = QCoreApplication::translate("main", "Tallvik kjører allerede med %1.")
+                              .arg(Utf8Text(settingsPath));
         std::fprintf(stderr, "tallvik: %s\n", message.toLocal8Bit().constData());
         QMessageBox box(QMessageBox::Information, "Tallvik", message, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "model/Translate.h"
+
 #include "model/TallvikError.h"
 
 #include <cerrno>
@@ -42,17 +44,17 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        Fail("Kunne ikke lagre", path, ec.value());
+        Fail(Tr("AtomicFile", "Kunne ikke lagre"), path, ec.value());
     }
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = mkstemp(temp.data()); // created with mode 0600
     if (fd < 0) {
-        Fail("Kunne ikke lagre", path, errno);
+        Fail(Tr("AtomicFile", "Kunne ikke lagre"), path, errno);
     }
     auto cleanUp = [&](int error) {
         close(fd);
         unlink(temp.c_str());
-        Fail("Kunne ikke lagre", path, error);
+        Fail(Tr("AtomicFile", "Kunne ikke lagre"), path, error);
     };
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -71,12 +73,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (close(fd) != 0) {
         int error = errno;
         unlink(temp.c_str());
-        Fail("Kunne ikke lagre", path, error);
+        Fail(Tr("AtomicFile", "Kunne ikke lagre"), path, error);
     }
     if (rename(temp.c_str(), target.c_str()) != 0) {
         int error = errno;
         unlink(temp.c_str());
-        Fail("Kunne ikke lagre", path, error);
+        Fail(Tr("AtomicFile", "Kunne ikke lagre"), path, error);
     }
     // Make the rename itself durable.
     int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -92,7 +94,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
-        Fail("Kunne ikke lese", path, errno);
+        Fail(Tr("AtomicFile", "Kunne ikke lese"), path, errno);
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -104,7 +106,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
             }
             int error = errno;
             close(fd);
-            Fail("Kunne ikke lese", path, error);
+            Fail(Tr("AtomicFile", "Kunne ikke lese"), path, error);
         }
         if (n == 0) {
             break;

@@ -1,5 +1,7 @@
 #include "presentation/DetailsView.h"
 
+#include "model/Translate.h"
+
 #include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "model/PictureNames.h"
@@ -100,7 +102,8 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
     v.online = !p.OnlineStatus.empty();
     v.status = p.OnlineStatus;
     if (!v.online && p.LastBattle > 0) {
-        v.status += "\nSist online: " + LocalDateTimeText(p.LastBattle, locale);
+        v.status += "\n" + Fill(Utf8ToLatin1(Tr("DetailsView", "Sist online: %1")),
+                                {LocalDateTimeText(p.LastBattle, locale)});
     }
     if (std::string round = RoundText(p); !round.empty()) {
         v.status += "\n" + round;

@@ -1,5 +1,8 @@
 #include "presentation/GameLaunch.h"
 
+#include "model/Latin1.h"
+#include "model/Translate.h"
+
 #include "presentation/MapPacks.h"
 
 #include <algorithm>
@@ -32,7 +35,9 @@ std::string JoinCommandLine(int pack, const std::string& user, const std::string
 bool IsJoinableServerAddress(const std::string& serverAddress) {
     std::size_t colon = serverAddress.find(':');
     std::string_view host = std::string_view(serverAddress).substr(0, colon);
-    std::string_view port = colon == std::string::npos ? std::string_view() : std::string_view(serverAddress).substr(colon + 1);
+    std::string_view port = colon == std::string::npos
+                                ? std::string_view()
+                                : std::string_view(serverAddress).substr(colon + 1);
     // ASCII only, whatever the locale says about other letters.
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     auto hostChar = [&](char c) {
@@ -75,18 +80,21 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
 }
 
 std::string SpecialForcesMissingMessage() {
-    return "Yeah right, in your dreams...!\r\n"
-           "Du m\xE5 jo f\xF8rst kj\xF8pe \"Special Forces\" din \"ZIVO\" j\xE6vel!\r\n"
-           "\r\n"
-           "Go get your knitting...!";
+    return Utf8ToLatin1(Tr("GameLaunch", "Yeah right, in your dreams...!\r\n"
+                                         "Du må jo først kjøpe \"Special Forces\" din \"ZIVO\" "
+                                         "jævel!\r\n\r\nGo get your knitting...!"));
 }
 
 std::string CannotJoinMessage(const std::string& nick) {
-    return "Kan ikke bli med p\xE5 serveren til " + nick + ": serveren har ingen gyldig adresse.";
+    return Fill(Utf8ToLatin1(Tr("GameLaunch",
+                                "Kan ikke bli med på serveren til %1: serveren har ingen gyldig "
+                                "adresse.")),
+                {nick});
 }
 
 std::string GameNotFoundMessage(const std::string& whereLooked) {
-    return "Fant ikke Battlefield 2. Programmet ble lett etter i " + whereLooked + ".";
+    return Fill(Tr("GameLaunch", "Fant ikke Battlefield 2. Programmet ble lett etter i %1."),
+                {whereLooked});
 }
 
 } // namespace tallvik

@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 #include "model/NetworkNames.h"
 #include "model/Numbers.h"
+#include "model/Translate.h"
 
 namespace tallvik {
 
@@ -16,9 +17,14 @@ std::string Filled(std::string_view part) {
 } // namespace
 
 const char* GridHeader(int column) {
+    // The file formats and --sort keep these; the window shows them translated.
     static const char* const headers[kGridColumns] = {
-        "Navn",     "Grad",      "Global", "SPH",    "Accuracy", "K / D / R",
-        "Kills PR", "Deaths PR", "Time",   "Status", "PID"};
+        QT_TRANSLATE_NOOP("GridCells", "Navn"),     QT_TRANSLATE_NOOP("GridCells", "Grad"),
+        QT_TRANSLATE_NOOP("GridCells", "Global"),   QT_TRANSLATE_NOOP("GridCells", "SPH"),
+        QT_TRANSLATE_NOOP("GridCells", "Accuracy"), QT_TRANSLATE_NOOP("GridCells", "K / D / R"),
+        QT_TRANSLATE_NOOP("GridCells", "Kills PR"), QT_TRANSLATE_NOOP("GridCells", "Deaths PR"),
+        QT_TRANSLATE_NOOP("GridCells", "Time"),     QT_TRANSLATE_NOOP("GridCells", "Status"),
+        QT_TRANSLATE_NOOP("GridCells", "PID")};
     return column >= 0 && column < kGridColumns ? headers[column] : "";
 }
 

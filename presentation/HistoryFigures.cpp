@@ -1,6 +1,8 @@
 #include "presentation/HistoryFigures.h"
 
+#include "model/Latin1.h"
 #include "model/Numbers.h"
+#include "model/Translate.h"
 #include "presentation/PlayerReport.h"
 
 #include <nlohmann/json.hpp>
@@ -50,17 +52,17 @@ std::string PlainNumber(double value) {
 std::string FigureName(THistoryFigure figure) {
     switch (figure) {
     case THistoryFigure::ScorePerHour:
-        return "Poeng per time";
+        return Tr("HistoryFigures", "Poeng per time");
     case THistoryFigure::KillDeath:
-        return "K/D";
+        return Tr("HistoryFigures", "K/D");
     case THistoryFigure::Accuracy:
-        return "Treffsikkerhet";
+        return Tr("HistoryFigures", "Treffsikkerhet");
     case THistoryFigure::KillsPerRound:
-        return "Drap per runde";
+        return Tr("HistoryFigures", "Drap per runde");
     case THistoryFigure::DeathsPerRound:
-        return "Død per runde";
+        return Tr("HistoryFigures", "Død per runde");
     case THistoryFigure::Score:
-        return "Poeng";
+        return Tr("HistoryFigures", "Poeng");
     }
     return {};
 }
@@ -68,13 +70,13 @@ std::string FigureName(THistoryFigure figure) {
 std::string PeriodName(THistoryPeriod period) {
     switch (period) {
     case THistoryPeriod::Week:
-        return "7 dager";
+        return Tr("HistoryFigures", "7 dager");
     case THistoryPeriod::Month:
-        return "30 dager";
+        return Tr("HistoryFigures", "30 dager");
     case THistoryPeriod::Year:
-        return "Ett år";
+        return Tr("HistoryFigures", "Ett år");
     case THistoryPeriod::All:
-        return "Alt";
+        return Tr("HistoryFigures", "Alt");
     }
     return {};
 }
@@ -205,8 +207,10 @@ std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int 
             continue;
         }
         std::string text = FigureText(*change, *figure, locale);
-        lines += (lines.empty() ? "" : "\n") + std::string("Siste ") + std::to_string(days) +
-                 " dager: " + (*change > 0 ? "+" : "") + text;
+        // Shown in the hover, which holds 8-bit text.
+        lines += (lines.empty() ? "" : "\n") +
+                 Fill(Utf8ToLatin1(Tr("HistoryFigures", "Siste %1 dager: %2")),
+                      {std::to_string(days), (*change > 0 ? "+" : "") + text});
     }
     return lines;
 }
@@ -225,8 +229,9 @@ std::string SnapshotCountText(const THistory::Span& span) {
         return {};
     }
     std::string date = LocalTimeText(span.first).substr(0, 10);
-    return std::to_string(span.count) + (span.count == 1 ? " måling" : " målinger") + " siden " +
-           date;
+    return span.count == 1 ? Fill(Tr("HistoryFigures", "1 måling siden %1"), {date})
+                           : Fill(Tr("HistoryFigures", "%1 målinger siden %2"),
+                                  {std::to_string(span.count), date});
 }
 
 std::vector<THistorySeries> ChartSeries(const THistory& history,

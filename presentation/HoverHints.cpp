@@ -2,6 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/Numbers.h"
+#include "model/Translate.h"
 #include "presentation/DetailsView.h"
 #include "presentation/HistoryFigures.h"
 #include "presentation/MapPacks.h"
@@ -28,13 +29,13 @@ std::string Format(double value, int width, int decimals, const TLocale& locale)
 HoverHint HeaderHint(int column) {
     switch (column) {
     case 3:
-        return {true, "Score per hour", false};
+        return {true, Utf8ToLatin1(Tr("HoverHints", "Score per hour")), false};
     case 5:
-        return {true, "Kills / Deaths / Ratio", false};
+        return {true, Utf8ToLatin1(Tr("HoverHints", "Kills / Deaths / Ratio")), false};
     case 6:
-        return {true, "Kills per round", false};
+        return {true, Utf8ToLatin1(Tr("HoverHints", "Kills per round")), false};
     case 7:
-        return {true, "Deaths per round", false};
+        return {true, Utf8ToLatin1(Tr("HoverHints", "Deaths per round")), false};
     default:
         return {};
     }
@@ -117,7 +118,8 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
     }
     if (column == 9 && p.OnlineStatus.empty() && p.LastBattle > 0) {
         hint.show = true;
-        hint.text = "Sist online: " + LocalDateTimeText(p.LastBattle, locale);
+        hint.text = Fill(Utf8ToLatin1(Tr("DetailsView", "Sist online: %1")),
+                         {LocalDateTimeText(p.LastBattle, locale)});
     }
     return hint;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/TPlayer.h"
+#include "model/Translate.h"
 
 namespace tallvik {
 
@@ -23,10 +24,8 @@ std::string RoundText(const TPlayer& player) {
     if (player.OnlineStatus.empty() || player.RoundScore.empty()) {
         return {};
     }
-    return "Runden: " + player.RoundScore + " poeng, " + player.RoundKills + " drap, " +
-           player.RoundDeaths +
-           " d\xF8"
-           "de";
+    return Fill(Utf8ToLatin1(Tr("OnlineSource", "Runden: %1 poeng, %2 drap, %3 døde")),
+                {player.RoundScore, player.RoundKills, player.RoundDeaths});
 }
 
 } // namespace tallvik

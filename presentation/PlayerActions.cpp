@@ -2,6 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/Numbers.h"
+#include "model/Translate.h"
 
 namespace tallvik {
 
@@ -31,12 +32,16 @@ std::vector<GridMenuEntry> GridMenuEntries(const TIniDocument& document, const T
 }
 
 std::string WelcomeNotFoundMessage(const std::string& nick, const std::string& networkName) {
-    return "Fant ingen spiller \"" + nick + "\" p\xE5 " + networkName +
-           ". Tallvik f\xF8lger standardspilleren til du legger deg til med \"Legg til spiller\".";
+    return Fill(Utf8ToLatin1(Tr("PlayerActions",
+                                "Fant ingen spiller \"%1\" på %2. Tallvik følger standardspilleren "
+                                "til du legger deg til med \"Legg til spiller\".")),
+                {nick, networkName});
 }
 
 std::string MainPlayerMessage(const std::string& nick) {
-    return "\"" + nick + "\" vil automatisk bli oppdatert ved oppstart.";
+    return Fill(
+        Utf8ToLatin1(Tr("PlayerActions", "\"%1\" vil automatisk bli oppdatert ved oppstart.")),
+        {nick});
 }
 
 std::string PlayerSiteAddress(const std::string& siteUrl, const std::string& pid) {

@@ -1,14 +1,18 @@
 #include "presentation/TFriendAlerts.h"
 
+#include "model/Latin1.h"
+#include "model/Translate.h"
+
 namespace tallvik {
 
 std::string TFriendAlerts::AlertText(const TPlayer& player) {
     std::string server = player.OnlineStatus.substr(0, player.OnlineStatus.rfind("  ("));
-    return player.Nick + " spiller n\xE5 p\xE5 " + server + " (" + player.ServerMap + ")";
+    return Fill(Utf8ToLatin1(Tr("TFriendAlerts", "%1 spiller nå på %2 (%3)")),
+                {player.Nick, server, player.ServerMap});
 }
 
-std::vector<TFriendAlerts::Alert> TFriendAlerts::Update(const TdmPlayerData& data, const std::string& mainId,
-                                                        Clock::time_point now) {
+std::vector<TFriendAlerts::Alert>
+TFriendAlerts::Update(const TdmPlayerData& data, const std::string& mainId, Clock::time_point now) {
     std::vector<Alert> alerts;
     std::map<std::string, bool> online;
     for (int i = 0; i < data.PlayerCount(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/TallvikError.h"
+#include "model/Translate.h"
 #include "platform/TWorkerThread.h"
 #include "resources/ResourceCatalogue.h"
 #include "service/Endpoints.h"
@@ -102,10 +103,11 @@ std::string TPHPData::BuildScript(const TNameValueList& templates, std::string_v
 
 void TPHPData::CheckEngine() const {
     if (!engineError_.empty()) {
-        throw TallvikError("Kan ikke hente statistikk: " + engineError_);
+        throw TallvikError(Fill(Tr("TPHPData", "Kan ikke hente statistikk: %1"), {engineError_}));
     }
     if (noAddress_) {
-        throw TallvikError("Kan ikke hente statistikk: nettverket har ingen adresse");
+        throw TallvikError(
+            Tr("TPHPData", "Kan ikke hente statistikk: nettverket har ingen adresse"));
     }
 }
 

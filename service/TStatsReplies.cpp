@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "model/TallvikError.h"
+#include "model/Translate.h"
 
 namespace tallvik {
 
@@ -148,13 +149,14 @@ void TStatsReplies::CheckHasStatistics(const std::string& pid) const {
     if (failed == nullptr) {
         return;
     }
-    std::string message = "Fant ingen statistikk for spiller " + Latin1ToUtf8(pid);
-    if (failed->serviceError) {
-        message += " (" + Latin1ToUtf8(failed->serviceMessage) + ")";
-    } else if (!failed->transportError.empty()) {
-        message += " (" + failed->transportError + ")";
+    std::string reason =
+        failed->serviceError ? Latin1ToUtf8(failed->serviceMessage) : failed->transportError;
+    if (reason.empty()) {
+        throw TallvikError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1."),
+                                {Latin1ToUtf8(pid)}));
     }
-    throw TallvikError(message + ".");
+    throw TallvikError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1 (%2)."),
+                            {Latin1ToUtf8(pid), reason}));
 }
 
 void TStatsReplies::FillPlayer(TPlayer& p, const TdmPlayerData& data) const {

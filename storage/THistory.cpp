@@ -2,6 +2,7 @@
 
 #include "model/Numbers.h"
 #include "model/TPlayer.h"
+#include "model/Translate.h"
 #include "storage/TSettingsFile.h"
 
 #include <sqlite3.h>
@@ -137,8 +138,8 @@ std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     bool existed = std::filesystem::exists(path, error);
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (existed ? 0 : SQLITE_OPEN_CREATE);
     if (sqlite3_open_v2(path.c_str(), &history->db_, flags, nullptr) != SQLITE_OK) {
-        history->Off("Historikken er av: " + path + " kan ikke åpnes (" +
-                     (history->db_ ? sqlite3_errmsg(history->db_) : "for lite minne") + ").");
+        history->Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke åpnes (%2)."),
+                          {path, history->db_ ? sqlite3_errmsg(history->db_) : "no memory"}));
         return history;
     }
     // Another program writing (the command line) takes milliseconds; one that holds the file
@@ -148,25 +149,29 @@ std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     int application = IntPragma(history->db_, "PRAGMA application_id");
     int version = IntPragma(history->db_, "PRAGMA user_version");
     if (application < 0 || version < 0) {
-        history->Off("Historikken er av: " + path + " er ingen database programmet kan lese.");
+        history->Off(
+            Fill(Tr("THistory", "Historikken er av: %1 er ingen database programmet kan lese."),
+                 {path}));
         return history;
     }
     bool empty = IntPragma(history->db_, "SELECT count(*) FROM sqlite_master") == 0;
     if (application != kApplicationId && !(empty && version == 0)) {
-        history->Off("Historikken er av: " + path +
-                     " tilhører et annet program; den får være som den er.");
+        history->Off(Fill(Tr("THistory", "Historikken er av: %1 tilhører et annet program; den får "
+                                         "være som den er."),
+                          {path}));
         return history;
     }
     if (version > kSchemaVersion) {
-        history->Off("Historikken er av: " + path + " er skrevet av en nyere Tallvik.");
+        history->Off(
+            Fill(Tr("THistory", "Historikken er av: %1 er skrevet av en nyere Tallvik."), {path}));
         return history;
     }
     // The write-ahead log keeps every committed snapshot through a crash of the program; a
     // commit need not wait for the disk, so a pass stays as fast as without history.
     if (!Exec(history->db_, "PRAGMA journal_mode=WAL") ||
         !Exec(history->db_, "PRAGMA synchronous=NORMAL") || !history->Migrate()) {
-        history->Off("Historikken er av: " + path + " kan ikke skrives (" +
-                     sqlite3_errmsg(history->db_) + ").");
+        history->Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke skrives (%2)."),
+                          {path, sqlite3_errmsg(history->db_)}));
     }
     return history;
 }
@@ -285,7 +290,8 @@ bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
 bool THistory::Write(const Snapshot& snapshot) {
     problem_.clear();
     auto fail = [this] {
-        problem_ = std::string("Et øyeblikksbilde kunne ikke skrives: ") + sqlite3_errmsg(db_);
+        problem_ =
+            Fill(Tr("THistory", "Et øyeblikksbilde kunne ikke skrives: %1"), {sqlite3_errmsg(db_)});
         return false;
     };
     std::int64_t key = PlayerKey(snapshot.pid, snapshot.network, true);

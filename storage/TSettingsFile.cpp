@@ -38,6 +38,7 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.CustomUrl = document_.ReadString(kSettings, "NetworkAddress");
     settings.CustomHeaders = document_.ReadString(kSettings, "NetworkHeaders");
     settings.OnlineSource = document_.ReadString(kSettings, "OnlineSource");
+    settings.Language = document_.ReadString(kSettings, "Language");
     settings.OnlineMinutes =
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
@@ -113,6 +114,7 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     writeNew("NetworkAddress", settings.CustomUrl, "");
     writeNew("NetworkHeaders", settings.CustomHeaders, "");
     writeNew("OnlineSource", settings.OnlineSource, "");
+    writeNew("Language", settings.Language, "");
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
     writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");

@@ -23,6 +23,7 @@ struct TSettings {
     int OnlineMinutes = 2;           // OnlineInterval: the periodic online check, 0: off
     bool Alerts = true;              // Alerts: friend-online notifications
     int MaxRequests = 8;             // MaxRequests: requests in flight to one host at once
+    std::string Language;            // Language: "en", "nb", empty: the system's
 };
 
 // A player's figures as they were at the last saved exit.

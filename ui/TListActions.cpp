@@ -46,7 +46,7 @@ void TListActions::ToggleSaveOnExit() {
 
 void TListActions::DeleteSelected() {
     std::string pid = c_.grid->SelectedPid();
-    if (pid.empty() || !c_.desktop.Confirm(c_.window, "Vil du slette spilleren?")) {
+    if (pid.empty() || !c_.desktop.Confirm(c_.window, tr("Vil du slette spilleren?"))) {
         return;
     }
     TSession& s = c_.session;
@@ -110,7 +110,7 @@ void TListActions::ShowHistory() {
     }
     if (!s.HistoryOn()) {
         c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
-                                               : QString("Historikken er ikke klar enn\u00E5."));
+                                               : tr("Historikken er ikke klar ennå."));
         return;
     }
     std::string pid = c_.grid->SelectedPid();
@@ -149,14 +149,14 @@ void TListActions::BuildGridMenu() {
             });
         };
     };
-    connect(popupGrid_->addAction("Online status denne"), &QAction::triggered, this,
+    connect(popupGrid_->addAction(tr("Online status denne")), &QAction::triggered, this,
             busyAction([this] {
                 std::string pid = c_.grid->SelectedPid();
                 if (!pid.empty()) {
                     presence_.UpdateOnlineStatus(pid);
                 }
             }));
-    connect(popupGrid_->addAction("Oppdater alt denne"), &QAction::triggered, this,
+    connect(popupGrid_->addAction(tr("Oppdater alt denne")), &QAction::triggered, this,
             busyAction([this] {
                 std::string pid = c_.grid->SelectedPid();
                 if (!pid.empty()) {
@@ -164,11 +164,11 @@ void TListActions::BuildGridMenu() {
                     presence_.UpdateOnlineStatus(pid);
                 }
             }));
-    connect(popupGrid_->addAction("Historikk\u2026"), &QAction::triggered, this,
+    connect(popupGrid_->addAction(tr("Historikk…")), &QAction::triggered, this,
             [this] { ShowHistory(); });
     popupGrid_->addSeparator();
-    TGridMenu* refresh = popupGrid_->AddSubMenu("Oppdater");
-    connect(refresh->addAction("Alle"), &QAction::triggered, this,
+    TGridMenu* refresh = popupGrid_->AddSubMenu(tr("Oppdater"));
+    connect(refresh->addAction(tr("Alle")), &QAction::triggered, this,
             busyAction([this] { passes_.RefreshAll(); }));
     if (!c_.session.Ready()) {
         return;

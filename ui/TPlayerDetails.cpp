@@ -75,26 +75,36 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     // "Vehicles"
     auto* vehicle = new TGradientPanel(pageControl_);
     vehicle->setObjectName("tshVehicle");
-    const char* columns[] = {"Time", "Kills", "Deaths", "Ratio", "Road Kills"};
+    const char* columns[] = {QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Time"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Kills"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Deaths"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Ratio"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Road Kills")};
     const int columnX[] = {130, 195, 245, 305, 375};
     const int columnW[] = {54, 39, 39, 33, 50};
     for (int c = 0; c < 5; ++c) {
         // Captions stand over their right-aligned values; "Road Kills" starts after the marks.
         if (c == 4) {
-            AddLabel(vehicle, QString(), 356, 10, 80, 18, 16, left)->setText(columns[c]);
+            AddLabel(vehicle, QString(), 356, 10, 80, 18, 16, left)->setText(tr(columns[c]));
             continue;
         }
         int w = columnW[c] + 16;
         AddLabel(vehicle, QString(), columnX[c] + columnW[c] - w, 10, w, 18, 16, right)
-            ->setText(columns[c]);
+            ->setText(tr(columns[c]));
     }
-    const char* rows[] = {"Armor:",     "Aviator:",        "Air Defense:", "Helicopter:",
-                          "Transport:", "Ground Defense:", "Total:",       "Averages:"};
+    const char* rows[] = {QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Armor:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Aviator:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Air Defense:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Helicopter:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Transport:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Ground Defense:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Total:"),
+                          QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Averages:")};
     const char* prefixes[] = {"lblArm",   "lblAvi",   "lblAirDef", "lblHeli",
                               "lblTrans", "lblGrDef", "lblTotVeh", "lblAverVeh"};
     const int rowY[] = {37, 60, 84, 108, 132, 156, 196, 220};
     for (int r = 0; r < 8; ++r) {
-        AddLabel(vehicle, QString(), 14, rowY[r], 116, 18, 16, left)->setText(rows[r]);
+        AddLabel(vehicle, QString(), 14, rowY[r], 116, 18, 16, left)->setText(tr(rows[r]));
         for (int c = 0; c < 5; ++c) {
             vehicles_[r][c] =
                 AddLabel(vehicle, QString("%1%2").arg(prefixes[r]).arg(c + 1), columnX[c], rowY[r],
@@ -110,24 +120,32 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet("color: #1F3A68;");
     line->setGeometry(14, 182, 400, 2);
-    pageControl_->addTab(vehicle, "Vehicles");
+    pageControl_->addTab(vehicle, tr("Vehicles"));
 
     // "Fav."
     auto* fav = new TGradientPanel(pageControl_);
     fav->setObjectName("tshFav");
-    const char* favColumns[] = {"Time", "W/K", "L/D", "Ratio"};
-    const char* favHints[] = {"", "Wins / Kills", "Losses / Deaths", ""};
+    const char* favColumns[] = {QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Time"),
+                                QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "W/K"),
+                                QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "L/D"),
+                                QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Ratio")};
+    const char* favHints[] = {"", QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Wins / Kills"),
+                              QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Losses / Deaths"), ""};
     const int favX[] = {212, 279, 331, 379};
     const int favW[] = {54, 39, 39, 35};
     for (int c = 0; c < 4; ++c) {
         QLabel* caption = AddLabel(fav, QString(), favX[c] - 10, 8, favW[c] + 10, 16, 16, right);
-        caption->setText(favColumns[c]);
-        caption->setToolTip(favHints[c]);
+        caption->setText(tr(favColumns[c]));
+        caption->setToolTip(*favHints[c] ? tr(favHints[c]) : QString());
     }
-    const char* favRows[] = {"Army:", "Weapon:", "Vehicle:", "Kit:", "Map:"};
+    const char* favRows[] = {QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Army:"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Weapon:"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Vehicle:"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Kit:"),
+                             QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Map:")};
     const int favY2[] = {32, 55, 79, 103, 127};
     for (int r = 0; r < 5; ++r) {
-        AddLabel(fav, QString(), 14, favY2[r], 58, 18, 16, left)->setText(favRows[r]);
+        AddLabel(fav, QString(), 14, favY2[r], 58, 18, 16, left)->setText(tr(favRows[r]));
         fav_[r][0] = AddLabel(fav, QString("lblFav%1").arg(r + 1), 73, favY2[r], 136, 18, 13, left,
                               QColor(0x00, 0x00, 0xFF));
         const char* names[] = {"lblTime", "lblKill", "lblDeath", "lblRatio"};
@@ -136,19 +154,23 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
                                       favY2[r], favW[c], 18, 13, right, kNavy);
         }
     }
-    pageControl_->addTab(fav, "Fav.");
+    pageControl_->addTab(fav, tr("Fav."));
 
     // "Misc."
     auto* misc = new TGradientPanel(pageControl_);
     misc->setObjectName("tshMisc");
     const char* miscRows[] = {
-        "Global:", "Time:", "Accuracy:", "Kills / Deaths / Ratio:", "Kills / Deaths per round:"};
+        QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Global:"),
+        QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Time:"),
+        QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Accuracy:"),
+        QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Kills / Deaths / Ratio:"),
+        QT_TRANSLATE_NOOP("tallvik::TPlayerDetails", "Kills / Deaths per round:")};
     const char* miscNames[] = {"lblGlobal", "lblTime", "lblAccuracy", "lblKD_Ratio",
                                "lblKD_PerRound"};
     const int miscY[] = {14, 37, 61, 84, 108};
     QLabel* values[5];
     for (int r = 0; r < 5; ++r) {
-        AddLabel(misc, QString(), 14, miscY[r], 180, 20, 16, left)->setText(miscRows[r]);
+        AddLabel(misc, QString(), 14, miscY[r], 180, 20, 16, left)->setText(tr(miscRows[r]));
         values[r] = AddLabel(misc, miscNames[r], 196, miscY[r], 220, 20, 16, right, kNavy);
     }
     lblGlobal_ = values[0];
@@ -156,9 +178,9 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     lblAccuracy_ = values[2];
     lblKdRatio_ = values[3];
     lblKdPerRound_ = values[4];
-    AddLabel(misc, QString(), 14, 132, 180, 20, 16, left)->setText("Historikk:");
+    AddLabel(misc, QString(), 14, 132, 180, 20, 16, left)->setText(tr("Historikk:"));
     lblHistory_ = AddLabel(misc, "lblHistory", 110, 132, 306, 20, 16, right, kNavy);
-    pageControl_->addTab(misc, "Misc.");
+    pageControl_->addTab(misc, tr("Misc."));
     pageControl_->hide();
 
     imgMap_ = AddLabel(this, "imgMap", 712, 92, 280, 280, 12, Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include "pictures/ResourcePictures.h"
 #include "storage/TSettingsFile.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,7 +54,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-            return Latin1Text(GridHeader(section));
+            return QCoreApplication::translate("GridCells", GridHeader(section));
         }
         return {};
     }
@@ -200,7 +201,7 @@ protected:
         painter->setFont(GridFont());
         painter->setPen(Qt::black);
         painter->drawText(rect.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                          Latin1Text(GridHeader(section)));
+                          QCoreApplication::translate("GridCells", GridHeader(section)));
         painter->restore();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {

@@ -131,7 +131,7 @@ void TPresenceActions::Play() {
     }
     if (!c_.desktop.StartGame(game, SplitCommandLine(commandLine))) {
         c_.desktop.Inform(c_.window,
-                          Utf8Text("Battlefield 2 kunne ikke startes (" + game.exe + ")."));
+                          tr("Battlefield 2 kunne ikke startes (%1).").arg(Utf8Text(game.exe)));
     }
 }
 

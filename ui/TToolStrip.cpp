@@ -23,20 +23,45 @@ struct ActionSpec {
 };
 
 const ActionSpec kActions[] = {
-    {"actNew", "Legg til spiller", 0, "Spiller", "btnAddPlayer"},
-    {"actDelete", "Slett spiller", 3, "Spiller", "btnDeletePlayer"},
-    {"actSave", "IKKE lagre oppdatert statistikk ved avslutt", 1, "Spiller", "btnNotSave"},
-    {"actRefresh", "Oppdater alle", 4, "Oppdater", "btnUpdate"},
-    {"actMainID", "Angi spiller som skal vises ved oppstart", 12, "Oppdater", "AdvGlowButton1"},
-    {"actOnlineStatus", "Oppdater online status for alle", 9, "Oppdater", "btnMainID"},
-    {"actBF2S", "Vis mer statistikk p\xE5 ", 6, "Informasjon", "btnMer"},
-    {"actHistory", "Historikk: tallene over tid", 16, "Informasjon", "btnHistory"},
-    {"actNews", "Nytt i siste versjon", 11, "Informasjon", "btnNews"},
-    {"actInfo", "Til informasjon", 7, "Informasjon", "btnInfo"},
-    {"actPlay", "Let's play...", 14, "Let's play", "btnPlay"},
-    {"actSetup", "Oppsett: nettverk, online status og varsler", 15, "Oppsett", "btnOppsett"},
-    {"actNewVersion", "Last ned siste versjon", 8, "Last ned", "btnLastNed"},
+    {"actNew", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Legg til spiller"), 0, "Spiller",
+     "btnAddPlayer"},
+    {"actDelete", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Slett spiller"), 3, "Spiller",
+     "btnDeletePlayer"},
+    {"actSave",
+     QT_TRANSLATE_NOOP("tallvik::TToolStrip", "IKKE lagre oppdatert statistikk ved avslutt"), 1,
+     "Spiller", "btnNotSave"},
+    {"actRefresh", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppdater alle"), 4, "Oppdater",
+     "btnUpdate"},
+    {"actMainID",
+     QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Angi spiller som skal vises ved oppstart"), 12,
+     "Oppdater", "AdvGlowButton1"},
+    {"actOnlineStatus", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppdater online status for alle"),
+     9, "Oppdater", "btnMainID"},
+    {"actBF2S", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Vis mer statistikk på %1"), 6,
+     "Informasjon", "btnMer"},
+    {"actHistory", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Historikk: tallene over tid"), 16,
+     "Informasjon", "btnHistory"},
+    {"actNews", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Nytt i siste versjon"), 11, "Informasjon",
+     "btnNews"},
+    {"actInfo", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Til informasjon"), 7, "Informasjon",
+     "btnInfo"},
+    {"actPlay", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Let's play..."), 14, "Let's play",
+     "btnPlay"},
+    {"actSetup",
+     QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppsett: nettverk, online status og varsler"), 15,
+     "Oppsett", "btnOppsett"},
+    {"actNewVersion", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Last ned siste versjon"), 8,
+     "Last ned", "btnLastNed"},
 };
+
+// The groups' captions, found by these names and shown translated.
+[[maybe_unused]] const char* const kGroupCaptions[] = {
+    QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Spiller"),
+    QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppdater"),
+    QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Informasjon"),
+    QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Let's play"),
+    QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppsett"),
+    QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Last ned")};
 
 const char kStripStyle[] =
     "#toolStrip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DAEAFD, "
@@ -62,9 +87,9 @@ TToolStrip::TToolStrip(QWidget* window, const std::string& playerSiteHost) : QWi
     setStyleSheet(kStripStyle);
     setFixedHeight(68);
     for (const ActionSpec& spec : kActions) {
-        QString hint = Latin1Text(spec.hint);
+        QString hint = tr(spec.hint);
         if (std::string(spec.name) == "actBF2S") {
-            hint += Latin1Text(playerSiteHost);
+            hint = hint.arg(Latin1Text(playerSiteHost));
         }
         auto* action = new QAction(hint, window);
         action->setObjectName(spec.name);
@@ -85,7 +110,9 @@ TToolStrip::TToolStrip(QWidget* window, const std::string& playerSiteHost) : QWi
                 separator->setFrameShadow(QFrame::Plain);
                 layout->addWidget(separator);
             }
-            group = new TToolGroup(spec.group, this);
+            // Found by its Norwegian name, shown in the user's language.
+            group = new TToolGroup(tr(spec.group), this);
+            group->setProperty("key", QString(spec.group));
             group->setObjectName(QString("toolGroup") + spec.group);
             groups_.push_back(group);
             layout->addWidget(group);
@@ -117,7 +144,7 @@ QAction* TToolStrip::Action(const QString& name) const {
 
 TToolGroup* TToolStrip::ToolGroup(const QString& caption) const {
     for (TToolGroup* group : groups_) {
-        if (group->Caption() == caption) {
+        if (group->property("key").toString() == caption) {
             return group;
         }
     }
@@ -127,8 +154,8 @@ TToolGroup* TToolStrip::ToolGroup(const QString& caption) const {
 void TToolStrip::ShowSaveOnExit(bool saveOnExit) {
     auto* button = findChild<QToolButton*>("btnNotSave");
     button->setIcon(ToolbarIcon(saveOnExit ? 1 : 2));
-    button->setToolTip(saveOnExit ? "IKKE lagre oppdatert statistikk ved avslutt"
-                                  : "Lagre oppdatert statistikk ved avslutt");
+    button->setToolTip(saveOnExit ? tr("IKKE lagre oppdatert statistikk ved avslutt")
+                                  : tr("Lagre oppdatert statistikk ved avslutt"));
     ToolGroup("Spiller")->update();
 }
 

@@ -1,7 +1,9 @@
-#include "presentation/TErrorReport.h"
-#include "presentation/TCaptionAnimator.h"
-#include "presentation/StartArguments.h"
+#include "model/Translate.h"
+#include "presentation/Language.h"
 #include "presentation/MapPacks.h"
+#include "presentation/StartArguments.h"
+#include "presentation/TCaptionAnimator.h"
+#include "presentation/TErrorReport.h"
 #include "presentation/VersionCaptions.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +17,11 @@ TEST(CaptionAnimator, TypesBlinksFiveTimesErasesAndStartsAgain) {
     for (int i = 0; i < 17; ++i) {
         shown.push_back(animator.Tick());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"a", "ab",                  // typing
+    EXPECT_EQ(shown, (std::vector<std::string>{"a", "ab",                    // typing
                                                "", "ab", "", "ab", "", "ab", // blinking...
-                                               "", "ab", "", "ab",         // ...five restores
-                                               "a", "",                    // erasing
-                                               "a", "ab", ""}));           // and again
+                                               "", "ab", "", "ab",           // ...five restores
+                                               "a", "",                      // erasing
+                                               "a", "ab", ""}));             // and again
     // A new text starts over from an empty caption.
     animator.SetText("xyz");
     EXPECT_EQ(animator.Shown(), "");
@@ -88,4 +90,32 @@ TEST(MapPacks, TheTableAndItsLookUp) {
         EXPECT_EQ(ResolveMapPack(map, table), c.pack) << c.map;
         EXPECT_EQ(map, c.resolved) << c.map;
     }
+}
+
+TEST(Language, EnglishForEnglishLocalesNorwegianOtherwiseUnlessChosen) {
+    struct Case {
+        const char* setting;
+        const char* system;
+        const char* language;
+    } cases[] = {
+        {"", "en_GB.UTF-8", "en"}, {"", "en_US", "en"},   {"", "en", "en"},
+        {"", "nb_NO.UTF-8", "nb"}, {"", "nn_NO", "nb"},   {"", "no", "nb"},
+        {"", "C", "nb"},           {"", "", "nb"},        {"", "de_DE.UTF-8", "nb"},
+        {"", "eng", "nb"},         {"nb", "en_GB", "nb"}, {"en", "nb_NO", "en"},
+        {"fr", "en_GB", "en"},     {"fr", "nb_NO", "nb"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tallvik::ChooseLanguage(c.setting, c.system), c.language)
+            << "'" << c.setting << "' '" << c.system << "'";
+    }
+}
+
+TEST(Translate, PlaceholdersAreFilledInOnePass) {
+    using tallvik::Fill;
+    EXPECT_EQ(Fill("%1 spiller nå på %2 (%3)", {"%2 & %3", "=TV= 24/7", "karkand"}),
+              "%2 & %3 spiller nå på =TV= 24/7 (karkand)");
+    EXPECT_EQ(Fill("%2 før %1", {"a", "b"}), "b før a");
+    EXPECT_EQ(Fill("%1 og %2", {"bare en"}), "bare en og %2"); // a missing value stays visible
+    EXPECT_EQ(Fill("100 % sikker", {"x"}), "100 % sikker");
+    EXPECT_EQ(tallvik::Tr("TListActions", "Alle"), "Alle"); // no translation installed
 }

@@ -292,11 +292,13 @@ TEST(SettingsFileNetworks, EachPlayerHasANetworkAndOlderFilesReadAsBefore) {
     before.WriteSettings(data, settings);
     EXPECT_EQ(before.Document().Serialize().find("Network"), std::string::npos);
     EXPECT_EQ(before.Document().Serialize().find("Online"), std::string::npos);
+    EXPECT_EQ(before.Document().Serialize().find("Language"), std::string::npos);
     // A section's own network, else the settings' one; a name of a later version reads as the
     // default.
     data.ClearPlayers();
-    TSettingsFile file = TSettingsFile::FromBytes("[settings]\nNetwork=BF2Hub\nOnlineInterval=9999\nAlerts=0\n"
-                                                  "[7]\n[8]\nNetwork=playbf2\n[9]\nNetwork=future\n");
+    TSettingsFile file =
+        TSettingsFile::FromBytes("[settings]\nNetwork=BF2Hub\nOnlineInterval=9999\nAlerts=0\n"
+                                 "[7]\n[8]\nNetwork=playbf2\n[9]\nNetwork=future\n");
     settings = file.LoadPlayers(data);
     EXPECT_EQ(settings.Network, "bf2hub");
     EXPECT_EQ(settings.OnlineMinutes, 24 * 60);
@@ -309,7 +311,9 @@ TEST(SettingsFileNetworks, EachPlayerHasANetworkAndOlderFilesReadAsBefore) {
     // What the user set is written under the new keys.
     settings.Network = "custom";
     settings.CustomUrl = "http://stats.example.org";
+    settings.Language = "en";
     file.WriteSettings(data, settings);
+    EXPECT_EQ(file.Document().ReadString("settings", "Language"), "en");
     EXPECT_EQ(file.Document().ReadString("settings", "Network"), "custom");
     EXPECT_EQ(file.Document().ReadString("settings", "NetworkAddress"), "http://stats.example.org");
     EXPECT_EQ(file.Document().ReadString("settings", "Alerts"), "0");

@@ -1,9 +1,11 @@
 // The list's actions in the main window, against the service simulator (statistics and
 // server-browser site) on the offscreen platform.
+#include "presentation/GameLaunch.h"
 #include "presentation/HistoryFigures.h"
 #include "service/TPHPData.h"
 #include "storage/THistory.h"
 #include "ui/TChartView.h"
+#include "ui/TLanguage.h"
 #include "ui/dialogs/TdlgHistorikk.h"
 
 #include "storage/TIniDocument.h"
@@ -111,6 +113,7 @@ private slots:
         simulator.ClearFaults();
     }
     void cleanup() {
+        InstallLanguage("nb"); // a test that failed in English leaves Norwegian behind
         if (window) {
             window->Session().saveOnExit = false;
             window->close();
@@ -636,6 +639,31 @@ private slots:
         // Closing the window closes the chart first.
         window->Session().saveOnExit = false;
         window.reset();
+    }
+
+    void theWindowSpeaksEnglishWhenAskedTo() {
+        QCOMPARE(QString::fromStdString(InstallLanguage("en")), QString("en"));
+        Start(kFour);
+        QCOMPARE(test::Action(*window, "actNew")->toolTip(), QString("Add player"));
+        QCOMPARE(test::Grid(*window)->model()->headerData(0, Qt::Horizontal).toString(),
+                 QString("Name"));
+        QCOMPARE(test::Details(*window)->PageControl()->tabText(0), QString("Vehicles"));
+        QCOMPARE(test::ToolGroup(*window, "Spiller")->Caption(), QString("Player"));
+        QStringList menu;
+        for (QAction* a : test::List(*window)->PopupGrid()->actions()) {
+            menu << a->text();
+        }
+        QVERIFY2(menu.contains("Refresh") && menu.contains("History\u2026"),
+                 qPrintable(menu.join(", ")));
+        // A message from the layers without Qt, with its player id kept.
+        desktop.findGame = [] { return platform::TGameInstall{}; };
+        QCOMPARE(QString::fromStdString(CannotJoinMessage("Vet")),
+                 QString("Cannot join Vet's server: the server has no valid address."));
+        InstallLanguage("nb");
+        // The message is the program's 8-bit text.
+        QCOMPARE(QString::fromLatin1(CannotJoinMessage("Vet").c_str()),
+                 QString::fromLatin1("Kan ikke bli med p\xE5 serveren til Vet: serveren har ingen "
+                                     "gyldig adresse."));
     }
 };
 

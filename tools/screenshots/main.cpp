@@ -14,6 +14,7 @@
 #include "ui/QtText.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
+#include "ui/TLanguage.h"
 #include "ui/TListActions.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
@@ -352,6 +353,31 @@ int main(int argc, char** argv) {
         window.Session().saveOnExit = false;
         window.close();
     }
+
+    // The same program in English: the main window, the add-player dialog and the setup.
+    simulator.SetPublishedVersion("1.0");
+    InstallLanguage("en");
+    {
+        TlocTallvik window(client, options, desktop);
+        window.Startup();
+        window.WaitForStartup();
+        window.resize(1042, 750);
+        window.SortByColumn(3);
+        window.findChild<TPlayerGrid*>()->SelectPid("45298761");
+        window.ShowPlayerDetails("45298761");
+        Save(window, "en-main-window");
+        TdlgLeggTilSpiller add(&window);
+        add.Edit()->setText("Tallvik Veteran, 45300002");
+        Save(add, "en-add-player");
+        TdlgOppsett setup(&window);
+        TSettings settings = window.Session().settings;
+        settings.Language = "en";
+        setup.Show(settings);
+        SaveWithCaption(setup, "en-setup");
+        window.Session().saveOnExit = false;
+        window.close();
+    }
+    InstallLanguage("nb");
     simulator.Stop();
     return 0;
 }

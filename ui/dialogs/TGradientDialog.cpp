@@ -16,7 +16,7 @@ void TGradientDialog::AddButtons(QVBoxLayout* layout, const QString& decline,
                                  const QString& objectName) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton("&OK", this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName("btnOK");
     ok->setDefault(true);
     auto* other = new QPushButton(decline, this);

@@ -62,7 +62,7 @@ TdlgExcept::TdlgExcept(QWidget* parent) : QDialog(parent) {
     lblException_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblException_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblException_->setGeometry(120, 10, 306, 100);
-    btnDetaljer_ = new QPushButton("Vis &detaljer", top);
+    btnDetaljer_ = new QPushButton(tr("Vis &detaljer"), top);
     btnDetaljer_->setObjectName("btnDetaljer");
     btnDetaljer_->setGeometry(24, 90, 75, 20);
     layout->addWidget(top);
@@ -83,7 +83,7 @@ TdlgExcept::TdlgExcept(QWidget* parent) : QDialog(parent) {
 
     auto* bottom = new TGradientPanel(this);
     bottom->setFixedHeight(kBottomHeight);
-    btnSaveFeil_ = new QPushButton(IconOf("BUTTON_SAVE"), "&Lagre til fil", bottom);
+    btnSaveFeil_ = new QPushButton(IconOf("BUTTON_SAVE"), tr("&Lagre til fil"), bottom);
     btnSaveFeil_->setObjectName("btnSaveFeil");
     lblSaveFailed_ = new QLabel(bottom);
     lblSaveFailed_->setObjectName("lblSaveFailed");
@@ -91,7 +91,7 @@ TdlgExcept::TdlgExcept(QWidget* parent) : QDialog(parent) {
     lblSaveFailed_->setStyleSheet("color: #B00000;");
     lblSaveFailed_->setGeometry(8, 4, 170, 44);
     lblSaveFailed_->hide();
-    btnSendFeil_ = new QPushButton(IconOf("BUTTON_SEND"), "&Send feilen", bottom);
+    btnSendFeil_ = new QPushButton(IconOf("BUTTON_SEND"), tr("&Send feilen"), bottom);
     btnSendFeil_->setObjectName("btnSendFeil");
     for (QPushButton* b : {btnSaveFeil_, btnSendFeil_}) {
         b->setFixedSize(100, 30);
@@ -151,7 +151,7 @@ void TdlgExcept::FixBorder(bool sizeable) {
 
 void TdlgExcept::ToggleDetails() {
     if (!DetailsShown()) {
-        btnDetaljer_->setText("Skjul &detaljer");
+        btnDetaljer_->setText(tr("Skjul &detaljer"));
         int height = this->height() + detailsHeight_;
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(0, 0);
@@ -159,7 +159,7 @@ void TdlgExcept::ToggleDetails() {
         resize(width(), height);
         FixBorder(true);
     } else {
-        btnDetaljer_->setText("Vis &detaljer");
+        btnDetaljer_->setText(tr("Vis &detaljer"));
         int kept = detailsHeight_;
         setMinimumSize(0, 0);
         pnlMiddle_->hide();
@@ -183,7 +183,7 @@ void TdlgExcept::resizeEvent(QResizeEvent* event) {
 }
 
 QString TdlgExcept::DefaultChooseFile(QWidget* parent) {
-    QFileDialog dialog(parent, QString(), QString(), "Log files (*.Log)");
+    QFileDialog dialog(parent, QString(), QString(), tr("Log files (*.Log)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("log");
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -211,7 +211,7 @@ void TdlgExcept::SaveToFile() {
         platform::WriteFileAtomically(file.toStdString(), BuildReport());
         lblSaveFailed_->hide();
     } catch (const std::exception& e) {
-        SetPlainText(lblSaveFailed_, "Rapporten ble ikke lagret: " + Utf8Text(e.what()));
+        SetPlainText(lblSaveFailed_, tr("Rapporten ble ikke lagret: %1").arg(Utf8Text(e.what())));
         lblSaveFailed_->show();
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/TDesktop.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ QComboBox* FigureChoice(QWidget* parent, const char* name, bool withNone) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     if (withNone) {
-        combo->addItem("Ingen", -1);
+        combo->addItem(QCoreApplication::translate("TdlgHistorikk", "Ingen"), -1);
     }
     for (int f = 0; f < kHistoryFigures; ++f) {
         combo->addItem(Utf8Text(FigureName(static_cast<THistoryFigure>(f))), f);
@@ -46,7 +47,7 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
     : QDialog(parent), history_(history), players_(std::move(players)), locale_(locale),
       desktop_(desktop) {
     setObjectName("dlgHistorikk");
-    setWindowTitle("Historikk");
+    setWindowTitle(tr("Historikk"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
 
@@ -59,13 +60,13 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
         cmbPeriod_->addItem(Utf8Text(PeriodName(static_cast<THistoryPeriod>(p))), p);
     }
     cmbPeriod_->setCurrentIndex(static_cast<int>(THistoryPeriod::Month));
-    choices->addWidget(new QLabel("Tall:", this));
+    choices->addWidget(new QLabel(tr("Tall:"), this));
     choices->addWidget(cmbFigure_);
     choices->addSpacing(8);
-    choices->addWidget(new QLabel("og:", this));
+    choices->addWidget(new QLabel(tr("og:"), this));
     choices->addWidget(cmbSecond_);
     choices->addSpacing(8);
-    choices->addWidget(new QLabel("Periode:", this));
+    choices->addWidget(new QLabel(tr("Periode:"), this));
     choices->addWidget(cmbPeriod_);
     choices->addStretch();
     layout->addLayout(choices);
@@ -94,11 +95,11 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
     layout->addLayout(middle, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* csv = new QPushButton("Lagre som CSV\u2026", this);
+    auto* csv = new QPushButton(tr("Lagre som CSV…"), this);
     csv->setObjectName("btnCsv");
-    auto* picture = new QPushButton("Lagre bilde\u2026", this);
+    auto* picture = new QPushButton(tr("Lagre bilde…"), this);
     picture->setObjectName("btnPicture");
-    auto* close = new QPushButton("Lukk", this);
+    auto* close = new QPushButton(tr("Lukk"), this);
     close->setObjectName("btnClose");
     buttons->addWidget(csv);
     buttons->addWidget(picture);
@@ -114,16 +115,16 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(csv, &QPushButton::clicked, this, [this] {
         QString path =
-            desktop_.AskSaveFile(this, "Lagre som CSV", "tallvik-historikk.csv", "CSV (*.csv)");
+            desktop_.AskSaveFile(this, tr("Lagre som CSV"), "tallvik-historikk.csv", "CSV (*.csv)");
         if (!path.isEmpty() && !SaveCsv(path)) {
-            desktop_.Inform(this, "Kunne ikke lagre " + path + ".");
+            desktop_.Inform(this, tr("Kunne ikke lagre %1.").arg(path));
         }
     });
     connect(picture, &QPushButton::clicked, this, [this] {
         QString path =
-            desktop_.AskSaveFile(this, "Lagre bilde", "tallvik-historikk.png", "PNG (*.png)");
+            desktop_.AskSaveFile(this, tr("Lagre bilde"), "tallvik-historikk.png", "PNG (*.png)");
         if (!path.isEmpty() && !SavePicture(path)) {
-            desktop_.Inform(this, "Kunne ikke lagre " + path + ".");
+            desktop_.Inform(this, tr("Kunne ikke lagre %1.").arg(path));
         }
     });
     resize(860, 520);
@@ -167,12 +168,13 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
                          ThinForDrawing(series_[i].points, 600)});
     }
     // Two figures: solid lines for the first, dashed for the second.
-    QString title = request.second ? Utf8Text("Heltrukket: " + FigureName(request.figure) +
-                                              "  \u00B7  Stiplet: " + FigureName(*request.second))
+    QString title = request.second ? tr("Heltrukket: %1  ·  Stiplet: %2")
+                                         .arg(Utf8Text(FigureName(request.figure)),
+                                              Utf8Text(FigureName(*request.second)))
                                    : QString();
     view_->SetChart(std::move(lines), first, now, Utf8Text(FigureName(request.figure)),
                     request.second ? Utf8Text(FigureName(*request.second)) : QString(), title,
-                    "Ingen historikk i denne perioden enn\u00E5.");
+                    tr("Ingen historikk i denne perioden ennå."));
 }
 
 QString TdlgHistorikk::TipOf(int series, int point) const {

@@ -28,10 +28,12 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
     setObjectName("dlgInnstillinger");
     setWindowTitle("BF2 -  Login setup");
     setFixedSize(374, 175);
-    const char* captions[] = {"Brukernavn:", "Passord:", "BF2.exe"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("tallvik::TdlgInnstillinger", "Brukernavn:"),
+                              QT_TRANSLATE_NOOP("tallvik::TdlgInnstillinger", "Passord:"),
+                              "BF2.exe"};
     QLineEdit* edits[3];
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(captions[i], this);
+        auto* label = new QLabel(tr(captions[i]), this);
         label->setFont(Times());
         label->setGeometry(10, 12 + i * 32, 88, 24);
         edits[i] = new QLineEdit(this);
@@ -56,7 +58,7 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
     ok->setObjectName("btnOK");
     ok->setDefault(true);
     ok->setGeometry(208, 140, 75, 26);
-    auto* cancel = new QPushButton("&Avbryt", this);
+    auto* cancel = new QPushButton(tr("&Avbryt"), this);
     cancel->setObjectName("btnAvbryt");
     cancel->setGeometry(290, 140, 75, 26);
     connect(ok, &QPushButton::clicked, this, [this] {

@@ -26,12 +26,12 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint) {
     setObjectName("dlgLeggTilSpiller");
-    setWindowTitle("Legg til spiller(e).");
+    setWindowTitle(tr("Legg til spiller(e)."));
     setFixedSize(282, 133);
-    auto* title = new QLabel("Oppgi NICK eller PID (PlayerID)", this);
+    auto* title = new QLabel(tr("Oppgi NICK eller PID (PlayerID)"), this);
     title->setFont(Times(16));
     title->setGeometry(8, 8, 266, 20);
-    auto* hint = new QLabel("(Flere skilles med komma)", this);
+    auto* hint = new QLabel(tr("(Flere skilles med komma)"), this);
     hint->setFont(Times(13));
     hint->setGeometry(8, 30, 266, 16);
     edtData_ = new QLineEdit(this);
@@ -40,13 +40,13 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     edtData_->setGeometry(8, 52, 265, 26);
     // The network beside the buttons, so the dialog keeps its size.
     cmbNetwork_ = new TNetworkChoice(this);
-    cmbNetwork_->setToolTip(Latin1Text("Nettverket spillerne er p\xE5"));
+    cmbNetwork_->setToolTip(tr("Nettverket spillerne er på"));
     cmbNetwork_->setGeometry(8, 94, 102, 26);
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("btnOK");
     ok->setDefault(true);
     ok->setGeometry(116, 94, 75, 26);
-    auto* cancel = new QPushButton("&Avbryt", this);
+    auto* cancel = new QPushButton(tr("&Avbryt"), this);
     cancel->setObjectName("btnAvbryt");
     cancel->setGeometry(198, 94, 75, 26);
     connect(ok, &QPushButton::clicked, this, [this] {

@@ -22,7 +22,7 @@ QFont NewsFont() {
 TdlgNyheter::TdlgNyheter(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
     setObjectName("dlgNyheter");
-    setWindowTitle("Nyheter ");
+    setWindowTitle(tr("Nyheter "));
     resize(650, 302);
     colour_ = palette().color(QPalette::Button);
     start_.setSingleShot(true);

@@ -19,7 +19,7 @@ namespace tallvik {
 
 TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     setObjectName("dlgOppsett");
-    setWindowTitle("Oppsett");
+    setWindowTitle(tr("Oppsett"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     auto* form = new QFormLayout;
@@ -28,32 +28,40 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     form->setVerticalSpacing(8);
 
     cmbNetwork_ = new TNetworkChoice(this);
-    form->addRow(Latin1Text("Nettverk for nye spillere:"), cmbNetwork_);
+    form->addRow(tr("Nettverk for nye spillere:"), cmbNetwork_);
     edtAddress_ = new QLineEdit(this);
     edtAddress_->setObjectName("edtAddress");
     edtAddress_->setPlaceholderText("http://stats.example.org/ASP/");
-    form->addRow(Latin1Text("Egen server, adresse:"), edtAddress_);
+    form->addRow(tr("Egen server, adresse:"), edtAddress_);
     edtHeaders_ = new QLineEdit(this);
     edtHeaders_->setObjectName("edtHeaders");
-    edtHeaders_->setPlaceholderText("Navn: verdi | Navn: verdi");
-    form->addRow(Latin1Text("Egen server, hoder:"), edtHeaders_);
+    edtHeaders_->setPlaceholderText(tr("Navn: verdi | Navn: verdi"));
+    form->addRow(tr("Egen server, hoder:"), edtHeaders_);
     cmbSource_ = new QComboBox(this);
     cmbSource_->setObjectName("cmbSource");
-    cmbSource_->addItem(Latin1Text("Serverlisten (alle servere)"), "serverlist");
-    cmbSource_->addItem(Latin1Text("Servernettleseren (s\xF8k per spiller)"), "browser");
-    form->addRow(Latin1Text("Online status fra:"), cmbSource_);
+    cmbSource_->addItem(tr("Serverlisten (alle servere)"), "serverlist");
+    cmbSource_->addItem(tr("Servernettleseren (søk per spiller)"), "browser");
+    form->addRow(tr("Online status fra:"), cmbSource_);
     spnMinutes_ = new QSpinBox(this);
     spnMinutes_->setObjectName("spnMinutes");
     spnMinutes_->setRange(0, 24 * 60);
     spnMinutes_->setSuffix(" min");
-    spnMinutes_->setSpecialValueText("Av");
-    form->addRow(Latin1Text("Sjekk online status hvert:"), spnMinutes_);
-    chkAlerts_ = new QCheckBox(Latin1Text("Varsle n\xE5r en venn begynner \xE5 spille"), this);
+    spnMinutes_->setSpecialValueText(tr("Av"));
+    form->addRow(tr("Sjekk online status hvert:"), spnMinutes_);
+    chkAlerts_ = new QCheckBox(tr("Varsle når en venn begynner å spille"), this);
     chkAlerts_->setObjectName("chkAlerts");
     form->addRow(QString(), chkAlerts_);
     layout->addLayout(form);
 
-    AddButtons(layout, "&Avbryt", "btnAvbryt");
+    cmbLanguage_ = new QComboBox(this);
+    cmbLanguage_->setObjectName("cmbLanguage");
+    cmbLanguage_->addItem(tr("Som systemet"), QString());
+    // Each language by its own name.
+    cmbLanguage_->addItem("Norsk", "nb");
+    cmbLanguage_->addItem("English", "en");
+    cmbLanguage_->setToolTip(tr("Gjelder fra neste start"));
+    form->addRow(tr("Språk:"), cmbLanguage_);
+    AddButtons(layout, tr("&Avbryt"), "btnAvbryt");
     setMinimumWidth(470);
 }
 
@@ -64,6 +72,8 @@ void TdlgOppsett::Show(const TSettings& settings) {
     cmbSource_->setCurrentIndex(settings.OnlineSource == "browser" ? 1 : 0);
     spnMinutes_->setValue(settings.OnlineMinutes);
     chkAlerts_->setChecked(settings.Alerts);
+    int language = cmbLanguage_->findData(Latin1Text(settings.Language));
+    cmbLanguage_->setCurrentIndex(language < 0 ? 0 : language);
 }
 
 void TdlgOppsett::Take(TSettings& settings) const {
@@ -73,6 +83,7 @@ void TdlgOppsett::Take(TSettings& settings) const {
     settings.OnlineSource = ToLatin1(cmbSource_->currentData().toString());
     settings.OnlineMinutes = spnMinutes_->value();
     settings.Alerts = chkAlerts_->isChecked();
+    settings.Language = ToLatin1(cmbLanguage_->currentData().toString());
 }
 
 } // namespace tallvik

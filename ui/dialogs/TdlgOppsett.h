@@ -29,6 +29,7 @@ private:
     QComboBox* cmbSource_;
     QSpinBox* spnMinutes_;
     QCheckBox* chkAlerts_;
+    QComboBox* cmbLanguage_;
 };
 
 } // namespace tallvik

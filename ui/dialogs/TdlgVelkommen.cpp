@@ -16,32 +16,32 @@ namespace tallvik {
 
 TdlgVelkommen::TdlgVelkommen(QWidget* parent) : TGradientDialog(parent) {
     setObjectName("dlgVelkommen");
-    setWindowTitle("Velkommen til Tallvik");
+    setWindowTitle(tr("Velkommen til Tallvik"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 12);
-    auto* title = new QLabel(Latin1Text("Velkommen til Tallvik!"), this);
+    auto* title = new QLabel(tr("Velkommen til Tallvik!"), this);
     QFont big("Times New Roman");
     big.setPixelSize(22);
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
     auto* text = new QLabel(
-        Latin1Text("Tallvik f\xF8lger deg og vennene dine i Battlefield 2. Hvilket nettverk "
-                   "spiller du p\xE5, og hva er nicket eller spiller-id-en din?"),
+        tr("Tallvik følger deg og vennene dine i Battlefield 2. Hvilket nettverk spiller du på, "
+           "og hva er nicket eller spiller-id-en din?"),
         this);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* form = new QFormLayout;
     form->setHorizontalSpacing(10);
     cmbNetwork_ = new TNetworkChoice(this);
-    form->addRow("Nettverk:", cmbNetwork_);
+    form->addRow(tr("Nettverk:"), cmbNetwork_);
     edtWho_ = new QLineEdit(this);
     edtWho_->setObjectName("edtWho");
-    edtWho_->setPlaceholderText(Latin1Text("Nick eller spiller-id"));
-    form->addRow("Deg:", edtWho_);
+    edtWho_->setPlaceholderText(tr("Nick eller spiller-id"));
+    form->addRow(tr("Deg:"), edtWho_);
     layout->addSpacing(4);
     layout->addLayout(form);
-    AddButtons(layout, "&Senere", "btnSenere");
+    AddButtons(layout, tr("&Senere"), "btnSenere");
     setFixedWidth(420);
     edtWho_->setFocus();
 }

@@ -12,7 +12,7 @@ TfrmDownload::TfrmDownload(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint) {
     setObjectName("frmDownload");
-    setWindowTitle("Last ned siste...");
+    setWindowTitle(tr("Last ned siste..."));
     setFixedSize(200, 335);
     auto* picture = new QLabel(this);
     picture->setObjectName("Image1");
@@ -24,7 +24,7 @@ TfrmDownload::TfrmDownload(QWidget* parent)
     ok_->setObjectName("btnOK");
     ok_->setGeometry(102, 302, 75, 25);
     ok_->setDefault(true);
-    cancel_ = new QPushButton("Avbryt", this);
+    cancel_ = new QPushButton(tr("Avbryt"), this);
     cancel_->setObjectName("btnAvbryt");
     cancel_->setGeometry(21, 302, 75, 25);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

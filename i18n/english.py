@@ -1,0 +1,146 @@
+# The English of the program's texts, by context and Norwegian source. scripts/fill-translations.py
+# writes them into tallvik_en.ts; a text that is the same in English maps to itself.
+SAME = object()
+ENGLISH = {
+    "AtomicFile": {"Kunne ikke lagre": "Could not save", "Kunne ikke lese": "Could not read"},
+    "DetailsView": {"Sist online: %1": "Last online: %1"},
+    "GameLaunch": {
+        "Yeah right, in your dreams...!\r\nDu må jo først kjøpe \"Special Forces\" din \"ZIVO\" jævel!\r\n\r\nGo get your knitting...!":
+            "Yeah right, in your dreams...!\r\nYou have to buy \"Special Forces\" first, you \"ZIVO\" devil!\r\n\r\nGo get your knitting...!",
+        "Kan ikke bli med på serveren til %1: serveren har ingen gyldig adresse.":
+            "Cannot join %1's server: the server has no valid address.",
+        "Fant ikke Battlefield 2. Programmet ble lett etter i %1.":
+            "Battlefield 2 was not found. The program was looked for in %1.",
+    },
+    "GridCells": {"Navn": "Name", "Grad": "Rank", "Global": SAME, "SPH": SAME, "Accuracy": SAME,
+                  "K / D / R": SAME, "Kills PR": SAME, "Deaths PR": SAME, "Time": SAME,
+                  "Status": SAME, "PID": SAME},
+    "HistoryFigures": {
+        "Poeng per time": "Score per hour", "K/D": SAME, "Treffsikkerhet": "Accuracy",
+        "Drap per runde": "Kills per round", "Død per runde": "Deaths per round", "Poeng": "Score",
+        "7 dager": "7 days", "30 dager": "30 days", "Ett år": "A year", "Alt": "All",
+        "Siste %1 dager: %2": "Last %1 days: %2", "1 måling siden %1": "1 snapshot since %1",
+        "%1 målinger siden %2": "%1 snapshots since %2",
+    },
+    "HoverHints": {"Score per hour": SAME, "Kills / Deaths / Ratio": SAME,
+                   "Kills per round": SAME, "Deaths per round": SAME},
+    "OnlineSource": {"Runden: %1 poeng, %2 drap, %3 døde": "This round: %1 points, %2 kills, %3 deaths"},
+    "PlayerActions": {
+        "Fant ingen spiller \"%1\" på %2. Tallvik følger standardspilleren til du legger deg til med \"Legg til spiller\".":
+            "No player \"%1\" was found on %2. Tallvik follows the default player until you add yourself with \"Add player\".",
+        "\"%1\" vil automatisk bli oppdatert ved oppstart.": "\"%1\" will be refreshed at every start.",
+    },
+    "TCommandLine": {
+        "Tallvik: statistikk for Battlefield 2-spillerne du følger.":
+            "Tallvik: statistics of the Battlefield 2 players you follow.",
+        "Skriv ut spillerne slik rutenettet viser dem.": "Print the players as the grid shows them.",
+        "Oppdater spillerne fra statistikktjenesten først.":
+            "Refresh the players from the statistics service first.",
+        "Lagre de oppdaterte tallene i Players.ini, som ved avslutt.":
+            "Save the refreshed figures in Players.ini, as the exit does.",
+        "Utskriften: text, csv eller json.": "The output: text, csv or json.",
+        "Sorter etter en kolonne (navnet eller nummeret fra 1).":
+            "Sort by a column (its name or its number from 1).",
+        "En annen Players.ini.": "Another Players.ini.",
+        "Skriv ut historikken til en spiller: en linje per måling.":
+            "Print a player's history: one line per snapshot.",
+        "Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01.":
+            "The history from: 30d, 12h, 2w, 1y or a date 2026-11-01.",
+    },
+    "TFriendAlerts": {"%1 spiller nå på %2 (%3)": "%1 is playing on %2 (%3)"},
+    "TGradientDialog": {"&OK": SAME},
+    "THistory": {
+        "Historikken er av: %1 kan ikke åpnes (%2).": "History is off: %1 cannot be opened (%2).",
+        "Historikken er av: %1 er ingen database programmet kan lese.":
+            "History is off: %1 is not a database the program can read.",
+        "Historikken er av: %1 tilhører et annet program; den får være som den er.":
+            "History is off: %1 belongs to another program; it is left as it is.",
+        "Historikken er av: %1 er skrevet av en nyere Tallvik.":
+            "History is off: %1 was written by a newer Tallvik.",
+        "Historikken er av: %1 kan ikke skrives (%2).": "History is off: %1 cannot be written (%2).",
+        "Et øyeblikksbilde kunne ikke skrives: %1": "A snapshot could not be written: %1",
+    },
+    "TListActions": {
+        "Vil du slette spilleren?": "Do you want to delete the player?",
+        "Historikken er ikke klar ennå.": "The history is not ready yet.",
+        "Online status denne": "Online status of this one", "Oppdater alt denne": "Refresh all of this one",
+        "Historikk…": "History…", "Oppdater": "Refresh", "Alle": "All",
+    },
+    "TPHPData": {
+        "Kan ikke hente statistikk: %1": "Cannot fetch statistics: %1",
+        "Kan ikke hente statistikk: nettverket har ingen adresse":
+            "Cannot fetch statistics: the network has no address",
+    },
+    "TPlayerDetails": {
+        "Time": SAME, "Kills": SAME, "Deaths": SAME, "Ratio": SAME, "Road Kills": SAME,
+        "Armor:": SAME, "Aviator:": SAME, "Air Defense:": SAME, "Helicopter:": SAME,
+        "Transport:": SAME, "Ground Defense:": SAME, "Total:": SAME, "Averages:": SAME,
+        "Vehicles": SAME, "W/K": SAME, "L/D": SAME, "Wins / Kills": SAME, "Losses / Deaths": SAME,
+        "Army:": SAME, "Weapon:": SAME, "Vehicle:": SAME, "Kit:": SAME, "Map:": SAME, "Fav.": SAME,
+        "Global:": SAME, "Time:": SAME, "Accuracy:": SAME, "Kills / Deaths / Ratio:": SAME,
+        "Kills / Deaths per round:": SAME, "Historikk:": "History:", "Misc.": SAME,
+    },
+    "TPresenceActions": {"Battlefield 2 kunne ikke startes (%1).": "Battlefield 2 could not be started (%1)."},
+    "TStatsReplies": {
+        "Fant ingen statistikk for spiller %1.": "No statistics were found for player %1.",
+        "Fant ingen statistikk for spiller %1 (%2).": "No statistics were found for player %1 (%2).",
+    },
+    "TToolStrip": {
+        "Legg til spiller": "Add player", "Slett spiller": "Delete player",
+        "IKKE lagre oppdatert statistikk ved avslutt": "Do NOT save refreshed statistics at exit",
+        "Oppdater alle": "Refresh all",
+        "Angi spiller som skal vises ved oppstart": "Choose the player shown at start-up",
+        "Oppdater online status for alle": "Refresh the online status of all",
+        "Vis mer statistikk på %1": "Show more statistics on %1",
+        "Historikk: tallene over tid": "History: the figures over time",
+        "Nytt i siste versjon": "New in the latest version", "Til informasjon": "About",
+        "Let's play...": SAME,
+        "Oppsett: nettverk, online status og varsler": "Setup: network, online status and alerts",
+        "Last ned siste versjon": "Download the latest version",
+        "Spiller": "Player", "Oppdater": "Refresh", "Informasjon": "Information",
+        "Let's play": SAME, "Oppsett": "Setup", "Last ned": "Download",
+        "Lagre oppdatert statistikk ved avslutt": "Save refreshed statistics at exit",
+    },
+    "TdlgExcept": {
+        "Vis &detaljer": "Show &details", "&Lagre til fil": "&Save to file",
+        "&Send feilen": "S&end the error", "Skjul &detaljer": "Hide &details",
+        "Log files (*.Log)": SAME, "Rapporten ble ikke lagret: %1": "The report was not saved: %1",
+    },
+    "TdlgHistorikk": {
+        "Ingen": "None", "Historikk": "History", "Tall:": "Figure:", "og:": "and:",
+        "Periode:": "Period:", "Lagre som CSV…": "Save as CSV…", "Lagre bilde…": "Save picture…",
+        "Lukk": "Close", "Lagre som CSV": "Save as CSV", "Kunne ikke lagre %1.": "Could not save %1.",
+        "Lagre bilde": "Save picture",
+        "Heltrukket: %1  ·  Stiplet: %2": "Solid: %1  ·  Dashed: %2",
+        "Ingen historikk i denne perioden ennå.": "No history in this period yet.",
+    },
+    "TdlgInnstillinger": {"Brukernavn:": "User name:", "Passord:": "Password:", "&Avbryt": "&Cancel"},
+    "TdlgLeggTilSpiller": {
+        "Legg til spiller(e).": "Add player(s).",
+        "Oppgi NICK eller PID (PlayerID)": "Enter NICK or PID (PlayerID)",
+        "(Flere skilles med komma)": "(Separate several with commas)",
+        "Nettverket spillerne er på": "The network the players are on", "&Avbryt": "&Cancel",
+    },
+    "TdlgNyheter": {"Nyheter ": "News "},
+    "TdlgOppsett": {
+        "Oppsett": "Setup", "Nettverk for nye spillere:": "Network for new players:",
+        "Egen server, adresse:": "Own server, address:", "Navn: verdi | Navn: verdi": "Name: value | Name: value",
+        "Egen server, hoder:": "Own server, headers:",
+        "Serverlisten (alle servere)": "The server list (all servers)",
+        "Servernettleseren (søk per spiller)": "The server browser (a search per player)",
+        "Online status fra:": "Online status from:", "Av": "Off",
+        "Sjekk online status hvert:": "Check online status every:",
+        "Varsle når en venn begynner å spille": "Tell me when a friend starts playing",
+        "Som systemet": "As the system", "Gjelder fra neste start": "Takes effect at the next start",
+        "Språk:": "Language:", "&Avbryt": "&Cancel",
+    },
+    "TdlgVelkommen": {
+        "Velkommen til Tallvik": "Welcome to Tallvik", "Velkommen til Tallvik!": "Welcome to Tallvik!",
+        "Tallvik følger deg og vennene dine i Battlefield 2. Hvilket nettverk spiller du på, og hva er nicket eller spiller-id-en din?":
+            "Tallvik follows you and your friends in Battlefield 2. Which network do you play on, and what is your nick or player id?",
+        "Nettverk:": "Network:", "Nick eller spiller-id": "Nick or player id", "Deg:": "You:",
+        "&Senere": "&Later",
+    },
+    "TfrmDownload": {"Last ned siste...": "Download the latest...", "Avbryt": "Cancel"},
+    "main": {"Tallvik kjører allerede med %1.": "Tallvik is already running with %1."},
+}

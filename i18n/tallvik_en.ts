@@ -1,0 +1,774 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="nb_NO">
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Kunne ikke lagre</source>
+        <translation>Could not save</translation>
+    </message>
+    <message>
+        <source>Kunne ikke lese</source>
+        <translation>Could not read</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsView</name>
+    <message>
+        <source>Sist online: %1</source>
+        <translation>Last online: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameLaunch</name>
+    <message>
+        <source>Yeah right, in your dreams...!<byte value="xd"/>
+Du må jo først kjøpe &quot;Special Forces&quot; din &quot;ZIVO&quot; jævel!<byte value="xd"/>
+<byte value="xd"/>
+Go get your knitting...!</source>
+        <translation>Yeah right, in your dreams...!<byte value="xd"/>
+You have to buy &quot;Special Forces&quot; first, you &quot;ZIVO&quot; devil!<byte value="xd"/>
+<byte value="xd"/>
+Go get your knitting...!</translation>
+    </message>
+    <message>
+        <source>Kan ikke bli med på serveren til %1: serveren har ingen gyldig adresse.</source>
+        <translation>Cannot join %1&apos;s server: the server has no valid address.</translation>
+    </message>
+    <message>
+        <source>Fant ikke Battlefield 2. Programmet ble lett etter i %1.</source>
+        <translation>Battlefield 2 was not found. The program was looked for in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>GridCells</name>
+    <message>
+        <source>Navn</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>SPH</source>
+        <translation>SPH</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>K / D / R</source>
+        <translation>K / D / R</translation>
+    </message>
+    <message>
+        <source>Kills PR</source>
+        <translation>Kills PR</translation>
+    </message>
+    <message>
+        <source>Deaths PR</source>
+        <translation>Deaths PR</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFigures</name>
+    <message>
+        <source>Poeng per time</source>
+        <translation>Score per hour</translation>
+    </message>
+    <message>
+        <source>K/D</source>
+        <translation>K/D</translation>
+    </message>
+    <message>
+        <source>Treffsikkerhet</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Drap per runde</source>
+        <translation>Kills per round</translation>
+    </message>
+    <message>
+        <source>Død per runde</source>
+        <translation>Deaths per round</translation>
+    </message>
+    <message>
+        <source>Poeng</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>7 dager</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 dager</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>Ett år</source>
+        <translation>A year</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Siste %1 dager: %2</source>
+        <translation>Last %1 days: %2</translation>
+    </message>
+    <message>
+        <source>1 måling siden %1</source>
+        <translation>1 snapshot since %1</translation>
+    </message>
+    <message>
+        <source>%1 målinger siden %2</source>
+        <translation>%1 snapshots since %2</translation>
+    </message>
+</context>
+<context>
+    <name>HoverHints</name>
+    <message>
+        <source>Score per hour</source>
+        <translation>Score per hour</translation>
+    </message>
+    <message>
+        <source>Kills / Deaths / Ratio</source>
+        <translation>Kills / Deaths / Ratio</translation>
+    </message>
+    <message>
+        <source>Kills per round</source>
+        <translation>Kills per round</translation>
+    </message>
+    <message>
+        <source>Deaths per round</source>
+        <translation>Deaths per round</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineSource</name>
+    <message>
+        <source>Runden: %1 poeng, %2 drap, %3 døde</source>
+        <translation>This round: %1 points, %2 kills, %3 deaths</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerActions</name>
+    <message>
+        <source>Fant ingen spiller &quot;%1&quot; på %2. Tallvik følger standardspilleren til du legger deg til med &quot;Legg til spiller&quot;.</source>
+        <translation>No player &quot;%1&quot; was found on %2. Tallvik follows the default player until you add yourself with &quot;Add player&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; vil automatisk bli oppdatert ved oppstart.</source>
+        <translation>&quot;%1&quot; will be refreshed at every start.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Tallvik: statistikk for Battlefield 2-spillerne du følger.</source>
+        <translation>Tallvik: statistics of the Battlefield 2 players you follow.</translation>
+    </message>
+    <message>
+        <source>Skriv ut spillerne slik rutenettet viser dem.</source>
+        <translation>Print the players as the grid shows them.</translation>
+    </message>
+    <message>
+        <source>Oppdater spillerne fra statistikktjenesten først.</source>
+        <translation>Refresh the players from the statistics service first.</translation>
+    </message>
+    <message>
+        <source>Lagre de oppdaterte tallene i Players.ini, som ved avslutt.</source>
+        <translation>Save the refreshed figures in Players.ini, as the exit does.</translation>
+    </message>
+    <message>
+        <source>Utskriften: text, csv eller json.</source>
+        <translation>The output: text, csv or json.</translation>
+    </message>
+    <message>
+        <source>Sorter etter en kolonne (navnet eller nummeret fra 1).</source>
+        <translation>Sort by a column (its name or its number from 1).</translation>
+    </message>
+    <message>
+        <source>En annen Players.ini.</source>
+        <translation>Another Players.ini.</translation>
+    </message>
+    <message>
+        <source>Skriv ut historikken til en spiller: en linje per måling.</source>
+        <translation>Print a player&apos;s history: one line per snapshot.</translation>
+    </message>
+    <message>
+        <source>Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01.</source>
+        <translation>The history from: 30d, 12h, 2w, 1y or a date 2026-11-01.</translation>
+    </message>
+</context>
+<context>
+    <name>TFriendAlerts</name>
+    <message>
+        <source>%1 spiller nå på %2 (%3)</source>
+        <translation>%1 is playing on %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>THistory</name>
+    <message>
+        <source>Historikken er av: %1 kan ikke åpnes (%2).</source>
+        <translation>History is off: %1 cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 er ingen database programmet kan lese.</source>
+        <translation>History is off: %1 is not a database the program can read.</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 tilhører et annet program; den får være som den er.</source>
+        <translation>History is off: %1 belongs to another program; it is left as it is.</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 er skrevet av en nyere Tallvik.</source>
+        <translation>History is off: %1 was written by a newer Tallvik.</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 kan ikke skrives (%2).</source>
+        <translation>History is off: %1 cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>Et øyeblikksbilde kunne ikke skrives: %1</source>
+        <translation>A snapshot could not be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPHPData</name>
+    <message>
+        <source>Kan ikke hente statistikk: %1</source>
+        <translation>Cannot fetch statistics: %1</translation>
+    </message>
+    <message>
+        <source>Kan ikke hente statistikk: nettverket har ingen adresse</source>
+        <translation>Cannot fetch statistics: the network has no address</translation>
+    </message>
+</context>
+<context>
+    <name>TStatsReplies</name>
+    <message>
+        <source>Fant ingen statistikk for spiller %1.</source>
+        <translation>No statistics were found for player %1.</translation>
+    </message>
+    <message>
+        <source>Fant ingen statistikk for spiller %1 (%2).</source>
+        <translation>No statistics were found for player %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgHistorikk</name>
+    <message>
+        <source>Ingen</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Tallvik kjører allerede med %1.</source>
+        <translation>Tallvik is already running with %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TGradientDialog</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TListActions</name>
+    <message>
+        <source>Vil du slette spilleren?</source>
+        <translation>Do you want to delete the player?</translation>
+    </message>
+    <message>
+        <source>Historikken er ikke klar ennå.</source>
+        <translation>The history is not ready yet.</translation>
+    </message>
+    <message>
+        <source>Online status denne</source>
+        <translation>Online status of this one</translation>
+    </message>
+    <message>
+        <source>Oppdater alt denne</source>
+        <translation>Refresh all of this one</translation>
+    </message>
+    <message>
+        <source>Historikk…</source>
+        <translation>History…</translation>
+    </message>
+    <message>
+        <source>Oppdater</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TPlayerDetails</name>
+    <message>
+        <source>Vehicles</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>Fav.</source>
+        <translation>Fav.</translation>
+    </message>
+    <message>
+        <source>Historikk:</source>
+        <translation>History:</translation>
+    </message>
+    <message>
+        <source>Misc.</source>
+        <translation>Misc.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Kills</source>
+        <translation>Kills</translation>
+    </message>
+    <message>
+        <source>Deaths</source>
+        <translation>Deaths</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Road Kills</source>
+        <translation>Road Kills</translation>
+    </message>
+    <message>
+        <source>Armor:</source>
+        <translation>Armor:</translation>
+    </message>
+    <message>
+        <source>Aviator:</source>
+        <translation>Aviator:</translation>
+    </message>
+    <message>
+        <source>Air Defense:</source>
+        <translation>Air Defense:</translation>
+    </message>
+    <message>
+        <source>Helicopter:</source>
+        <translation>Helicopter:</translation>
+    </message>
+    <message>
+        <source>Transport:</source>
+        <translation>Transport:</translation>
+    </message>
+    <message>
+        <source>Ground Defense:</source>
+        <translation>Ground Defense:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Averages:</source>
+        <translation>Averages:</translation>
+    </message>
+    <message>
+        <source>W/K</source>
+        <translation>W/K</translation>
+    </message>
+    <message>
+        <source>L/D</source>
+        <translation>L/D</translation>
+    </message>
+    <message>
+        <source>Wins / Kills</source>
+        <translation>Wins / Kills</translation>
+    </message>
+    <message>
+        <source>Losses / Deaths</source>
+        <translation>Losses / Deaths</translation>
+    </message>
+    <message>
+        <source>Army:</source>
+        <translation>Army:</translation>
+    </message>
+    <message>
+        <source>Weapon:</source>
+        <translation>Weapon:</translation>
+    </message>
+    <message>
+        <source>Vehicle:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>Kit:</source>
+        <translation>Kit:</translation>
+    </message>
+    <message>
+        <source>Map:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>Global:</source>
+        <translation>Global:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Accuracy:</source>
+        <translation>Accuracy:</translation>
+    </message>
+    <message>
+        <source>Kills / Deaths / Ratio:</source>
+        <translation>Kills / Deaths / Ratio:</translation>
+    </message>
+    <message>
+        <source>Kills / Deaths per round:</source>
+        <translation>Kills / Deaths per round:</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TPresenceActions</name>
+    <message>
+        <source>Battlefield 2 kunne ikke startes (%1).</source>
+        <translation>Battlefield 2 could not be started (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TToolStrip</name>
+    <message>
+        <source>IKKE lagre oppdatert statistikk ved avslutt</source>
+        <translation>Do NOT save refreshed statistics at exit</translation>
+    </message>
+    <message>
+        <source>Lagre oppdatert statistikk ved avslutt</source>
+        <translation>Save refreshed statistics at exit</translation>
+    </message>
+    <message>
+        <source>Legg til spiller</source>
+        <translation>Add player</translation>
+    </message>
+    <message>
+        <source>Slett spiller</source>
+        <translation>Delete player</translation>
+    </message>
+    <message>
+        <source>Oppdater alle</source>
+        <translation>Refresh all</translation>
+    </message>
+    <message>
+        <source>Angi spiller som skal vises ved oppstart</source>
+        <translation>Choose the player shown at start-up</translation>
+    </message>
+    <message>
+        <source>Oppdater online status for alle</source>
+        <translation>Refresh the online status of all</translation>
+    </message>
+    <message>
+        <source>Vis mer statistikk på %1</source>
+        <translation>Show more statistics on %1</translation>
+    </message>
+    <message>
+        <source>Historikk: tallene over tid</source>
+        <translation>History: the figures over time</translation>
+    </message>
+    <message>
+        <source>Nytt i siste versjon</source>
+        <translation>New in the latest version</translation>
+    </message>
+    <message>
+        <source>Til informasjon</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play...</source>
+        <translation>Let&apos;s play...</translation>
+    </message>
+    <message>
+        <source>Oppsett: nettverk, online status og varsler</source>
+        <translation>Setup: network, online status and alerts</translation>
+    </message>
+    <message>
+        <source>Last ned siste versjon</source>
+        <translation>Download the latest version</translation>
+    </message>
+    <message>
+        <source>Spiller</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Oppdater</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Informasjon</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play</source>
+        <translation>Let&apos;s play</translation>
+    </message>
+    <message>
+        <source>Oppsett</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Last ned</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgExcept</name>
+    <message>
+        <source>Vis &amp;detaljer</source>
+        <translation>Show &amp;details</translation>
+    </message>
+    <message>
+        <source>&amp;Lagre til fil</source>
+        <translation>&amp;Save to file</translation>
+    </message>
+    <message>
+        <source>&amp;Send feilen</source>
+        <translation>S&amp;end the error</translation>
+    </message>
+    <message>
+        <source>Skjul &amp;detaljer</source>
+        <translation>Hide &amp;details</translation>
+    </message>
+    <message>
+        <source>Log files (*.Log)</source>
+        <translation>Log files (*.Log)</translation>
+    </message>
+    <message>
+        <source>Rapporten ble ikke lagret: %1</source>
+        <translation>The report was not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgHistorikk</name>
+    <message>
+        <source>Historikk</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Tall:</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>og:</source>
+        <translation>and:</translation>
+    </message>
+    <message>
+        <source>Periode:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Lagre som CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Lagre bilde…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Lagre som CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Kunne ikke lagre %1.</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message>
+        <source>Lagre bilde</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Heltrukket: %1  ·  Stiplet: %2</source>
+        <translation>Solid: %1  ·  Dashed: %2</translation>
+    </message>
+    <message>
+        <source>Ingen historikk i denne perioden ennå.</source>
+        <translation>No history in this period yet.</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgInnstillinger</name>
+    <message>
+        <source>&amp;Avbryt</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Brukernavn:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Passord:</source>
+        <translation>Password:</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgLeggTilSpiller</name>
+    <message>
+        <source>Legg til spiller(e).</source>
+        <translation>Add player(s).</translation>
+    </message>
+    <message>
+        <source>Oppgi NICK eller PID (PlayerID)</source>
+        <translation>Enter NICK or PID (PlayerID)</translation>
+    </message>
+    <message>
+        <source>(Flere skilles med komma)</source>
+        <translation>(Separate several with commas)</translation>
+    </message>
+    <message>
+        <source>Nettverket spillerne er på</source>
+        <translation>The network the players are on</translation>
+    </message>
+    <message>
+        <source>&amp;Avbryt</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgNyheter</name>
+    <message>
+        <source>Nyheter </source>
+        <translation>News </translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgOppsett</name>
+    <message>
+        <source>Oppsett</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Nettverk for nye spillere:</source>
+        <translation>Network for new players:</translation>
+    </message>
+    <message>
+        <source>Egen server, adresse:</source>
+        <translation>Own server, address:</translation>
+    </message>
+    <message>
+        <source>Navn: verdi | Navn: verdi</source>
+        <translation>Name: value | Name: value</translation>
+    </message>
+    <message>
+        <source>Egen server, hoder:</source>
+        <translation>Own server, headers:</translation>
+    </message>
+    <message>
+        <source>Serverlisten (alle servere)</source>
+        <translation>The server list (all servers)</translation>
+    </message>
+    <message>
+        <source>Servernettleseren (søk per spiller)</source>
+        <translation>The server browser (a search per player)</translation>
+    </message>
+    <message>
+        <source>Online status fra:</source>
+        <translation>Online status from:</translation>
+    </message>
+    <message>
+        <source>Av</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Sjekk online status hvert:</source>
+        <translation>Check online status every:</translation>
+    </message>
+    <message>
+        <source>Varsle når en venn begynner å spille</source>
+        <translation>Tell me when a friend starts playing</translation>
+    </message>
+    <message>
+        <source>Som systemet</source>
+        <translation>As the system</translation>
+    </message>
+    <message>
+        <source>Gjelder fra neste start</source>
+        <translation>Takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>Språk:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>&amp;Avbryt</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgVelkommen</name>
+    <message>
+        <source>Velkommen til Tallvik</source>
+        <translation>Welcome to Tallvik</translation>
+    </message>
+    <message>
+        <source>Velkommen til Tallvik!</source>
+        <translation>Welcome to Tallvik!</translation>
+    </message>
+    <message>
+        <source>Tallvik følger deg og vennene dine i Battlefield 2. Hvilket nettverk spiller du på, og hva er nicket eller spiller-id-en din?</source>
+        <translation>Tallvik follows you and your friends in Battlefield 2. Which network do you play on, and what is your nick or player id?</translation>
+    </message>
+    <message>
+        <source>Nettverk:</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>Nick eller spiller-id</source>
+        <translation>Nick or player id</translation>
+    </message>
+    <message>
+        <source>Deg:</source>
+        <translation>You:</translation>
+    </message>
+    <message>
+        <source>&amp;Senere</source>
+        <translation>&amp;Later</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TfrmDownload</name>
+    <message>
+        <source>Last ned siste...</source>
+        <translation>Download the latest...</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>

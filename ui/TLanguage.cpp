@@ -1,0 +1,52 @@
+#include "ui/TLanguage.h"
+
+#include "model/Translate.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tallvik {
+
+namespace {
+
+std::string TranslateWithQt(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+} // namespace
+
+std::string SystemLocaleName() {
+    // LC_ALL, LC_MESSAGES and LANG in the order the system gives them weight.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) {
+            return value.toStdString();
+        }
+    }
+    return "C";
+}
+
+std::string InstallLanguage(const std::string& language) {
+    static QTranslator* english = nullptr;
+    if (language != "en") {
+        if (english != nullptr) {
+            QCoreApplication::removeTranslator(english);
+        }
+        SetTranslateHook(nullptr);
+        return "nb";
+    }
+    if (english == nullptr) {
+        english = new QTranslator(QCoreApplication::instance());
+        if (!english->load(":/i18n/tallvik_en.qm")) {
+            delete english;
+            english = nullptr;
+            return "nb"; // a program built without its translation speaks Norwegian
+        }
+    }
+    QCoreApplication::installTranslator(english);
+    SetTranslateHook(&TranslateWithQt);
+    return "en";
+}
+
+} // namespace tallvik
