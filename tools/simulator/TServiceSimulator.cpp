@@ -1,10 +1,8 @@
 #include "tools/simulator/TServiceSimulator.h"
 
-// Many clients connect at once (a concurrent pass opens eight connections): a backlog of 5
-// dropped connection attempts, and each dropped one waited a second for its retransmit.
-#define CPPHTTPLIB_LISTEN_BACKLOG 128
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -646,8 +644,20 @@ int TServiceSimulator::Start(int port) {
     server_->Get(".*",
                  [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
     stopping_ = false;
+    // Debian's cpp-httplib listens with a backlog of 5, built into its library: a concurrent
+    // pass's connections then overflowed the queue now and then, and the dropped one waited a
+    // second for its retransmit. The listening socket gets a deeper queue once it listens.
+    int listening = -1;
+    server_->set_socket_options([&listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                       : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    server_->set_socket_options(httplib::default_socket_options);
+    if (listening >= 0) {
+        ::listen(listening, 128);
+    }
     if (port_ <= 0) {
         server_.reset();
         return -1;
