@@ -289,7 +289,7 @@ void BM_RefreshPass100(benchmark::State& state) {
     state.counters["plain_300_ms"] = floor;
     state.counters["ratio_to_plain"] = pass / (floor * 297.0 / 300.0);
 }
-BENCHMARK(BM_RefreshPass100)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshPass100)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The chart window drawing five players' score per hour over a year of hourly snapshots.
 void BM_HistoryChart5PlayersYear(benchmark::State& state) {

@@ -37,8 +37,9 @@ void TSession::OpenHistory() {
 
 void TSession::Remember(const TPlayer& player) const {
     if (HistoryOn() && player.Loaded) {
-        history->Append(SnapshotOf(player, NetworkOf(player),
-                                   static_cast<std::int64_t>(std::time(nullptr)), data->Locale()));
+        history->AppendLater(SnapshotOf(player, NetworkOf(player),
+                                        static_cast<std::int64_t>(std::time(nullptr)),
+                                        data->Locale()));
     }
 }
 

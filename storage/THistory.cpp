@@ -222,7 +222,57 @@ void THistory::Off(const std::string& why) {
 }
 
 THistory::~THistory() {
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        stopping_ = true; // what is queued is still written
+    }
+    queueChanged_.notify_all();
+    if (writer_.joinable()) {
+        writer_.join();
+    }
     Close();
+}
+
+std::string THistory::Problem() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return problem_;
+}
+
+void THistory::AppendLater(Snapshot snapshot) {
+    if (db_ == nullptr) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        queue_.push_back(std::move(snapshot));
+        if (!writer_.joinable()) {
+            writer_ = std::thread([this] { WriteQueued(); });
+        }
+    }
+    queueChanged_.notify_all();
+}
+
+void THistory::WriteQueued() {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    for (;;) {
+        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return; // stopping, and nothing left
+        }
+        Snapshot next = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        Append(next);
+        lock.lock();
+        writing_ = false;
+        queueChanged_.notify_all();
+    }
+}
+
+void THistory::Flush() const {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    queueChanged_.wait(lock, [this] { return queue_.empty() && !writing_; });
 }
 
 std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& network, bool make) {
@@ -251,6 +301,7 @@ std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& netw
 }
 
 bool THistory::Append(const Snapshot& snapshot) {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr || !Exec(db_, "BEGIN IMMEDIATE")) {
         return false;
     }
@@ -268,6 +319,8 @@ bool THistory::Append(const Snapshot& snapshot) {
 }
 
 bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr || !Exec(db_, "BEGIN IMMEDIATE")) {
         return false;
     }
@@ -364,6 +417,8 @@ bool THistory::Write(const Snapshot& snapshot) {
 std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const std::string& network,
                                                  std::int64_t from, bool lastBefore) const {
     std::vector<Snapshot> series;
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
         return series;
     }
@@ -390,6 +445,8 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
 }
 
 THistory::Span THistory::SpanOf(const std::string& pid, const std::string& network) const {
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
         return {};
     }
@@ -405,6 +462,8 @@ THistory::Span THistory::SpanOf(const std::string& pid, const std::string& netwo
 
 std::string THistory::DetailsAt(const std::string& pid, const std::string& network,
                                 std::int64_t time) const {
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
         return {};
     }

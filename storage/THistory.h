@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -58,11 +62,16 @@ public:
     THistory& operator=(const THistory&) = delete;
 
     bool Available() const { return db_ != nullptr; }
-    const std::string& Problem() const { return problem_; }
+    std::string Problem() const;
 
     // Appends the snapshot unless its figures equal the player's last one; false when nothing
     // was written (unchanged, or history off, or the write failed: then Problem says why).
     bool Append(const Snapshot& snapshot);
+    // The same on the history's own thread, so a refresh pass does not wait for the disk. Each
+    // is still its own transaction, in the order handed over; reading (Series, SpanOf,
+    // DetailsAt) and Flush wait until every one handed over is written.
+    void AppendLater(Snapshot snapshot);
+    void Flush() const;
     // Many snapshots in one transaction (a seed, an import): all of them or none.
     bool AppendAll(const std::vector<Snapshot>& snapshots);
     // The player's snapshots from a time on, oldest first; their details are not read. With
@@ -85,8 +94,19 @@ private:
     sqlite3_stmt* Kept(const char* sql);
     void Close();
 
+    void WriteQueued();
+
     sqlite3* db_ = nullptr;
     std::string problem_;
+    // The connection and everything below are used by the caller's thread and the writer, one
+    // at a time.
+    mutable std::mutex mutex_;
+    mutable std::mutex queueMutex_;
+    mutable std::condition_variable queueChanged_;
+    std::deque<Snapshot> queue_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread writer_;
     std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
     std::map<std::int64_t, Snapshot> last_; // each player's last snapshot written or read
     std::int64_t dataVersion_ = -1;         // changes when another connection commits

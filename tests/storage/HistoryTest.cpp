@@ -271,3 +271,22 @@ TEST_F(HistoryTest, AnotherProgramHoldingTheFileOrAReadOnlyFolderTurnHistoryOff)
         std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     }
 }
+
+TEST_F(HistoryTest, SnapshotsHandedOverAreWrittenInOrderBeforeAnyReadAndAtTheEnd) {
+    {
+        auto history = THistory::Open(path);
+        for (int i = 0; i < 50; ++i) {
+            history->AppendLater(At(100 + i, 1000 + i));
+        }
+        history->AppendLater(At(200, 1049)); // unchanged from the one before: not written
+        // A read sees everything handed over before it.
+        auto series = history->Series("45298761", "playbf2");
+        ASSERT_EQ(series.size(), 50u);
+        EXPECT_EQ(series.back().score, 1049);
+        for (int i = 0; i < 20; ++i) {
+            history->AppendLater(At(300 + i, 2000 + i));
+        }
+    } // closing writes what is still queued
+    auto reopened = THistory::Open(path);
+    EXPECT_EQ(Count(*reopened), 70);
+}

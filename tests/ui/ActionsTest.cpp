@@ -167,6 +167,7 @@ private slots:
         // Refreshed again with the same figures: nothing new to remember.
         Data().FindPlayer("45300003")->Loaded = false;
         test::Action(*window, "actRefresh")->trigger();
+        window->Session().history->Flush(); // written on the history's own thread
         auto history = THistory::Open(dir->filePath("History.sqlite").toStdString());
         QVERIFY(history->Available());
         auto series = history->Series("45300003", "playbf2");
