@@ -38,7 +38,9 @@ mkdir -p "$home/config/Tallvik"
 printf '[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n' >"$home/config/Tallvik/Players.ini"
 # Run from elsewhere, so a relative path into the trees cannot work by chance.
 cd "$work"
+# A sanitized build's leak check cannot run under strace.
 HOME="$home" XDG_CONFIG_HOME="$home/config" TALLVIK_STATS_URL="http://127.0.0.1:$port" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   strace -f -qq -o "$work/files.log" -e trace=%file \
   "$program" --report --refresh --format csv >"$work/report.csv" || fail "--report exit $?"
 grep -q '^Tallvik Veteran,' "$work/report.csv" || fail "report: $(cat "$work/report.csv")"
