@@ -17,8 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tallvik.invalid/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The engine library names itself "libphp.so", which dpkg-shlibdeps cannot map to its
-# package: that dependency is given by hand.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libphp8.2-embed")
+# package, and Qt's platform plugins are loaded, not linked: those are given by hand.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libphp8.2-embed, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wine")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
