@@ -267,7 +267,18 @@ void THistory::WriteQueued() {
         lock.lock();
         writing_ = false;
         queueChanged_.notify_all();
+        if (queue_.empty() && onWritten_) {
+            std::function<void()> onWritten = onWritten_;
+            lock.unlock();
+            onWritten();
+            lock.lock();
+        }
     }
+}
+
+void THistory::SetOnWritten(std::function<void()> onWritten) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    onWritten_ = std::move(onWritten);
 }
 
 void THistory::Flush() const {
@@ -445,7 +456,6 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
 }
 
 THistory::Span THistory::SpanOf(const std::string& pid, const std::string& network) const {
-    Flush();
     std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
         return {};

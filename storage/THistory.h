@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -72,6 +73,9 @@ public:
     // DetailsAt) and Flush wait until every one handed over is written.
     void AppendLater(Snapshot snapshot);
     void Flush() const;
+    // Called on the writer's thread each time it has written everything handed over, so a
+    // window can show the new count (SpanOf does not wait for the writer).
+    void SetOnWritten(std::function<void()> onWritten);
     // Many snapshots in one transaction (a seed, an import): all of them or none.
     bool AppendAll(const std::vector<Snapshot>& snapshots);
     // The player's snapshots from a time on, oldest first; their details are not read. With
@@ -79,6 +83,7 @@ public:
     // the figures had then.
     std::vector<Snapshot> Series(const std::string& pid, const std::string& network,
                                  std::int64_t from = 0, bool lastBefore = false) const;
+    // What is written so far: it does not wait for snapshots handed over to AppendLater.
     Span SpanOf(const std::string& pid, const std::string& network) const;
     // The details of the player's last snapshot on or before a time; empty when none.
     std::string DetailsAt(const std::string& pid, const std::string& network,
@@ -107,6 +112,7 @@ private:
     bool writing_ = false;
     bool stopping_ = false;
     std::thread writer_;
+    std::function<void()> onWritten_;
     std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
     std::map<std::int64_t, Snapshot> last_; // each player's last snapshot written or read
     std::int64_t dataVersion_ = -1;         // changes when another connection commits

@@ -26,6 +26,7 @@ void TWindowContext::ShowPlayerDetails(const std::string& pid) {
     if (player == nullptr) {
         return;
     }
+    shownPid = pid;
     const TSettingsFile* file = session.settingsFile.get();
     std::string stored = file ? file->ReadStoredVehicleRatios(pid) : std::string();
     DetailsView view = BuildDetailsView(*player, stored, *session.data);

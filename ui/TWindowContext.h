@@ -63,6 +63,7 @@ struct TWindowContext {
     FetchPage PageFetcher();
     // Fills the details panel for the player with that id; nothing for an unknown id.
     void ShowPlayerDetails(const std::string& pid);
+    std::string shownPid; // the player the details panel shows
     void ReloadGrid();
     // The network a player's id belongs to, and the statistics client of that network.
     std::string NetworkOf(const std::string& pid) const;

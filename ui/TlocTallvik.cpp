@@ -220,6 +220,26 @@ void TlocTallvik::FinishStartup() {
         // The history opens once the window is up (its first paint does not wait for the disk);
         // when it cannot be used that is said once, and the program works on without it.
         s.OpenHistory();
+        if (s.history) {
+            // The details' snapshot count catches up once a pass's snapshots are written.
+            // One refresh of the panel a moment after the last write, however many end
+            // meanwhile: a pass's writes do not each redraw it.
+            detailsTimer_.setSingleShot(true);
+            detailsTimer_.setInterval(150);
+            connect(&detailsTimer_, &QTimer::timeout, this,
+                    [this] { c_->ShowPlayerDetails(c_->shownPid); });
+            s.history->SetOnWritten([this] {
+                if (!detailsRefreshPending_.exchange(true)) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            detailsRefreshPending_ = false;
+                            detailsTimer_.start();
+                        },
+                        Qt::QueuedConnection);
+                }
+            });
+        }
         if (s.history && !s.history->Available()) {
             c_->desktop.Inform(this, Utf8Text(s.history->Problem()));
         }

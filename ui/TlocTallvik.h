@@ -4,6 +4,8 @@
 #include "presentation/TStartOptions.h"
 
 #include <QMainWindow>
+#include <QTimer>
+#include <atomic>
 
 #include <memory>
 #include <string>
@@ -77,6 +79,8 @@ private:
     bool closing_ = false;
     bool started_ = false;
     bool finishing_ = false;
+    std::atomic<bool> detailsRefreshPending_{false}; // set by the history's writer
+    QTimer detailsTimer_;
 };
 
 } // namespace tallvik

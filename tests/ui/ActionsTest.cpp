@@ -575,9 +575,11 @@ private slots:
         }
         test::Action(*window, "actRefresh")->trigger();
         window->ShowPlayerDetails("45298761");
+        // The count catches up once the refresh's snapshot is written (on the history's own
+        // thread), without anyone choosing the player again.
+        QTRY_VERIFY(test::Details(*window)->Label("lblHistory")->text().startsWith("31 m"));
         QCOMPARE(test::Details(*window)->Label("lblHistory")->text(),
                  QString::fromStdString(SnapshotCountText(history.SpanOf("45298761", "playbf2"))));
-        QVERIFY(test::Details(*window)->Label("lblHistory")->text().startsWith("31 m"));
         // The hover adds the last week's and month's change under the change since the exit.
         int row = 0;
         for (int i = 0; i < Data().PlayerCount(); ++i) {
