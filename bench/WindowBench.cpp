@@ -261,14 +261,18 @@ double PlainRequestsMs() {
         .count();
 }
 
-// Arg 1: with history, each fill appending its snapshot to a fresh database; 0: history off.
+// Arg 0: history off. Arg 1: with history, each fill appending its snapshot to a fresh
+// database (every player new and changed: the most there is to write). Arg 2: with the history
+// of the pass before, and the figures unchanged (what a later pass mostly meets).
 void BM_RefreshPass100(benchmark::State& state) {
     double floor = PlainRequestsMs();
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (const char* file : {"History.sqlite", "History.sqlite-wal", "History.sqlite-shm"}) {
-            std::filesystem::remove(Hundred().dir / file);
+            if (state.range(0) != 2) {
+                std::filesystem::remove(Hundred().dir / file);
+            }
         }
         auto window = Hundred().Window();
         if (state.range(0) == 0) {
@@ -289,7 +293,7 @@ void BM_RefreshPass100(benchmark::State& state) {
     state.counters["plain_300_ms"] = floor;
     state.counters["ratio_to_plain"] = pass / (floor * 297.0 / 300.0);
 }
-BENCHMARK(BM_RefreshPass100)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshPass100)->Arg(0)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The chart window drawing five players' score per hour over a year of hourly snapshots.
 void BM_HistoryChart5PlayersYear(benchmark::State& state) {
