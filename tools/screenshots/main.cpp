@@ -255,7 +255,9 @@ int main(int argc, char** argv) {
         chart->close();
 
         // The grid's menu, opened on the veteran's row.
-        menu->popup(grid->viewport()->mapToGlobal(cell.center()));
+        // Opened over the rank column, so the submenu has room on the right.
+        QRect rankCell = grid->visualRect(grid->model()->index(veteranRow - 1, 1));
+        menu->popup(grid->viewport()->mapToGlobal(rankCell.center()));
         int refreshItem = 0;
         while (menu->actions()[refreshItem]->menu() == nullptr) {
             ++refreshItem;
