@@ -132,3 +132,28 @@ void BM_HistoryAppendPass100(benchmark::State& state) {
 BENCHMARK(BM_HistoryAppendPass100)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The first pass on a new database: 100 players never seen, each snapshot its own transaction.
+void BM_HistoryAppendFirstPass100(benchmark::State& state) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tallvik-history-first-" + std::to_string(getpid()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        auto history = THistory::Open((dir / "History.sqlite").string());
+        state.ResumeTiming();
+        for (int player = 0; player < kPlayers; ++player) {
+            history->Append(Snapshot(player, 0));
+        }
+        state.PauseTiming();
+        history.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HistoryAppendFirstPass100)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace

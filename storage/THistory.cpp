@@ -9,6 +9,10 @@
 
 #include <filesystem>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace tallvik {
 
 namespace {
@@ -253,6 +257,9 @@ void THistory::AppendLater(Snapshot snapshot) {
 }
 
 void THistory::WriteQueued() {
+    // The writer gives way to the window and the engine: a pass should not wait on it for a
+    // processor. (On Linux the priority is the calling thread's own.)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     std::unique_lock<std::mutex> lock(queueMutex_);
     for (;;) {
         queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
