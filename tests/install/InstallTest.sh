@@ -38,18 +38,27 @@ mkdir -p "$home/config/Tallvik"
 printf '[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n' >"$home/config/Tallvik/Players.ini"
 # Run from elsewhere, so a relative path into the trees cannot work by chance.
 cd "$work"
+# Where the system forbids tracing (a container without ptrace), the program runs untraced
+# and the tree check is skipped, said on the output.
+trace=(strace -f -qq -o "$work/files.log" -e trace=%file)
+if ! strace -f -qq -o /dev/null true 2>/dev/null; then
+  echo "note: strace cannot trace here; the build-tree check is skipped"
+  trace=()
+fi
 # A sanitized build's leak check cannot run under strace.
 HOME="$home" XDG_CONFIG_HOME="$home/config" TALLVIK_STATS_URL="http://127.0.0.1:$port" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  strace -f -qq -o "$work/files.log" -e trace=%file \
-  "$program" --report --refresh --format csv >"$work/report.csv" || fail "--report exit $?"
+  "${trace[@]}" "$program" --report --refresh --format csv >"$work/report.csv" ||
+  fail "--report exit $?"
 grep -q '^Tallvik Veteran,' "$work/report.csv" || fail "report: $(cat "$work/report.csv")"
 # Installed, the program keeps its files in the user's folder, not beside itself.
 [ -f "$home/config/Tallvik/History.sqlite" ] || fail "no history in the XDG folder"
 [ ! -e "$root/bin/Players.ini" ] || fail "Players.ini beside the installed program"
-if grep -F -e "$build" -e "$source" "$work/files.log" | grep -v "^[0-9]* *+++" >"$work/tree.log"; then
-  fail "looked up in the build or source tree: $(head -5 "$work/tree.log")"
+if [ ${#trace[@]} -gt 0 ]; then
+  if grep -F -e "$build" -e "$source" "$work/files.log" >"$work/tree.log"; then
+    fail "looked up in the build or source tree: $(head -5 "$work/tree.log")"
+  fi
+  grep -q "openat(.*\"$root/lib/\(.*/\)\?tallvik/tallvik_php.so\", O_RDONLY.* = [0-9]" "$work/files.log" ||
+    fail "the engine module was not loaded from the install"
 fi
-grep -q "openat(.*\"$root/lib/\(.*/\)\?tallvik/tallvik_php.so\", O_RDONLY.* = [0-9]" "$work/files.log" ||
-  fail "the engine module was not loaded from the install"
 echo "installed program: ok"

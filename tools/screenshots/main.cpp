@@ -257,7 +257,8 @@ int main(int argc, char** argv) {
         // The grid's menu, opened on the veteran's row.
         // Opened over the rank column, so the submenu has room on the right.
         QRect rankCell = grid->visualRect(grid->model()->index(veteranRow - 1, 1));
-        menu->popup(grid->viewport()->mapToGlobal(rankCell.center()));
+        // Raised a little, so the submenu stays inside the window.
+        menu->popup(grid->viewport()->mapToGlobal(rankCell.center()) - QPoint(0, 120));
         int refreshItem = 0;
         while (menu->actions()[refreshItem]->menu() == nullptr) {
             ++refreshItem;
