@@ -6,7 +6,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$top/i18n/tallvik_en.ts}
 cd "$top"
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+lupdate=/usr/lib/qt6/bin/lupdate
+[ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 "$lupdate" -silent -no-obsolete -locations none -source-language nb_NO -target-language en_GB \
   -tr-function-alias translate+=Tr -I "$top" \
   ui app presentation service storage platform model -extensions cpp,h -ts "$out"
