@@ -395,36 +395,28 @@ std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
 }
 
 std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json) {
-    static const char* const kNames[] = {"score",          "kills", "deaths",       "secondsPlayed",
-                                         "accuracy",       "rank",  "scorePerHour", "killsPerRound",
-                                         "deathsPerRound", "ratio"};
-    auto figures = [](const THistory::Snapshot& s) {
-        return std::array<double, 10>{s.score,          s.kills, s.deaths,       s.secondsPlayed,
-                                      s.accuracy,       s.rank,  s.scorePerHour, s.killsPerRound,
-                                      s.deathsPerRound, s.ratio};
-    };
     if (json) {
         nlohmann::json list = nlohmann::json::array();
         for (const THistory::Snapshot& s : series) {
             nlohmann::json row = {
                 {"time", UtcText(s.time)}, {"pid", s.pid}, {"network", s.network}};
-            auto values = figures(s);
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                row[kNames[i]] =
-                    std::isnan(values[i]) ? nlohmann::json() : nlohmann::json(values[i]);
+            for (const THistory::Field& field : THistory::kFields) {
+                double value = s.*field.member;
+                row[field.name] = std::isnan(value) ? nlohmann::json() : nlohmann::json(value);
             }
             list.push_back(row);
         }
         return list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     }
     std::string out = "time,pid,network";
-    for (const char* name : kNames) {
-        out += std::string(",") + name;
+    for (const THistory::Field& field : THistory::kFields) {
+        out += std::string(",") + field.name;
     }
     out += "\r\n";
     for (const THistory::Snapshot& s : series) {
         out += UtcText(s.time) + "," + CsvField(s.pid) + "," + CsvField(s.network);
-        for (double value : figures(s)) {
+        for (const THistory::Field& field : THistory::kFields) {
+            double value = s.*field.member;
             out += "," + (std::isnan(value) ? std::string() : PlainNumber(value));
         }
         out += "\r\n";

@@ -50,17 +50,14 @@ const char* const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == THistory::kSchemaVersion);
 
-constexpr int kFigureCount = 10;
-
-double* FiguresOf(THistory::Snapshot& s, int i) {
-    double* figures[kFigureCount] = {&s.score,          &s.kills, &s.deaths,       &s.secondsPlayed,
-                                     &s.accuracy,       &s.rank,  &s.scorePerHour, &s.killsPerRound,
-                                     &s.deathsPerRound, &s.ratio};
-    return figures[i];
-}
+constexpr int kFigureCount = static_cast<int>(THistory::kFields.size());
 
 double FigureOf(const THistory::Snapshot& s, int i) {
-    return *FiguresOf(const_cast<THistory::Snapshot&>(s), i);
+    return s.*THistory::kFields[static_cast<std::size_t>(i)].member;
+}
+
+double& FigureOf(THistory::Snapshot& s, int i) {
+    return s.*THistory::kFields[static_cast<std::size_t>(i)].member;
 }
 
 // A prepared statement for as long as it lives.
@@ -130,11 +127,32 @@ bool SameFigure(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || a == b;
 }
 
-const char* const kFiguresColumns =
-    "score, kills, deaths, seconds_played, accuracy, rank, score_per_hour, kills_per_round,"
-    " deaths_per_round, ratio";
+// "score, kills, ...": the figures' columns in their order.
+const std::string& FiguresColumns() {
+    static const std::string columns = [] {
+        std::string list;
+        for (const THistory::Field& field : THistory::kFields) {
+            list += (list.empty() ? "" : ", ") + std::string(field.column);
+        }
+        return list;
+    }();
+    return columns;
+}
 
 } // namespace
+
+const std::array<THistory::Field, 10> THistory::kFields = {{
+    {&Snapshot::score, "score", "score"},
+    {&Snapshot::kills, "kills", "kills"},
+    {&Snapshot::deaths, "deaths", "deaths"},
+    {&Snapshot::secondsPlayed, "seconds_played", "secondsPlayed"},
+    {&Snapshot::accuracy, "accuracy", "accuracy"},
+    {&Snapshot::rank, "rank", "rank"},
+    {&Snapshot::scorePerHour, "score_per_hour", "scorePerHour"},
+    {&Snapshot::killsPerRound, "kills_per_round", "killsPerRound"},
+    {&Snapshot::deathsPerRound, "deaths_per_round", "deathsPerRound"},
+    {&Snapshot::ratio, "ratio", "ratio"},
+}};
 
 std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     std::unique_ptr<THistory> history(new THistory);
@@ -382,7 +400,7 @@ bool THistory::Write(const Snapshot& snapshot) {
     auto last = last_.find(key);
     if (last == last_.end()) {
         static const std::string kLast =
-            std::string("SELECT ") + kFiguresColumns +
+            std::string("SELECT ") + FiguresColumns() +
             ", (SELECT text FROM details WHERE player = ?1 ORDER BY day DESC LIMIT 1)"
             " FROM figures WHERE player = ?1 ORDER BY time DESC LIMIT 1";
         TStatement query(Kept(kLast.c_str()));
@@ -390,7 +408,7 @@ bool THistory::Write(const Snapshot& snapshot) {
         if (query.Step() == SQLITE_ROW) {
             Snapshot before;
             for (int i = 0; i < kFigureCount; ++i) {
-                *FiguresOf(before, i) = query.Figure(i);
+                FigureOf(before, i) = query.Figure(i);
             }
             before.details = query.Text(kFigureCount);
             last = last_.emplace(key, std::move(before)).first;
@@ -406,7 +424,7 @@ bool THistory::Write(const Snapshot& snapshot) {
         }
     }
     static const std::string kInsert =
-        std::string("INSERT OR REPLACE INTO figures (player, time, ") + kFiguresColumns +
+        std::string("INSERT OR REPLACE INTO figures (player, time, ") + FiguresColumns() +
         ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
     TStatement insert(Kept(kInsert.c_str()));
     insert.Bind(1, key);
@@ -440,7 +458,7 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
     if (db_ == nullptr) {
         return series;
     }
-    TStatement query(db_, (std::string("SELECT time, ") + kFiguresColumns +
+    TStatement query(db_, (std::string("SELECT time, ") + FiguresColumns() +
                            " FROM figures JOIN player ON player.id = figures.player"
                            " WHERE pid = ?1 AND network = ?2 AND time >= CASE WHEN ?4 THEN"
                            " coalesce((SELECT max(time) FROM figures AS f WHERE f.player ="
@@ -456,7 +474,7 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
         s.network = network;
         s.time = query.Int(0);
         for (int i = 0; i < kFigureCount; ++i) {
-            *FiguresOf(s, i) = query.Figure(1 + i);
+            FigureOf(s, i) = query.Figure(1 + i);
         }
     }
     return series;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -45,6 +46,14 @@ public:
                killsPerRound = kUnknown, deathsPerRound = kUnknown, ratio = kUnknown;
         std::string details; // the vehicle, kit, army and map rows, as the record keeps them
     };
+    // The figures of a snapshot, in the database's order: the member, its column, and the name
+    // the command line's listing gives it.
+    struct Field {
+        double Snapshot::*member;
+        const char* column;
+        const char* name;
+    };
+    static const std::array<Field, 10> kFields;
     // How many snapshots a player has and the time of the first.
     struct Span {
         int count = 0;
