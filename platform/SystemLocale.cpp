@@ -9,9 +9,6 @@
 
 namespace tallvik::platform {
 
-namespace {
-
-// The first of LC_ALL, the category's own variable and LANG that is set.
 std::string LocaleNameFor(const char* category) {
     for (const char* var : {"LC_ALL", category, "LANG"}) {
         const char* value = std::getenv(var);
@@ -21,6 +18,8 @@ std::string LocaleNameFor(const char* category) {
     }
     return "C";
 }
+
+namespace {
 
 // The named locale, or "C" when the system does not know that name.
 locale_t OpenLocale(int mask, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "model/Translate.h"
+#include "platform/LocalTime.h"
 #include "presentation/PlayerReport.h"
 
 #include <nlohmann/json.hpp>
@@ -216,11 +217,13 @@ std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int 
 }
 
 std::string LocalTimeText(std::int64_t time) {
-    std::time_t t = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_r(&t, &local);
+    std::optional<platform::LocalDateTime> local = platform::UtcToLocal(time);
+    if (!local) {
+        return {};
+    }
     char text[32];
-    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", local->day, local->month,
+                  local->year, local->hour, local->minute);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/TLanguage.h"
 
 #include "model/Translate.h"
+#include "platform/SystemLocale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,14 +18,7 @@ std::string TranslateWithQt(const char* context, const char* text) {
 } // namespace
 
 std::string SystemLocaleName() {
-    // LC_ALL, LC_MESSAGES and LANG in the order the system gives them weight.
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        QByteArray value = qgetenv(name);
-        if (!value.isEmpty()) {
-            return value.toStdString();
-        }
-    }
-    return "C";
+    return platform::LocaleNameFor("LC_MESSAGES");
 }
 
 std::string InstallLanguage(const std::string& language) {
