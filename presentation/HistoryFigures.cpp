@@ -246,8 +246,12 @@ std::vector<THistorySeries> ChartSeries(const THistory& history,
             history.Series(player.pid, player.network, from);
         for (int axis = 0; axis < (request.second ? 2 : 1); ++axis) {
             THistoryFigure figure = axis == 0 ? request.figure : *request.second;
-            THistorySeries series{
-                player.nick + " – " + FigureName(figure), figure, player.main, axis == 1, {}};
+            THistorySeries series{player.nick + " – " + FigureName(figure),
+                                  figure,
+                                  player.main,
+                                  axis == 1,
+                                  {},
+                                  static_cast<int>(&player - request.players.data())};
             series.points.reserve(snapshots.size());
             for (const THistory::Snapshot& s : snapshots) {
                 if (std::optional<double> value = FigureValue(s, figure)) {
@@ -376,6 +380,32 @@ std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxT
         local.tm_isdst = -1;
     }
     return ticks;
+}
+
+THistoryChart BuildChart(const THistory& history, const THistoryChartRequest& request,
+                         std::int64_t now, int maxTicks) {
+    THistoryChart chart;
+    chart.series = ChartSeries(history, request, now);
+    chart.last = now;
+    chart.first =
+        request.period == THistoryPeriod::All ? now - 86400 : PeriodStart(request.period, now);
+    double low[2] = {INFINITY, INFINITY}, high[2] = {-INFINITY, -INFINITY};
+    for (const THistorySeries& shown : chart.series) {
+        int axis = shown.secondAxis ? 1 : 0;
+        for (const THistoryPoint& p : shown.points) {
+            low[axis] = std::min(low[axis], p.value);
+            high[axis] = std::max(high[axis], p.value);
+            chart.empty = false;
+        }
+        if (request.period == THistoryPeriod::All && !shown.points.empty()) {
+            chart.first = std::min(chart.first, shown.points.front().time);
+        }
+    }
+    chart.left = NiceAxis(low[0], high[0], maxTicks);
+    if (request.second) {
+        chart.right = NiceAxis(low[1], high[1], maxTicks);
+    }
+    return chart;
 }
 
 std::string SeriesCsv(const std::vector<THistorySeries>& series) {

@@ -56,6 +56,14 @@ std::string SnapshotCountText(const THistory::Span& span);
 // A local date and time "13.12.2026 07:00" of UTC seconds.
 std::string LocalTimeText(std::int64_t time);
 
+// A value axis with round steps (1, 2 or 5 times a power of ten) that holds low to high, with
+// at most about maxTicks steps; an empty or flat range is widened around its value.
+struct TValueAxis {
+    double low = 0, high = 1, step = 1;
+    int decimals = 0; // the labels' decimals: as many as the step needs
+    std::vector<double> ticks;
+};
+TValueAxis NiceAxis(double low, double high, int maxTicks);
 // The players a chart compares.
 struct THistoryPlayer {
     std::string pid;
@@ -73,6 +81,7 @@ struct THistorySeries {
     bool main = false;       // the main player's: drawn stronger
     bool secondAxis = false; // the second figure's, on the right-hand axis
     std::vector<THistoryPoint> points;
+    int player = 0; // its player's place in the request (both figures share its colour)
 };
 struct THistoryChartRequest {
     std::vector<THistoryPlayer> players;
@@ -82,19 +91,22 @@ struct THistoryChartRequest {
 };
 std::vector<THistorySeries> ChartSeries(const THistory& history,
                                         const THistoryChartRequest& request, std::int64_t now);
+// What a chart shows: its series, the time it spans (the period up to now; for all of it, from
+// the first point), and a value axis for each figure holding its points.
+struct THistoryChart {
+    std::vector<THistorySeries> series;
+    std::int64_t first = 0, last = 1;
+    TValueAxis left;
+    std::optional<TValueAxis> right; // with a second figure
+    bool empty = true;               // no series has a point
+};
+THistoryChart BuildChart(const THistory& history, const THistoryChartRequest& request,
+                         std::int64_t now, int maxTicks);
 // The points a chart draws of a long series: at most two per bucket of equal time (the lowest
 // and the highest, in their order), with the first and the last point kept, so a year of
 // hourly points keeps its shape at the width of a window. Shorter series stay as they are.
 std::vector<THistoryPoint> ThinForDrawing(const std::vector<THistoryPoint>& points,
                                           std::size_t buckets);
-// A value axis with round steps (1, 2 or 5 times a power of ten) that holds low to high, with
-// at most about maxTicks steps; an empty or flat range is widened around its value.
-struct TValueAxis {
-    double low = 0, high = 1, step = 1;
-    int decimals = 0; // the labels' decimals: as many as the step needs
-    std::vector<double> ticks;
-};
-TValueAxis NiceAxis(double low, double high, int maxTicks);
 // The time axis's marks between two UTC times at local midnights: a step of 1, 2, 7 or 14
 // days, or 1, 3 or 12 months, the smallest that gives at most maxTicks; labelled "13.12" for
 // days and "12.2026" for months.

@@ -12,7 +12,6 @@ namespace tallvik {
 
 namespace {
 
-constexpr int kTicks = 7;
 const QColor kGrid(0xE3, 0xE8, 0xEF);
 const QColor kAxisText(0x44, 0x4C, 0x58);
 
@@ -24,31 +23,19 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TChartView::SetChart(std::vector<Line> lines, std::int64_t first, std::int64_t last,
+void TChartView::SetChart(std::vector<Line> lines, const THistoryChart& chart,
                           const QString& leftTitle, const QString& rightTitle, const QString& title,
                           const QString& emptyText) {
     lines_ = std::move(lines);
-    first_ = first;
-    last_ = std::max(last, first + 1);
+    first_ = chart.first;
+    last_ = std::max(chart.last, chart.first + 1);
+    left_ = chart.left;
+    right_ = chart.right;
+    empty_ = chart.empty;
     leftTitle_ = leftTitle;
     rightTitle_ = rightTitle;
     title_ = title;
     emptyText_ = emptyText;
-    double low[2] = {INFINITY, INFINITY}, high[2] = {-INFINITY, -INFINITY};
-    empty_ = true;
-    for (const Line& line : lines_) {
-        int axis = line.series->secondAxis ? 1 : 0;
-        for (const THistoryPoint& p : line.series->points) {
-            low[axis] = std::min(low[axis], p.value);
-            high[axis] = std::max(high[axis], p.value);
-            empty_ = false;
-        }
-    }
-    left_ = NiceAxis(low[0], high[0], kTicks);
-    right_.reset();
-    if (!rightTitle.isEmpty()) {
-        right_ = NiceAxis(low[1], high[1], kTicks);
-    }
     update();
 }
 

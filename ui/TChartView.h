@@ -22,13 +22,14 @@ public:
         QColor colour;
         std::vector<THistoryPoint> drawn; // the points drawn (thinned)
     };
+    // The ticks a value axis aims at.
+    static constexpr int kTicks = 7;
     explicit TChartView(QWidget* parent = nullptr);
 
-    // The chart anew: the lines, the time from first to last, the axes' titles (the second
-    // empty: none), a title over the plot, and the text shown when no line has a point.
-    void SetChart(std::vector<Line> lines, std::int64_t first, std::int64_t last,
-                  const QString& leftTitle, const QString& rightTitle, const QString& title,
-                  const QString& emptyText);
+    // The chart anew: its lines, the time and value axes of the chart they belong to, the
+    // axes' titles, a title over the plot, and the text shown when no line has a point.
+    void SetChart(std::vector<Line> lines, const THistoryChart& chart, const QString& leftTitle,
+                  const QString& rightTitle, const QString& title, const QString& emptyText);
     // The tooltip of a series' point, given by the owner (it knows the locale).
     void SetTipText(std::function<QString(int series, int point)> tip) { tip_ = std::move(tip); }
     // The decimal separator of the axes' labels.

@@ -208,10 +208,22 @@ TEST(HistoryChart, SeriesOfSeveralPlayersOnTwoAxesAndTheirCsv) {
     EXPECT_EQ(series[0].points.back().value, 139);
     EXPECT_DOUBLE_EQ(series[3].points.back().value, 44.0 / 5);
     EXPECT_TRUE(series[4].points.empty()); // no history: an empty series, no error
+    EXPECT_EQ(series[3].player, 1);        // a friend's two figures share its colour
+    // The chart spans the period up to now, each axis holding its figure's points.
+    THistoryChart chart = BuildChart(*history, request, now, 6);
+    EXPECT_EQ(chart.first, PeriodStart(THistoryPeriod::Week, now));
+    EXPECT_EQ(chart.last, now);
+    EXPECT_FALSE(chart.empty);
+    EXPECT_LE(chart.left.low, 82);   // the friend's lowest score per hour this week
+    EXPECT_GE(chart.left.high, 139); // the veteran's highest
+    ASSERT_TRUE(chart.right);
+    EXPECT_GE(chart.right->high, 44.0 / 5);
 
     request.second.reset();
     request.period = THistoryPeriod::All;
     request.players.resize(1);
+    // All of it: from the first point.
+    EXPECT_EQ(BuildChart(*history, request, now, 6).first, now - 39 * 86400);
     series = ChartSeries(*history, request, now);
     ASSERT_EQ(series.size(), 1u);
     EXPECT_EQ(series[0].points.size(), 40u);

@@ -149,43 +149,34 @@ THistoryChartRequest TdlgHistorikk::Request() const {
 
 void TdlgHistorikk::Redraw(std::int64_t now) {
     THistoryChartRequest request = Request();
-    series_ = ChartSeries(history_, request, now);
-    std::int64_t first = PeriodStart(request.period, now);
-    if (request.period == THistoryPeriod::All) {
-        first = now - 86400;
-        for (const THistorySeries& shown : series_) {
-            if (!shown.points.empty()) {
-                first = std::min(first, shown.points.front().time);
-            }
-        }
-    }
+    chart_ = BuildChart(history_, request, now, TChartView::kTicks);
     std::vector<TChartView::Line> lines;
-    for (std::size_t i = 0; i < series_.size(); ++i) {
+    for (const THistorySeries& shown : chart_.series) {
         // A year of hourly points is drawn at the chart's width; the tooltips and the CSV
         // keep every point.
-        lines.push_back({&series_[i],
-                         kColours[(i / (request.second ? 2 : 1)) % std::size(kColours)],
-                         ThinForDrawing(series_[i].points, 600)});
+        lines.push_back({&shown,
+                         kColours[static_cast<std::size_t>(shown.player) % std::size(kColours)],
+                         ThinForDrawing(shown.points, 600)});
     }
     // Two figures: solid lines for the first, dashed for the second.
     QString title = request.second ? tr("Heltrukket: %1  ·  Stiplet: %2")
                                          .arg(Utf8Text(FigureName(request.figure)),
                                               Utf8Text(FigureName(*request.second)))
                                    : QString();
-    view_->SetChart(std::move(lines), first, now, Utf8Text(FigureName(request.figure)),
+    view_->SetChart(std::move(lines), chart_, Utf8Text(FigureName(request.figure)),
                     request.second ? Utf8Text(FigureName(*request.second)) : QString(), title,
                     tr("Ingen historikk i denne perioden ennå."));
 }
 
 QString TdlgHistorikk::TipOf(int series, int point) const {
-    const THistorySeries& shown = series_.at(static_cast<std::size_t>(series));
+    const THistorySeries& shown = chart_.series.at(static_cast<std::size_t>(series));
     return PlainToolTip(
         Utf8Text(PointTip(shown, shown.points.at(static_cast<std::size_t>(point)), locale_)));
 }
 
 bool TdlgHistorikk::SaveCsv(const QString& path) const {
     QFile file(path);
-    std::string csv = SeriesCsv(series_);
+    std::string csv = SeriesCsv(chart_.series);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(csv.data(), static_cast<qint64>(csv.size())) ==
                static_cast<qint64>(csv.size()) &&

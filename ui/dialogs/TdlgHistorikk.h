@@ -26,7 +26,7 @@ public:
                   const std::vector<std::string>& shown, const TLocale& locale, TDesktop& desktop,
                   QWidget* parent = nullptr);
 
-    const std::vector<THistorySeries>& Shown() const { return series_; }
+    const std::vector<THistorySeries>& Shown() const { return chart_.series; }
     TChartView* Chart() const { return view_; }
     // The tooltip of a shown point.
     QString TipOf(int series, int point) const;
@@ -42,7 +42,7 @@ private:
     std::vector<THistoryPlayer> players_;
     TLocale locale_;
     TDesktop& desktop_;
-    std::vector<THistorySeries> series_;
+    THistoryChart chart_;
     QComboBox* cmbFigure_;
     QComboBox* cmbSecond_;
     QComboBox* cmbPeriod_;
