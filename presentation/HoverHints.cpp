@@ -41,15 +41,19 @@ HoverHint HeaderHint(int column) {
     }
 }
 
+std::vector<THistory::Snapshot> RecentHistory(const THistory* history, const std::string& pid,
+                                              const std::string& network, std::int64_t now) {
+    if (!history || !history->Available()) {
+        return {};
+    }
+    return history->Series(pid, network, DaysBefore(now, 30), true);
+}
+
 HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
-                     const TLocale& locale, const THistory* history, const std::string& network,
+                     const TLocale& locale, const std::vector<THistory::Snapshot>& recent,
                      std::int64_t now) {
     HoverHint hint = PlayerHint(player, column, stored, locale);
-    if (!history || !history->Available() || !FigureOfColumn(column)) {
-        return hint;
-    }
-    std::string lines = HistoryHintLines(
-        history->Series(player.Pid, network, DaysBefore(now, 30), true), column, now, locale);
+    std::string lines = HistoryHintLines(recent, column, now, locale);
     if (!lines.empty()) {
         hint.text = hint.show ? hint.text + "\n" + lines : lines;
         hint.show = true;

@@ -29,10 +29,15 @@ HoverHint HeaderHint(int column);
 HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
                      const TLocale& locale);
 
-// The same with the history's change over the last 7 and 30 days under it, when it has them.
+// The same with the history's change over the last 7 and 30 days under it, when it has them;
+// recent is the player's RecentHistory.
 HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stored,
-                     const TLocale& locale, const THistory* history, const std::string& network,
+                     const TLocale& locale, const std::vector<THistory::Snapshot>& recent,
                      std::int64_t now);
+// What the hover's changes read of a player's history: its last 30 days, from the value the
+// figures had then. Empty when history is off.
+std::vector<THistory::Snapshot> RecentHistory(const THistory* history, const std::string& pid,
+                                              const std::string& network, std::int64_t now);
 
 // "Ht Mm Ss " of hours spread over days.
 std::string FormatPerDay(long long hours, long long days);

@@ -1,6 +1,7 @@
 #include "ui/TGridHover.h"
 
 #include "pictures/ResourcePictures.h"
+#include "presentation/HistoryFigures.h"
 #include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
 #include "ui/QtText.h"
@@ -40,6 +41,7 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
         hoverCol_ = column;
         hoverRow_ = row;
         QToolTip::hideText();
+        recentRead_ = false;
     }
     auto show = [&](const HoverHint& hint) {
         if (!hint.show) {
@@ -79,8 +81,14 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
     }
     TStoredStats stored =
         s.settingsFile ? s.settingsFile->ReadStoredStats(player->Pid) : TStoredStats{};
-    show(PlayerHint(*player, column, stored, s.data->Locale(), s.history.get(),
-                    s.NetworkOf(*player), QDateTime::currentSecsSinceEpoch()));
+    // The history is read once per cell, not at every move of the pointer over it.
+    std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    if (!recentRead_ && FigureOfColumn(column)) {
+        recent_ = RecentHistory(s.history.get(), player->Pid, s.NetworkOf(*player), now);
+        recentRead_ = true;
+    }
+    show(PlayerHint(*player, column, stored, s.data->Locale(),
+                    FigureOfColumn(column) ? recent_ : std::vector<THistory::Snapshot>{}, now));
 }
 
 bool TGridHover::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "storage/THistory.h"
+
+#include <vector>
+
 #include <QColor>
 #include <QObject>
 #include <QPoint>
@@ -32,6 +36,9 @@ private:
     QColor defaultHintColor_;
     int hoverCol_ = 0;
     int hoverRow_ = 0;
+    // The hovered cell's player's recent history, read once the pointer came to the cell.
+    std::vector<THistory::Snapshot> recent_;
+    bool recentRead_ = false;
 };
 
 } // namespace tallvik
