@@ -37,7 +37,6 @@ public:
 
     int LineCount() const { return static_cast<int>(lines_.size()); }
     int ValueAxisCount() const { return right_ ? 2 : 1; }
-    bool Empty() const { return empty_; }
     // The series and point under a position of the widget, if one is within a few pixels.
     std::optional<std::pair<int, int>> PointAt(const QPoint& position) const;
     // Where a series' point is drawn.
