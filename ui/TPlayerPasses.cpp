@@ -235,6 +235,7 @@ bool TPlayerPasses::WelcomeNewUser() {
     std::string id(Trim(*who));
     if (!IsNumberText(id, s.data->Locale())) {
         TPHPData& client = c_.clients.For(network);
+        TBusyCursor busy(c_.cursor.get());
         id = client.SearchResult(c_.Wait(client.SearchPlayerAsync(id)));
     }
     if (!IsNumberText(id, s.data->Locale())) {

@@ -210,43 +210,47 @@ void TlocTallvik::WaitForStartup() {
     loop.exec();
 }
 
+void TlocTallvik::FollowHistoryWrites() {
+    // The details' snapshot count catches up once a pass's snapshots are written: one refresh
+    // of the panel a moment after the last write, however many end meanwhile.
+    detailsTimer_.setSingleShot(true);
+    detailsTimer_.setInterval(150);
+    connect(&detailsTimer_, &QTimer::timeout, this,
+            [this] { c_->ShowPlayerDetails(c_->shownPid); });
+    c_->session.history->SetOnWritten([this] {
+        if (!detailsRefreshPending_.exchange(true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    detailsRefreshPending_ = false;
+                    detailsTimer_.start();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
 void TlocTallvik::FinishStartup() {
     TSession& s = c_->session;
-    TBusyCursor busy(c_->cursor.get());
     std::optional<TErrorReport> fetchError;
     try {
-        // The main player is fetched at every start; a failure is shown once the start-up has
-        // run to its end.
         // The history opens once the window is up (its first paint does not wait for the disk);
         // when it cannot be used that is said once, and the program works on without it.
         s.OpenHistory();
         if (s.history) {
-            // The details' snapshot count catches up once a pass's snapshots are written.
-            // One refresh of the panel a moment after the last write, however many end
-            // meanwhile: a pass's writes do not each redraw it.
-            detailsTimer_.setSingleShot(true);
-            detailsTimer_.setInterval(150);
-            connect(&detailsTimer_, &QTimer::timeout, this,
-                    [this] { c_->ShowPlayerDetails(c_->shownPid); });
-            s.history->SetOnWritten([this] {
-                if (!detailsRefreshPending_.exchange(true)) {
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this] {
-                            detailsRefreshPending_ = false;
-                            detailsTimer_.start();
-                        },
-                        Qt::QueuedConnection);
-                }
-            });
+            FollowHistoryWrites();
         }
         if (s.history && !s.history->Available()) {
             c_->desktop.Inform(this, Utf8Text(s.history->Problem()));
         }
         // A first start greets the user, to follow the user instead of the built-in player.
+        // The questions come before the busy cursor: here the program waits for the user.
         if (!s.settingsFile->Existed() && passes_->WelcomeNewUser()) {
             c_->ShowPlayerDetails(s.settings.MainID);
         }
+        TBusyCursor busy(c_->cursor.get());
+        // The main player is fetched at every start; a failure is shown once the start-up has
+        // run to its end.
         try {
             passes_->FetchPlayer(s.settings.MainID);
         } catch (const TRequestAbandoned&) {

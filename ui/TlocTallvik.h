@@ -61,6 +61,8 @@ protected:
 
 private:
     void FinishStartup();
+    // Shows the details again once the history's writer has caught up.
+    void FollowHistoryWrites();
     void BuildPanels();
     void ConnectActions();
     void ShowInfo();

@@ -116,8 +116,11 @@ private slots:
 
     void aFirstStartGreetsAndFollowsTheUser() {
         std::string offered;
+        bool busyWhileAsked = true;
         desktop.askWhoYouAre = [&](std::string& network) {
             offered = network;
+            // The program waits for the user here: no busy cursor over the question.
+            busyWhileAsked = QApplication::overrideCursor() != nullptr;
             network = "bf2hub";
             return std::optional<std::string>("Hubbe");
         };
@@ -125,6 +128,7 @@ private slots:
             TlocTallvik window(*service.clients, Options(), desktop);
             test::StartUp(window);
             QCOMPARE(QString::fromStdString(offered), QString("playbf2"));
+            QVERIFY(!busyWhileAsked);
             QCOMPARE(test::Data(window)->PlayerCount(), 1);
             const TPlayer& me = *test::Data(window)->PlayerAt(0);
             QCOMPARE(QString::fromStdString(me.Pid), QString("110000002"));
