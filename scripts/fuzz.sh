@@ -4,7 +4,7 @@
 # finds in BUILD_DIR/corpus/<target>; a crash input lands in BUILD_DIR/crashes/ and makes the
 # run fail. Turn such an input into a case of the ordinary tests.
 set -uo pipefail
-build=${1:?build folder}
+build=$(cd "${1:?build folder}" && pwd)
 seconds=${2:-60}
 top=$(cd "$(dirname "$0")/.." && pwd)
 failed=0
@@ -15,8 +15,10 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $seconds s"
-  if ! LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/crashes/$target-" "$corpus" "$seeds" 2>"$build/$target.log"; then
+  # From inside the build folder: whatever a fuzzer writes beside itself (a leak-* or timeout-*
+  # input) lands there, never in the source tree.
+  if ! (cd "$build" && LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$build/crashes/$target-" "$corpus" "$seeds" 2>"$build/$target.log"); then
     echo "   FAILED: see $build/$target.log and $build/crashes/"
     failed=1
   else
