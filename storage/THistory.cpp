@@ -4,51 +4,15 @@
 #include "model/TPlayer.h"
 #include "model/Translate.h"
 #include "storage/TSettingsFile.h"
+#include "storage/TSqlStatement.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace tallvik {
 
 namespace {
-
-// The schema, one step per version: step i makes version i + 1 from version i.
-const char* const kMigrations[] = {
-    // 1: one row per snapshot, figures as text.
-    "CREATE TABLE snapshot (pid TEXT NOT NULL, network TEXT NOT NULL, time INTEGER NOT NULL,"
-    " score TEXT, kills TEXT, deaths TEXT, rounds TEXT, time_played TEXT, accuracy TEXT, rank TEXT,"
-    " score_per_hour TEXT, details TEXT);"
-    "CREATE INDEX snapshot_player ON snapshot (pid, network, time);",
-    // 2: figures as numbers keyed by player and time, the details once a day: a year of hourly
-    // snapshots of a hundred players stays near 100 MB.
-    "CREATE TABLE player (id INTEGER PRIMARY KEY, pid TEXT NOT NULL, network TEXT NOT NULL,"
-    " UNIQUE (pid, network));"
-    "CREATE TABLE figures (player INTEGER NOT NULL, time INTEGER NOT NULL, score NUMERIC,"
-    " kills NUMERIC, deaths NUMERIC, seconds_played NUMERIC, accuracy NUMERIC, rank NUMERIC,"
-    " score_per_hour NUMERIC, kills_per_round NUMERIC, deaths_per_round NUMERIC, ratio NUMERIC,"
-    " PRIMARY KEY (player, time)) WITHOUT ROWID;"
-    "CREATE TABLE details (player INTEGER NOT NULL, day INTEGER NOT NULL, time INTEGER NOT NULL,"
-    " text TEXT NOT NULL, PRIMARY KEY (player, day)) WITHOUT ROWID;"
-    "INSERT INTO player (pid, network) SELECT DISTINCT pid, network FROM snapshot;"
-    // Version 1 kept the figures as shown; a decimal comma becomes a point, and what is no
-    // number (its time played) is not known.
-    "INSERT OR REPLACE INTO figures (player, time, score, kills, deaths, accuracy, rank,"
-    " score_per_hour)"
-    " SELECT player.id, time, CAST(NULLIF(score, '') AS INTEGER),"
-    " CAST(NULLIF(kills, '') AS INTEGER), CAST(NULLIF(deaths, '') AS INTEGER),"
-    " CAST(NULLIF(replace(accuracy, ',', '.'), '') AS REAL), CAST(NULLIF(rank, '') AS INTEGER),"
-    " CAST(NULLIF(replace(score_per_hour, ',', '.'), '') AS REAL)"
-    " FROM snapshot JOIN player USING (pid, network) ORDER BY snapshot.rowid;"
-    "INSERT OR REPLACE INTO details SELECT player.id, time / 86400, time, coalesce(details, '')"
-    " FROM snapshot JOIN player USING (pid, network) ORDER BY time, snapshot.rowid;"
-    "DROP TABLE snapshot;",
-};
-static_assert(std::size(kMigrations) == THistory::kSchemaVersion);
 
 constexpr int kFigureCount = static_cast<int>(THistory::kFields.size());
 
@@ -58,69 +22,6 @@ double FigureOf(const THistory::Snapshot& s, int i) {
 
 double& FigureOf(THistory::Snapshot& s, int i) {
     return s.*THistory::kFields[static_cast<std::size_t>(i)].member;
-}
-
-// A prepared statement for as long as it lives.
-class TStatement {
-public:
-    TStatement(sqlite3* db, const char* sql) {
-        sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
-    }
-    // One of the history's kept statements: made ready for the next use, not finalised.
-    explicit TStatement(sqlite3_stmt* kept) : statement_(kept), kept_(true) {}
-    ~TStatement() {
-        if (kept_) {
-            sqlite3_reset(statement_);
-            sqlite3_clear_bindings(statement_);
-        } else {
-            sqlite3_finalize(statement_);
-        }
-    }
-    TStatement(const TStatement&) = delete;
-    TStatement& operator=(const TStatement&) = delete;
-    bool Ok() const { return statement_ != nullptr; }
-    void Bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-    }
-    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
-    // A figure: unknown as NULL, a whole number as an integer (smaller on disk).
-    void BindFigure(int index, double value) {
-        if (std::isnan(value)) {
-            sqlite3_bind_null(statement_, index);
-        } else if (value == std::trunc(value) && std::fabs(value) < 9e15) {
-            sqlite3_bind_int64(statement_, index, static_cast<std::int64_t>(value));
-        } else {
-            sqlite3_bind_double(statement_, index, value);
-        }
-    }
-    int Step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text ? std::string(
-                          text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                    : "";
-    }
-    std::int64_t Int(int column) const { return sqlite3_column_int64(statement_, column); }
-    double Figure(int column) const {
-        return sqlite3_column_type(statement_, column) == SQLITE_NULL
-                   ? THistory::kUnknown
-                   : sqlite3_column_double(statement_, column);
-    }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-    bool kept_ = false;
-};
-
-int IntPragma(sqlite3* db, const char* pragma) {
-    TStatement statement(db, pragma);
-    return statement.Ok() && statement.Step() == SQLITE_ROW ? static_cast<int>(statement.Int(0))
-                                                            : -1;
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool SameFigure(double a, double b) {
@@ -137,6 +38,17 @@ const std::string& FiguresColumns() {
         return list;
     }();
     return columns;
+}
+
+bool Damage(int result) {
+    int primary = result & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Gives up a statement once its time is over.
+int PastDeadline(void* deadline) {
+    return std::chrono::steady_clock::now() >
+           *static_cast<std::chrono::steady_clock::time_point*>(deadline);
 }
 
 } // namespace
@@ -156,102 +68,143 @@ const std::array<THistory::Field, 10> THistory::kFields = {{
 
 std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     std::unique_ptr<THistory> history(new THistory);
+    THistory& h = *history;
+    h.path_ = path;
     std::error_code error;
     bool existed = std::filesystem::exists(path, error);
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (existed ? 0 : SQLITE_OPEN_CREATE);
-    if (sqlite3_open_v2(path.c_str(), &history->db_, flags, nullptr) != SQLITE_OK) {
-        history->Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke åpnes (%2)."),
-                          {path, history->db_ ? sqlite3_errmsg(history->db_) : "no memory"}));
+    if (sqlite3_open_v2(path.c_str(), &h.db_, flags, nullptr) != SQLITE_OK) {
+        h.Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke åpnes (%2)."),
+                   {path, h.db_ ? sqlite3_errmsg(h.db_) : "no memory"}));
         return history;
     }
     // Another program writing (the command line) takes milliseconds; one that holds the file
     // for itself is not waited for long, so the window never stalls on it.
-    sqlite3_busy_timeout(history->db_, 500);
+    sqlite3_busy_timeout(h.db_, 500);
+    // A migration of a large file may take a while; it gets more time than a statement.
+    h.deadline_ = std::chrono::steady_clock::now() + 12 * kStatementLimit;
+    sqlite3_progress_handler(h.db_, 1000, PastDeadline, &h.deadline_);
     // A file that is not the program's own database is left exactly as it is.
-    int application = IntPragma(history->db_, "PRAGMA application_id");
-    int version = IntPragma(history->db_, "PRAGMA user_version");
-    if (application < 0 || version < 0) {
-        history->Off(
-            Fill(Tr("THistory", "Historikken er av: %1 er ingen database programmet kan lese."),
-                 {path}));
+    THistorySchema::TInspection kind = THistorySchema::Inspect(h.db_);
+    switch (kind.kind) {
+    case THistorySchema::TKind::Unread:
+        if (kind.error == SQLITE_BUSY || kind.error == SQLITE_LOCKED) {
+            h.Failed(kind.error, "open");
+        } else {
+            h.Off(Fill(Tr("THistory", "Historikken er av: %1 er ingen database programmet kan "
+                                      "lese."),
+                       {path}));
+        }
         return history;
-    }
-    bool empty = IntPragma(history->db_, "SELECT count(*) FROM sqlite_master") == 0;
-    if (application != kApplicationId && !(empty && version == 0)) {
-        history->Off(Fill(Tr("THistory", "Historikken er av: %1 tilhører et annet program; den får "
-                                         "være som den er."),
-                          {path}));
+    case THistorySchema::TKind::Foreign:
+        h.Off(Fill(Tr("THistory", "Historikken er av: %1 tilhører et annet program; den får "
+                                  "være som den er."),
+                   {path}));
         return history;
-    }
-    if (version > kSchemaVersion) {
-        history->Off(
+    case THistorySchema::TKind::Newer:
+        h.Off(
             Fill(Tr("THistory", "Historikken er av: %1 er skrevet av en nyere Tallvik."), {path}));
         return history;
+    case THistorySchema::TKind::Empty:
+    case THistorySchema::TKind::Ours:
+        break;
+    }
+    // Nothing is written into a file of ours that is not as the program made it.
+    if (kind.kind == THistorySchema::TKind::Ours) {
+        std::int64_t version = 0;
+        QueryInt(h.db_, "PRAGMA user_version", version);
+        if (int check = version == kSchemaVersion ? THistorySchema::Check(h.db_) : SQLITE_OK;
+            check != SQLITE_OK) {
+            h.NotAsMade(check);
+            return history;
+        }
     }
     // The write-ahead log keeps every committed snapshot through a crash of the program; a
     // commit need not wait for the disk, so a pass stays as fast as without history.
-    if (!Exec(history->db_, "PRAGMA journal_mode=WAL") ||
-        !Exec(history->db_, "PRAGMA synchronous=NORMAL") || !history->Migrate()) {
-        history->Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke skrives (%2)."),
-                          {path, sqlite3_errmsg(history->db_)}));
+    for (const char* step : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+        if (int result = ExecSql(h.db_, step); result != SQLITE_OK) {
+            h.Failed(result, "open");
+            return history;
+        }
     }
+    if (int result = THistorySchema::Migrate(h.db_); result != SQLITE_OK) {
+        h.Failed(result, "open");
+        return history;
+    }
+    if (int result = THistorySchema::Check(h.db_); result != SQLITE_OK) {
+        h.NotAsMade(result);
+        return history;
+    }
+    h.on_ = true;
     return history;
 }
 
-bool THistory::Migrate() {
-    int version = IntPragma(db_, "PRAGMA user_version");
-    if (version == kSchemaVersion) {
-        return true;
-    }
-    if (!Exec(db_, "BEGIN IMMEDIATE")) {
-        return false;
-    }
-    bool ok = true;
-    for (int step = version; ok && step < kSchemaVersion; ++step) {
-        ok = Exec(db_, kMigrations[step]);
-    }
-    ok = ok && Exec(db_, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
-         Exec(db_, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-    Exec(db_, ok ? "COMMIT" : "ROLLBACK");
-    return ok;
+void THistory::StartClock() const {
+    deadline_ = std::chrono::steady_clock::now() + kStatementLimit;
 }
 
-sqlite3_stmt* THistory::Kept(const char* sql) {
+TKeptStatement THistory::Kept(const char* sql) const {
     auto found = kept_.find(sql);
     if (found != kept_.end()) {
         return found->second;
     }
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    if (statement != nullptr) {
-        kept_.emplace(sql, statement);
+    int result = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (statement == nullptr) {
+        return {nullptr, result == SQLITE_OK ? SQLITE_MISUSE : result};
     }
-    return statement;
+    kept_.emplace(sql, std::make_pair(statement, SQLITE_OK));
+    return {statement, SQLITE_OK};
 }
 
-void THistory::Close() {
+void THistory::Close() const {
     for (auto& [sql, statement] : kept_) {
-        sqlite3_finalize(statement);
+        sqlite3_finalize(statement.first);
     }
     kept_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }
 
-void THistory::Off(const std::string& why) {
+void THistory::Off(const std::string& why) const {
     problem_ = why;
+    on_ = false;
+    // Nothing of what was rolled back may live on in memory: a player's key given out in a
+    // transaction that failed could be given to another player next.
+    keys_.clear();
+    last_.clear();
     Close();
 }
 
+void THistory::Failed(int result, const char* what) const {
+    std::string reason = db_ != nullptr && sqlite3_errcode(db_) == result ? sqlite3_errmsg(db_)
+                                                                          : sqlite3_errstr(result);
+    if (Damage(result)) {
+        Off(Fill(Tr("THistory", "Historikken er av: %1 er skadet (%2); filen får være som den er."),
+                 {path_, reason}));
+    } else if ((result & 0xFF) == SQLITE_INTERRUPT) {
+        Off(Fill(Tr("THistory", "Historikken er av: %1 svarte ikke i tide."), {path_}));
+    } else if (std::string(what) == "read") {
+        Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke leses (%2)."), {path_, reason}));
+    } else {
+        Off(Fill(Tr("THistory", "Historikken er av: %1 kan ikke skrives (%2)."), {path_, reason}));
+    }
+}
+
+void THistory::NotAsMade(int result) const {
+    if (result == SQLITE_CORRUPT && sqlite3_errcode(db_) != SQLITE_CORRUPT) {
+        // Its tables are not the program's (missing, or with another's trigger or view).
+        Off(Fill(Tr("THistory", "Historikken er av: %1 er ikke slik programmet laget den; filen "
+                                "får være som den er."),
+                 {path_}));
+    } else {
+        Failed(result, "read");
+    }
+}
+
 THistory::~THistory() {
-    {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        stopping_ = true; // what is queued is still written
-    }
-    queueChanged_.notify_all();
-    if (writer_.joinable()) {
-        writer_.join();
-    }
+    writer_.Stop(); // what is queued is still written
+    std::lock_guard<std::mutex> lock(mutex_);
     Close();
 }
 
@@ -261,136 +214,112 @@ std::string THistory::Problem() const {
 }
 
 void THistory::AppendLater(Snapshot snapshot) {
-    if (db_ == nullptr) {
+    if (!on_) {
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        queue_.push_back(std::move(snapshot));
-        if (!writer_.joinable()) {
-            writer_ = std::thread([this] { WriteQueued(); });
-        }
-    }
-    queueChanged_.notify_all();
-}
-
-void THistory::WriteQueued() {
-    // The writer gives way to the window and the engine: a pass should not wait on it for a
-    // processor. (On Linux the priority is the calling thread's own.)
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-    std::unique_lock<std::mutex> lock(queueMutex_);
-    for (;;) {
-        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) {
-            return; // stopping, and nothing left
-        }
-        Snapshot next = std::move(queue_.front());
-        queue_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        Append(next);
-        lock.lock();
-        writing_ = false;
-        queueChanged_.notify_all();
-        if (queue_.empty() && onWritten_) {
-            std::function<void()> onWritten = onWritten_;
-            lock.unlock();
-            onWritten();
-            lock.lock();
-        }
-    }
+    writer_.Add([this, snapshot = std::move(snapshot)] { Append(snapshot); });
 }
 
 void THistory::SetOnWritten(std::function<void()> onWritten) {
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    onWritten_ = std::move(onWritten);
+    writer_.SetOnWritten(std::move(onWritten));
 }
 
 void THistory::Flush() const {
-    std::unique_lock<std::mutex> lock(queueMutex_);
-    queueChanged_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    writer_.Flush();
 }
 
-std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& network, bool make) {
+std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& network, int& result) {
     auto found = keys_.find({pid, network});
     if (found != keys_.end()) {
         return found->second;
     }
-    TStatement query(Kept("SELECT id FROM player WHERE pid = ?1 AND network = ?2"));
+    TSqlStatement query(Kept("SELECT id FROM player WHERE pid = ?1 AND network = ?2"));
     query.Bind(1, pid);
     query.Bind(2, network);
+    result = query.Step();
     std::int64_t key = -1;
-    if (query.Step() == SQLITE_ROW) {
+    if (result == SQLITE_ROW) {
         key = query.Int(0);
-    } else if (make) {
-        TStatement insert(Kept("INSERT INTO player (pid, network) VALUES (?1, ?2)"));
+    } else if (result == SQLITE_DONE) {
+        TSqlStatement insert(Kept("INSERT INTO player (pid, network) VALUES (?1, ?2)"));
         insert.Bind(1, pid);
         insert.Bind(2, network);
-        if (insert.Step() == SQLITE_DONE) {
+        result = insert.Step();
+        if (result == SQLITE_DONE) {
             key = sqlite3_last_insert_rowid(db_);
         }
     }
     if (key >= 0) {
+        // Given out inside the transaction: it only counts once that transaction commits (a
+        // failed one turns history off and forgets it).
         keys_[{pid, network}] = key;
+        result = SQLITE_OK;
     }
     return key;
 }
 
 bool THistory::Append(const Snapshot& snapshot) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (db_ == nullptr || !Exec(db_, "BEGIN IMMEDIATE")) {
+    if (db_ == nullptr) {
+        return false;
+    }
+    StartClock();
+    if (int begin = ExecSql(db_, "BEGIN IMMEDIATE"); begin != SQLITE_OK) {
+        Failed(begin, "write");
         return false;
     }
     bool written = Write(snapshot);
-    if (!Exec(db_, written ? "COMMIT" : "ROLLBACK")) {
-        Exec(db_, "ROLLBACK");
-        written = false;
+    if (db_ == nullptr) {
+        return false; // the write failed: history is off, the transaction gone with the file
     }
-    if (!written && !problem_.empty()) {
-        // What was rolled back may be in the memory of the last write.
-        keys_.clear();
-        last_.clear();
-    }
-    return written;
-}
-
-bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
-    Flush();
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (db_ == nullptr || !Exec(db_, "BEGIN IMMEDIATE")) {
+    if (!written) {
+        ExecSql(db_, "ROLLBACK"); // unchanged: nothing to keep
         return false;
     }
-    bool ok = true;
-    for (const Snapshot& snapshot : snapshots) {
-        Write(snapshot);
-        ok = ok && problem_.empty();
-    }
-    if (!ok || !Exec(db_, "COMMIT")) {
-        Exec(db_, "ROLLBACK");
-        keys_.clear();
-        last_.clear();
+    if (int commit = ExecSql(db_, "COMMIT"); commit != SQLITE_OK) {
+        Failed(commit, "write"); // closing rolls back what is left of it
         return false;
     }
     return true;
 }
 
-// Inside a transaction: false when the snapshot was not written (unchanged, or a failure, which
-// sets Problem).
-bool THistory::Write(const Snapshot& snapshot) {
-    problem_.clear();
-    auto fail = [this] {
-        problem_ =
-            Fill(Tr("THistory", "Et øyeblikksbilde kunne ikke skrives: %1"), {sqlite3_errmsg(db_)});
+bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (db_ == nullptr) {
         return false;
-    };
-    std::int64_t key = PlayerKey(snapshot.pid, snapshot.network, true);
+    }
+    StartClock();
+    if (int begin = ExecSql(db_, "BEGIN IMMEDIATE"); begin != SQLITE_OK) {
+        Failed(begin, "write");
+        return false;
+    }
+    for (const Snapshot& snapshot : snapshots) {
+        Write(snapshot);
+        if (db_ == nullptr) {
+            return false;
+        }
+    }
+    if (int commit = ExecSql(db_, "COMMIT"); commit != SQLITE_OK) {
+        Failed(commit, "write"); // closing rolls back what is left of it
+        return false;
+    }
+    return true;
+}
+
+// Inside a transaction: false when the snapshot was not written, either unchanged or because a
+// statement failed (then history is off, with the reason).
+bool THistory::Write(const Snapshot& snapshot) {
+    int result = SQLITE_OK;
+    std::int64_t key = PlayerKey(snapshot.pid, snapshot.network, result);
     if (key < 0) {
-        return fail();
+        Failed(result, "write"); // closing rolls the transaction back
+        return false;
     }
     // The player's last snapshot: kept from the last write, else read once. Another program
     // writing in between (the command line) makes the kept ones stale.
     {
-        TStatement version(Kept("PRAGMA data_version"));
+        TSqlStatement version(Kept("PRAGMA data_version"));
         std::int64_t now = version.Step() == SQLITE_ROW ? version.Int(0) : -1;
         if (now != dataVersion_) {
             last_.clear();
@@ -403,9 +332,10 @@ bool THistory::Write(const Snapshot& snapshot) {
             std::string("SELECT ") + FiguresColumns() +
             ", (SELECT text FROM details WHERE player = ?1 ORDER BY day DESC LIMIT 1)"
             " FROM figures WHERE player = ?1 ORDER BY time DESC LIMIT 1";
-        TStatement query(Kept(kLast.c_str()));
+        TSqlStatement query(Kept(kLast.c_str()));
         query.Bind(1, key);
-        if (query.Step() == SQLITE_ROW) {
+        result = query.Step();
+        if (result == SQLITE_ROW) {
             Snapshot before;
             for (int i = 0; i < kFigureCount; ++i) {
                 FigureOf(before, i) = query.Figure(i);
@@ -413,6 +343,11 @@ bool THistory::Write(const Snapshot& snapshot) {
             before.details = query.Text(kFigureCount);
             last = last_.emplace(key, std::move(before)).first;
         }
+    }
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        // (Only once the statement has let go: failing closes the database.)
+        Failed(result, "write");
+        return false;
     }
     if (last != last_.end()) {
         bool same = last->second.details == snapshot.details;
@@ -426,22 +361,26 @@ bool THistory::Write(const Snapshot& snapshot) {
     static const std::string kInsert =
         std::string("INSERT OR REPLACE INTO figures (player, time, ") + FiguresColumns() +
         ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
-    TStatement insert(Kept(kInsert.c_str()));
-    insert.Bind(1, key);
-    insert.Bind(2, snapshot.time);
-    for (int i = 0; i < kFigureCount; ++i) {
-        insert.BindFigure(3 + i, FigureOf(snapshot, i));
+    {
+        TSqlStatement insert(Kept(kInsert.c_str()));
+        insert.Bind(1, key);
+        insert.Bind(2, snapshot.time);
+        for (int i = 0; i < kFigureCount; ++i) {
+            insert.BindFigure(3 + i, FigureOf(snapshot, i));
+        }
+        result = insert.Step();
     }
-    if (insert.Step() != SQLITE_DONE) {
-        return fail();
+    if (result == SQLITE_DONE) {
+        TSqlStatement details(Kept("INSERT OR REPLACE INTO details VALUES (?1, ?2, ?3, ?4)"));
+        details.Bind(1, key);
+        details.Bind(2, snapshot.time / 86400);
+        details.Bind(3, snapshot.time);
+        details.Bind(4, snapshot.details);
+        result = details.Step();
     }
-    TStatement details(Kept("INSERT OR REPLACE INTO details VALUES (?1, ?2, ?3, ?4)"));
-    details.Bind(1, key);
-    details.Bind(2, snapshot.time / 86400);
-    details.Bind(3, snapshot.time);
-    details.Bind(4, snapshot.details);
-    if (details.Step() != SQLITE_DONE) {
-        return fail();
+    if (result != SQLITE_DONE) {
+        Failed(result, "write"); // closing rolls the transaction back
+        return false;
     }
     Snapshot& kept = last_[key];
     kept = snapshot;
@@ -458,17 +397,19 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
     if (db_ == nullptr) {
         return series;
     }
-    TStatement query(db_, (std::string("SELECT time, ") + FiguresColumns() +
-                           " FROM figures JOIN player ON player.id = figures.player"
-                           " WHERE pid = ?1 AND network = ?2 AND time >= CASE WHEN ?4 THEN"
-                           " coalesce((SELECT max(time) FROM figures AS f WHERE f.player ="
-                           " player.id AND f.time <= ?3), ?3) ELSE ?3 END ORDER BY time")
-                              .c_str());
+    StartClock();
+    TSqlStatement query(db_, (std::string("SELECT time, ") + FiguresColumns() +
+                              " FROM figures JOIN player ON player.id = figures.player"
+                              " WHERE pid = ?1 AND network = ?2 AND time >= CASE WHEN ?4 THEN"
+                              " coalesce((SELECT max(time) FROM figures AS f WHERE f.player ="
+                              " player.id AND f.time <= ?3), ?3) ELSE ?3 END ORDER BY time")
+                                 .c_str());
     query.Bind(1, pid);
     query.Bind(2, network);
     query.Bind(3, from);
     query.Bind(4, std::int64_t{lastBefore});
-    while (query.Step() == SQLITE_ROW) {
+    int result;
+    while ((result = query.Step()) == SQLITE_ROW) {
         Snapshot& s = series.emplace_back();
         s.pid = pid;
         s.network = network;
@@ -476,6 +417,10 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
         for (int i = 0; i < kFigureCount; ++i) {
             FigureOf(s, i) = query.Figure(1 + i);
         }
+    }
+    if (result != SQLITE_DONE) {
+        Failed(result, "read");
+        series.clear(); // a series cut short would look like one that ended
     }
     return series;
 }
@@ -485,11 +430,13 @@ THistory::Span THistory::SpanOf(const std::string& pid, const std::string& netwo
     if (db_ == nullptr) {
         return {};
     }
-    TStatement query(db_, "SELECT count(*), min(time) FROM figures JOIN player"
-                          " ON player.id = figures.player WHERE pid = ?1 AND network = ?2");
+    StartClock();
+    TSqlStatement query(db_, "SELECT count(*), min(time) FROM figures JOIN player"
+                             " ON player.id = figures.player WHERE pid = ?1 AND network = ?2");
     query.Bind(1, pid);
     query.Bind(2, network);
-    if (query.Step() != SQLITE_ROW) {
+    if (int result = query.Step(); result != SQLITE_ROW) {
+        Failed(result, "read");
         return {};
     }
     return {static_cast<int>(query.Int(0)), query.Int(1)};
@@ -502,13 +449,21 @@ std::string THistory::DetailsAt(const std::string& pid, const std::string& netwo
     if (db_ == nullptr) {
         return {};
     }
-    TStatement query(db_, "SELECT text FROM details JOIN player ON player.id = details.player"
-                          " WHERE pid = ?1 AND network = ?2 AND time <= ?3"
-                          " ORDER BY day DESC LIMIT 1");
+    StartClock();
+    TSqlStatement query(db_, "SELECT text FROM details JOIN player ON player.id = details.player"
+                             " WHERE pid = ?1 AND network = ?2 AND time <= ?3"
+                             " ORDER BY day DESC LIMIT 1");
     query.Bind(1, pid);
     query.Bind(2, network);
     query.Bind(3, time);
-    return query.Step() == SQLITE_ROW ? query.Text(0) : std::string();
+    int result = query.Step();
+    if (result == SQLITE_ROW) {
+        return query.Text(0);
+    }
+    if (result != SQLITE_DONE) {
+        Failed(result, "read");
+    }
+    return {};
 }
 
 namespace {

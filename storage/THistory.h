@@ -1,17 +1,20 @@
 #pragma once
 
+#include "storage/THistorySchema.h"
+#include "storage/THistoryWriter.h"
+#include "storage/TSqlStatement.h"
+
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,7 +31,9 @@ struct TStoredStats;
 // History.sqlite beside Players.ini (SQLite, write-ahead log, a schema version with its
 // migrations). Each write is one transaction, so a crash or a full disk loses at most the
 // snapshot being written. A file the program did not make (another application's database, a
-// damaged one) is never changed: history is then off, and Problem says why.
+// damaged one) is never changed: history is then off, and Problem says why. So is one that
+// fails a statement or a commit (a full disk, damage found while reading): what the program
+// holds in memory of it is dropped, and nothing more is written into it.
 //
 // The figures are kept for every snapshot. The details panel's figures (vehicles, kits, army,
 // maps) are kept as the last of each UTC day: they are most of a snapshot's size, and a day is
@@ -60,9 +65,11 @@ public:
         std::int64_t first = 0;
     };
 
-    static constexpr int kSchemaVersion = 2;
-    // "TLVK": marks the program's own database.
-    static constexpr std::int32_t kApplicationId = 0x544C564B;
+    static constexpr int kSchemaVersion = THistorySchema::kVersion;
+    static constexpr std::int32_t kApplicationId = THistorySchema::kApplicationId;
+    // The longest any one statement may take before it is given up (and history turned off):
+    // a file that makes a statement run on (another's trigger, damage) never holds the program.
+    static constexpr std::chrono::seconds kStatementLimit{10};
 
     // Opens the database, making it when there is none. Never null; Available tells whether
     // history is on.
@@ -71,7 +78,7 @@ public:
     THistory(const THistory&) = delete;
     THistory& operator=(const THistory&) = delete;
 
-    bool Available() const { return db_ != nullptr; }
+    bool Available() const { return on_; }
     std::string Problem() const;
 
     // Appends the snapshot unless its figures equal the player's last one; false when nothing
@@ -89,7 +96,8 @@ public:
     bool AppendAll(const std::vector<Snapshot>& snapshots);
     // The player's snapshots from a time on, oldest first; their details are not read. With
     // lastBefore, the series starts at the last snapshot on or before that time: the value
-    // the figures had then.
+    // the figures had then. A read that fails turns history off (Problem says why) and gives
+    // nothing, never a series cut short.
     std::vector<Snapshot> Series(const std::string& pid, const std::string& network,
                                  std::int64_t from = 0, bool lastBefore = false) const;
     // What is written so far: it does not wait for snapshots handed over to AppendLater.
@@ -100,32 +108,33 @@ public:
 
 private:
     THistory() = default;
-    bool Migrate();
-    void Off(const std::string& why);
+    // Turns history off for good with the reason; what is kept in memory of the file goes.
+    void Off(const std::string& why) const;
+    // A statement that failed with this SQLite result: history off with what it means.
+    void Failed(int result, const char* what) const;
+    // The schema check failed with this result.
+    void NotAsMade(int result) const;
+    // Arms the limit of the statements that follow.
+    void StartClock() const;
     bool Write(const Snapshot& snapshot);
-    std::int64_t PlayerKey(const std::string& pid, const std::string& network, bool make);
-    // A statement prepared once and kept while the database is open; null when it cannot be.
-    sqlite3_stmt* Kept(const char* sql);
-    void Close();
+    std::int64_t PlayerKey(const std::string& pid, const std::string& network, int& result);
+    // A statement prepared once and kept while the database is open.
+    TKeptStatement Kept(const char* sql) const;
+    void Close() const;
 
-    void WriteQueued();
-
-    sqlite3* db_ = nullptr;
-    std::string problem_;
+    std::string path_;
     // The connection and everything below are used by the caller's thread and the writer, one
     // at a time.
     mutable std::mutex mutex_;
-    mutable std::mutex queueMutex_;
-    mutable std::condition_variable queueChanged_;
-    std::deque<Snapshot> queue_;
-    bool writing_ = false;
-    bool stopping_ = false;
-    std::thread writer_;
-    std::function<void()> onWritten_;
-    std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
-    std::map<std::int64_t, Snapshot> last_; // each player's last snapshot written or read
-    std::int64_t dataVersion_ = -1;         // changes when another connection commits
-    std::map<std::string, sqlite3_stmt*> kept_;
+    mutable sqlite3* db_ = nullptr;
+    mutable std::atomic<bool> on_{false};
+    mutable std::string problem_;
+    mutable std::chrono::steady_clock::time_point deadline_;
+    mutable std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
+    mutable std::map<std::int64_t, Snapshot> last_; // each player's last snapshot written or read
+    mutable std::int64_t dataVersion_ = -1;         // changes when another connection commits
+    mutable std::map<std::string, std::pair<sqlite3_stmt*, int>> kept_;
+    THistoryWriter writer_; // last: it stops (writing what is queued) before the rest goes
 };
 
 // A record's figures as a snapshot taken at that time.

@@ -290,3 +290,111 @@ TEST_F(HistoryTest, SnapshotsHandedOverAreWrittenInOrderBeforeAnyReadAndAtTheEnd
     auto reopened = THistory::Open(path);
     EXPECT_EQ(Count(*reopened), 70);
 }
+
+TEST_F(HistoryTest, AFailedCommitTurnsHistoryOffAndFilesNothingUnderAnotherPlayer) {
+    auto history = THistory::Open(path);
+    ASSERT_TRUE(history->Append(At(100, 1000)));
+    // The disk fills while a new player's first snapshot is committed.
+    THistory::Snapshot first = At(200, 1);
+    first.pid = "111";
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit full{0, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    bool written = history->Append(first);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(history->Available());
+    EXPECT_NE(history->Problem().find("kan ikke skrives"), std::string::npos) << history->Problem();
+    // Later snapshots never land under the key the failed transaction gave out.
+    THistory::Snapshot other = At(300, 5);
+    other.pid = "222";
+    history->Append(other);
+    first.time = 400;
+    first.score = 2;
+    history->Append(first);
+    history.reset();
+    history = THistory::Open(path);
+    ASSERT_TRUE(history->Available()) << history->Problem();
+    for (const auto& s : history->Series("222", "playbf2")) {
+        EXPECT_EQ(s.score, 5) << "a snapshot of player 111 filed under 222";
+    }
+    EXPECT_EQ(Count(*history), 1);
+}
+
+TEST_F(HistoryTest, AFileOfOursThatIsNotAsWeMadeItIsNotUsed) {
+    // Each damage on a database the program had made: its marks, but not its tables.
+    const char* cases[] = {
+        // the header and nothing else
+        "DROP TABLE details; DROP TABLE figures; DROP TABLE player;",
+        // a trigger that never ends, run by every snapshot written
+        "CREATE TRIGGER endless AFTER INSERT ON figures BEGIN SELECT count(*) FROM (WITH"
+        " RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c); END;",
+        // a view of another's making
+        "CREATE VIEW recent AS SELECT * FROM figures;",
+        // a column the program writes is gone
+        "DROP TABLE details; CREATE TABLE details (player, day, time);",
+    };
+    for (const char* damage : cases) {
+        std::filesystem::remove(path);
+        {
+            auto made = THistory::Open(path);
+            ASSERT_TRUE(made->Append(At(100, 1000)));
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK) << damage;
+        sqlite3_close(db);
+        std::string before = Bytes(path);
+        auto history = THistory::Open(path);
+        EXPECT_FALSE(history->Available()) << damage;
+        EXPECT_NE(history->Problem().find(path), std::string::npos) << damage;
+        EXPECT_FALSE(history->Append(At(200, 2000))) << damage;
+        EXPECT_TRUE(history->Series("45298761", "playbf2").empty()) << damage;
+        history.reset();
+        EXPECT_EQ(Bytes(path), before) << damage;
+    }
+}
+
+TEST_F(HistoryTest, DamageFoundWhileReadingTurnsHistoryOffRatherThanCuttingTheSeries) {
+    {
+        auto history = THistory::Open(path);
+        std::vector<THistory::Snapshot> many;
+        for (int i = 0; i < 400; ++i) {
+            many.push_back(At(100 + i, 1000 + i));
+        }
+        ASSERT_TRUE(history->AppendAll(many));
+    }
+    // A few changed bytes at the start of one of the figures' pages, half-way through.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* pages = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT pageno FROM dbstat WHERE name = 'figures' AND pagetype ="
+                                 " 'leaf' ORDER BY pageno",
+                                 -1, &pages, nullptr),
+              SQLITE_OK);
+    std::vector<int> leaves;
+    while (sqlite3_step(pages) == SQLITE_ROW) {
+        leaves.push_back(sqlite3_column_int(pages, 0));
+    }
+    sqlite3_finalize(pages);
+    sqlite3_close(db);
+    ASSERT_GE(leaves.size(), 3u);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(leaves[leaves.size() / 2] - 1) * 4096);
+        file.write("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8);
+    }
+    std::string damaged = Bytes(path);
+    auto history = THistory::Open(path);
+    auto series = history->Series("45298761", "playbf2");
+    EXPECT_TRUE(series.empty()) << series.size() << " of 400 snapshots, as if that were all";
+    EXPECT_FALSE(history->Available());
+    EXPECT_NE(history->Problem().find("skadet"), std::string::npos) << history->Problem();
+    EXPECT_FALSE(history->Append(At(1000, 1)));
+    history.reset();
+    EXPECT_EQ(Bytes(path), damaged); // left as it is
+}
