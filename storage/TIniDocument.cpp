@@ -17,15 +17,13 @@ std::string Upper(std::string_view text) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A line without the blanks around it and without byte order marks at its start. A mark is
-// dropped wherever a line starts, not only at the start of the file: a line kept with one
-// could be written first by the next save, and then read differently.
+bool IsSectionHeader(std::string_view line) {
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+// Whatever marks a line as a section header, a comment or a key is read after the blanks.
 std::string_view Content(std::string_view raw) {
-    std::string_view line = Trim(raw);
-    while (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        line = Trim(line.substr(kByteOrderMark.size()));
-    }
-    return line;
+    return Trim(raw);
 }
 
 } // namespace
@@ -33,12 +31,18 @@ std::string_view Content(std::string_view raw) {
 TIniDocument TIniDocument::Parse(std::string_view bytes) {
     TIniDocument doc;
     Section* current = nullptr;
+    // A byte order mark says how the file is encoded, and only at its very start; anywhere
+    // else it is part of its line, which is then no section header or key (as the system's own
+    // reader of such files sees it).
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     for (std::string_view raw : SplitLines(bytes)) {
         std::string_view line = Content(raw);
         if (line.empty()) {
             continue;
         }
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        if (IsSectionHeader(line)) {
             doc.sections_.push_back({std::string(Trim(line.substr(1, line.size() - 2))), {}});
             current = &doc.sections_.back();
             continue;
@@ -48,7 +52,8 @@ TIniDocument TIniDocument::Parse(std::string_view bytes) {
             continue;
         }
         std::size_t eq = line.find('=');
-        if (line.front() == ';' || eq == std::string_view::npos) {
+        if (line.front() == ';' || eq == std::string_view::npos ||
+            line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
             current->entries.push_back({std::string(line), {}, true});
         } else {
             current->entries.push_back(
@@ -61,6 +66,12 @@ TIniDocument TIniDocument::Parse(std::string_view bytes) {
 
 std::string TIniDocument::Serialize() const {
     std::string out;
+    // A kept line that begins with a byte order mark must not become the file's first bytes:
+    // read again, its mark would be taken for the file's and the line for a section or key.
+    if (!preamble_.empty() &&
+        std::string_view(preamble_.front()).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        out += "\r\n";
+    }
     for (const auto& line : preamble_) {
         out += line + "\r\n";
     }

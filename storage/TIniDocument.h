@@ -14,7 +14,8 @@ namespace tallvik {
 // reader does not understand are kept and written back, so nothing in a file is lost.
 class TIniDocument {
 public:
-    // Reads INI text; CR LF, LF and CR line ends, a UTF-8 byte order mark is skipped. Names and
+    // Reads INI text; CR LF, LF and CR line ends, a UTF-8 byte order mark at the very start is
+    // skipped (anywhere else it is part of its line, kept as it is). Names and
     // values are trimmed of blanks around "=". Duplicate sections and keys are kept; the first
     // one is the one that is read and written.
     static TIniDocument Parse(std::string_view bytes);

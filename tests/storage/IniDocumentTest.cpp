@@ -100,8 +100,8 @@ TEST(IniDocument, HostileFilesLoadWithADefinedResult) {
 }
 
 TEST(IniDocument, ReadSaveReadGivesTheSameDocument) {
-    // Byte order marks where a line starts, other than at byte 0: a save could move such a line
-    // to the front, and the next start would read it as something else.
+    // Byte order marks where a line starts, other than at byte 0: a save must not move such a
+    // line to the front, where the next start would read it as something else.
     const std::string bom = "\xEF\xBB\xBF";
     for (const std::string& text : {
              "\n" + bom + "[12345]\nName=hidden\n[settings]\nMainID=1\n",
@@ -115,8 +115,21 @@ TEST(IniDocument, ReadSaveReadGivesTheSameDocument) {
         EXPECT_EQ(second.Serialize(), first.Serialize()) << text;
         EXPECT_EQ(second.ReadSections(), first.ReadSections()) << text;
     }
-    EXPECT_EQ(TIniDocument::Parse("\n" + bom + "[12345]\n").ReadSections(),
-              std::vector<std::string>{"12345"});
+    // A mark after the very start belongs to its line: no section, no key, and still none
+    // after an exit save has written the file.
+    TIniDocument saved = TIniDocument::Parse("[settings]\r\nMainID=1\r\n" + bom +
+                                             "[12345]\r\nName=hidden\r\n" + bom + "Secret=1\r\n");
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(saved.ReadSections(), std::vector<std::string>{"settings"});
+        EXPECT_EQ(saved.ReadString("settings", "Secret"), "");
+        saved.WriteString("settings", "MainID", "2");
+        saved = TIniDocument::Parse(saved.Serialize());
+    }
+    TIniDocument preamble = TIniDocument::Parse("\n" + bom + "[Formstate]\nLeft=5\n");
+    EXPECT_TRUE(preamble.ReadSections().empty());
+    EXPECT_TRUE(TIniDocument::Parse(preamble.Serialize()).ReadSections().empty());
+    EXPECT_EQ(TIniDocument::Parse(bom + "[settings]\n").ReadSections(),
+              std::vector<std::string>{"settings"});
 }
 
 TEST(IniDocument, ValuesCannotBreakTheFileApart) {
