@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 using namespace tallvik;
@@ -57,18 +56,21 @@ int main(int argc, char** argv) {
     const std::string settingsPath = platform::SettingsFilePath();
     InstallLanguage(ChooseLanguage(LanguageSetting(settingsPath), SystemLocaleName()));
     // One program per Players.ini: a second one would overwrite the first one's changes at exit.
+    // The folder is made first when it is not there (a new account).
     const std::string folder = std::filesystem::path(settingsPath).parent_path().string();
-    std::error_code ignored; // a folder that cannot be made is reported when the file is read
-    std::filesystem::create_directories(folder, ignored);
     platform::TInstanceLock lock(folder);
     if (!lock.Held()) {
-        QString message = QCoreApplication::translate("main", "Tallvik kjører allerede med %1.")
-                              .arg(Utf8Text(settingsPath));
+        QString message =
+            lock.State() == platform::TInstanceLock::TState::HeldByOther
+                ? QCoreApplication::translate("main", "Tallvik kjører allerede med %1.")
+                      .arg(Utf8Text(settingsPath))
+                : QCoreApplication::translate("main", "Tallvik kan ikke bruke mappen %1 (%2).")
+                      .arg(Utf8Text(folder), Utf8Text(lock.Reason()));
         std::fprintf(stderr, "tallvik: %s\n", message.toLocal8Bit().constData());
         QMessageBox box(QMessageBox::Information, "Tallvik", message, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
-        return 0;
+        return lock.State() == platform::TInstanceLock::TState::HeldByOther ? 0 : 1;
     }
     // The statistics client lives from before the window until after it; its engine starts now.
     TStatsClients clients(TStatsClients::DefaultOptions());

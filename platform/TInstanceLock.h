@@ -9,17 +9,30 @@ namespace tallvik::platform {
 // itself, so it adds no file, and one a crashed program held ends with that program.
 class TInstanceLock {
 public:
+    // Makes the folder first (readable by its owner only) when it is not there.
     explicit TInstanceLock(const std::string& folder);
     ~TInstanceLock();
     TInstanceLock(const TInstanceLock&) = delete;
     TInstanceLock& operator=(const TInstanceLock&) = delete;
 
-    // False when another program holds the folder (or the folder cannot be opened).
-    bool Held() const { return held_; }
+    enum class TState {
+        Held,        // this program works with the folder
+        HeldByOther, // another program does
+        Unusable,    // the folder cannot be made or opened: Reason says why
+    };
+    TState State() const { return state_; }
+    bool Held() const { return state_ == TState::Held; }
+    // The system's reason when the folder cannot be used.
+    const std::string& Reason() const { return reason_; }
 
 private:
     int fd_ = -1;
-    bool held_ = false;
+    TState state_ = TState::Unusable;
+    std::string reason_;
 };
+
+// Makes the folder and any missing folder above it, each new one readable by its owner only;
+// "" when it is there, else the system's reason.
+std::string MakePrivateFolder(const std::string& folder);
 
 } // namespace tallvik::platform

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +30,29 @@ TEST(InstanceLock, OneHolderAtATimeAndACrashedOneDoesNotBlock) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(TInstanceLock(folder.string()).Held());
-    // The lock adds no file to the folder, and a folder that is not there is no lock.
+    // The lock adds no file to the folder.
     EXPECT_TRUE(std::filesystem::is_empty(folder));
-    EXPECT_FALSE(TInstanceLock((folder / "missing").string()).Held());
     std::filesystem::remove_all(folder);
+}
+
+TEST(InstanceLock, AMissingFolderIsMadeAndOneThatCannotBeUsedIsToldApart) {
+    std::filesystem::path top =
+        std::filesystem::temp_directory_path() / ("tallvik_lock_new_" + std::to_string(getpid()));
+    std::filesystem::remove_all(top);
+    // A new account: the configuration folder is not there yet.
+    std::filesystem::path folder = top / ".config" / "Tallvik";
+    {
+        TInstanceLock lock(folder.string());
+        EXPECT_EQ(lock.State(), TInstanceLock::TState::Held) << lock.Reason();
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+        EXPECT_EQ(TInstanceLock(folder.string()).State(), TInstanceLock::TState::HeldByOther);
+    }
+    // A file where the folder should be: not a lock held by anyone.
+    std::filesystem::path file = top / "a-file";
+    { std::ofstream(file) << "x"; }
+    TInstanceLock blocked((file / "Tallvik").string());
+    EXPECT_EQ(blocked.State(), TInstanceLock::TState::Unusable);
+    EXPECT_FALSE(blocked.Reason().empty());
+    std::filesystem::remove_all(top);
 }
