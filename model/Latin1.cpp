@@ -62,6 +62,36 @@ std::string_view Trim(std::string_view text) {
     return text.substr(b, e - b);
 }
 
+std::string PrintableLatin1(std::string_view latin1) {
+    std::string out(latin1);
+    for (char& c : out) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F)) {
+            c = '?';
+        }
+    }
+    return out;
+}
+
+std::string PrintableUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte == 0xC2 && i + 1 < utf8.size() &&
+            static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            out += '?'; // a C1 control, U+0080 to U+009F
+            ++i;
+        } else if ((byte < 0x20 && byte != '\n') || byte == 0x7F) {
+            out += '?';
+        } else {
+            out += utf8[i];
+        }
+    }
+    return out;
+}
+
 std::string Utf8ToLatin1(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

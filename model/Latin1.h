@@ -32,6 +32,12 @@ std::string Utf8ToLatin1(std::string_view utf8);
 // and everything else that leaves the program as Unicode text.
 std::string Latin1ToUtf8(std::string_view latin1);
 
+// Text safe to print on a terminal: every control character (C0, DEL and the C1 range
+// 0x80-0x9F, which a terminal may read as the start of an escape sequence) becomes '?'.
+std::string PrintableLatin1(std::string_view latin1);
+// The same for UTF-8 text (C1 characters as their two-byte sequences); line breaks stay.
+std::string PrintableUtf8(std::string_view utf8);
+
 // The fields of a text between the separators ("a::b" gives "a", "", "b"; "" gives one empty
 // field).
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);

@@ -21,13 +21,32 @@ std::string CellText(const TPlayer& player, int column, const CellLook& look) {
     return look.text;
 }
 
+// A figure as the program writes it ("-1.5", "19.85 %", "1,30"): no formula, whatever its
+// first sign.
+bool IsFigure(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        text.remove_prefix(1);
+    }
+    if (text.size() >= 2 && text.substr(text.size() - 2) == " %") {
+        text.remove_suffix(2);
+    }
+    return !text.empty() && text.find_first_not_of("0123456789.,") == std::string_view::npos &&
+           text.front() >= '0' && text.front() <= '9';
+}
+
 } // namespace
 
 std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    // A field a spreadsheet would take for a formula (=, +, -, @, or a tab or line break first)
+    // is quoted with an apostrophe before it, as the common advice for CSV files says; the
+    // program's own figures stay numbers.
+    bool formula = !text.empty() &&
+                   std::string_view("=+-@\t\r\n").find(text.front()) != std::string_view::npos &&
+                   !IsFigure(text);
+    if (!formula && text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
     }
-    std::string quoted = "\"";
+    std::string quoted = formula ? "\"'" : "\"";
     for (char c : text) {
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     }
@@ -127,7 +146,9 @@ std::string PlayerReport(const TdmPlayerData& data, const TSettingsFile* file,
         std::vector<std::string> row;
         for (int column = 0; column < kGridColumns; ++column) {
             CellLook look = PlayerCell(p, column, false, mainId, s, data);
-            std::string cell = CellText(p, column, look);
+            // Text from the service reaches a terminal or a spreadsheet: no control character
+            // of a nick may act there.
+            std::string cell = PrintableLatin1(CellText(p, column, look));
             if (format == TReportFormat::Text && look.mark != TrendMark::None) {
                 cell += look.mark == TrendMark::Up ? " +" : " -";
             }

@@ -17,15 +17,18 @@ enum class TReportFormat { Text, Csv, Json };
 // "text", "csv" or "json"; nothing for anything else.
 std::optional<TReportFormat> ReportFormatOf(std::string_view name);
 
-// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break.
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break; one a
+// spreadsheet would read as a formula (=, +, -, @ first, and not a figure) also gets an
+// apostrophe in front.
 std::string CsvField(const std::string& text);
 // A grid column by its header ("SPH", "Kills PR", any letter case) or its number from 1;
 // nothing for anything else.
 std::optional<int> ReportColumnOf(std::string_view name);
 
-// Text: the grid's columns aligned, each figure followed by "+" or "-" where it moved up or down
-// against the figures stored at the last saved exit. CSV (RFC 4180): the grid's texts under its
-// headers. JSON: one object per player with every field of the record and its stored figures.
+// Control characters in the texts become '?' in text and CSV. Text: the grid's columns aligned,
+// each figure followed by "+" or "-" where it moved up or down against the figures stored at the
+// last saved exit. CSV (RFC 4180): the grid's texts under its headers. JSON: one object per player
+// with every field of the record and its stored figures.
 std::string PlayerReport(const TdmPlayerData& data, const TSettingsFile* file,
                          const std::string& mainId, TReportFormat format);
 

@@ -35,3 +35,13 @@ TEST(Latin1, PercentEncodingLeavesNothingThatAScriptOrQueryReads) {
     EXPECT_EQ(PercentEncode("$x\\&=?#%"), "%24x%5C%26%3D%3F%23%25");
     EXPECT_EQ(PercentEncode("\xC6\xA4\0"s), "%C6%A4%00");
 }
+
+TEST(Latin1, TextForATerminalHasNoControlCharacterLeft) {
+    // An escape sequence that sets the terminal's title, a bell, DEL and the C1 "CSI".
+    EXPECT_EQ(PrintableLatin1("Vet\x1B]0;pwned\x07 \x7F\x9B"
+                              "2J \xC6rlig"),
+              "Vet?]0;pwned? ??2J \xC6rlig");
+    EXPECT_EQ(PrintableUtf8("a\x1B[2Jb\n\xC2\x9B"
+                            "c \xC3\x86"),
+              "a?[2Jb\n?c \xC3\x86");
+}

@@ -1,6 +1,7 @@
 #include "model/Translate.h"
 #include "presentation/Language.h"
 #include "presentation/MapPacks.h"
+#include "presentation/PlayerReport.h"
 #include "presentation/StartArguments.h"
 #include "presentation/TCaptionAnimator.h"
 #include "presentation/TErrorReport.h"
@@ -118,4 +119,25 @@ TEST(Translate, PlaceholdersAreFilledInOnePass) {
     EXPECT_EQ(Fill("%1 og %2", {"bare en"}), "bare en og %2"); // a missing value stays visible
     EXPECT_EQ(Fill("100 % sikker", {"x"}), "100 % sikker");
     EXPECT_EQ(tallvik::Tr("TListActions", "Alle"), "Alle"); // no translation installed
+}
+
+TEST(Report, CsvFieldsASpreadsheetWouldRunAreQuotedAsText) {
+    struct Case {
+        const char* field;
+        const char* csv;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+cmd|' /C calc'!A0", "\"'+1+cmd|' /C calc'!A0\""},
+        {"-=Clan=- Bob", "\"'-=Clan=- Bob\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\tx", "\"'\tx\""},
+        {"-1.5", "-1.5"}, // the program's own figures stay numbers
+        {"19.85 %", "19.85 %"},
+        {"1,30", "\"1,30\""},
+        {"Kar, \"Den\"", "\"Kar, \"\"Den\"\"\""},
+        {"Tallvik Veteran", "Tallvik Veteran"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CsvField(c.field), c.csv) << c.field;
+    }
 }
