@@ -88,7 +88,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
     int fd = open(path.c_str(), O_RDONLY);
     if (fd < 0) {
         if (errno == ENOENT) {
@@ -110,6 +110,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         }
         if (n == 0) {
             break;
+        }
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+            close(fd);
+            Fail(Tr("AtomicFile", "Kunne ikke lese"), path, EFBIG);
         }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }

@@ -13,7 +13,9 @@ namespace tallvik::platform {
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The whole file; nothing when it does not exist. Throws TallvikError naming the path when it
-// exists but cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// exists but cannot be read, or holds more than maxBytes (a device such as /dev/zero never
+// ends).
+std::optional<std::string> ReadWholeFile(const std::string& path,
+                                         std::size_t maxBytes = std::string().max_size());
 
 } // namespace tallvik::platform

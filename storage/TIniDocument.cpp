@@ -152,10 +152,11 @@ std::vector<std::string> TIniDocument::ReadSections() const {
 
 void TIniDocument::WriteString(std::string_view section, std::string_view key,
                                std::string_view text) {
-    // A line break inside a value would start a new line (or section) in the file.
+    // A line break inside a value would start a new line (or section) in the file, and a NUL
+    // would make it no text file at all.
     std::string value(text);
     for (auto& c : value) {
-        if (c == '\r' || c == '\n') {
+        if (c == '\r' || c == '\n' || c == '\0') {
             c = ' ';
         }
     }

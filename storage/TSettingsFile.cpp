@@ -3,6 +3,8 @@
 #include "model/Latin1.h"
 #include "model/NetworkNames.h"
 #include "model/Numbers.h"
+#include "model/TallvikError.h"
+#include "model/Translate.h"
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
@@ -14,11 +16,45 @@ const char kSep = '\xA4'; // "¤"
 } // namespace
 
 TSettingsFile::TSettingsFile(std::string path) : path_(std::move(path)) {
-    std::optional<std::string> bytes = platform::ReadWholeFile(path_);
+    std::optional<std::string> bytes = platform::ReadWholeFile(path_, kMaxBytes);
     existed_ = bytes.has_value();
     if (existed_) {
+        if (std::string problem = ProblemOf(*bytes); !problem.empty()) {
+            throw TallvikError(
+                Fill(Tr("TSettingsFile", "%1 kan ikke leses som en innstillingsfil: %2. Filen "
+                                         "blir ikke skrevet over."),
+                     {path_, problem}));
+        }
         document_ = TIniDocument::Parse(*bytes);
     }
+}
+
+std::string TSettingsFile::ProblemOf(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) {
+        return Tr("TSettingsFile", "den inneholder binære data");
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    bool section = false, text = false;
+    int number = 0;
+    for (std::string_view raw : SplitLines(bytes)) {
+        ++number;
+        std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (line.front() == '[') {
+            if (line.back() != ']') {
+                return Fill(Tr("TSettingsFile", "linje %1 begynner en seksjon uten \"]\""),
+                            {std::to_string(number)});
+            }
+            section = true;
+        } else {
+            text = true;
+        }
+    }
+    return text && !section ? Tr("TSettingsFile", "den har ingen seksjon") : std::string();
 }
 
 TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {

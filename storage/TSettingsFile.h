@@ -44,9 +44,17 @@ public:
     static constexpr const char* kDefaultMainID = "45298761";
     static constexpr const char* kSettings = "settings";
 
+    // A settings file is text of a few hundred bytes a player; beyond this it is not one.
+    static constexpr std::size_t kMaxBytes = 8u << 20;
+
     // Reads the file (an empty document when it does not exist). Throws TallvikError when it
-    // exists but cannot be read, so a run never overwrites a file it could not read.
+    // exists but cannot be read, or cannot be read as a settings file (ProblemOf), so a run
+    // never overwrites a file it could not read.
     explicit TSettingsFile(std::string path);
+    // Why the bytes are no settings file: binary data (a NUL byte), a section header missing
+    // its "]" (its keys would silently join the section before), or text without any section.
+    // Empty when they are one (an empty file is one).
+    static std::string ProblemOf(std::string_view bytes);
     // The same from bytes in memory, as if read from a file (no path: it is never saved).
     static TSettingsFile FromBytes(std::string_view bytes);
 

@@ -138,4 +138,6 @@ TEST(IniDocument, ValuesCannotBreakTheFileApart) {
     TIniDocument reread = TIniDocument::Parse(doc.Serialize());
     EXPECT_FALSE(reread.SectionExists("settings"));
     EXPECT_EQ(reread.ReadString("123", "Name"), "evil  [settings]  MainID=666");
+    doc.WriteString("123", "Name", "nul\0nick"s);
+    EXPECT_EQ(doc.Serialize().find('\0'), std::string::npos);
 }
