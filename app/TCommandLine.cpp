@@ -1,5 +1,6 @@
 #include "app/TCommandLine.h"
 
+#include "model/Latin1.h"
 #include "platform/DataFolder.h"
 #include "platform/SystemLocale.h"
 #include "platform/TInstanceLock.h"
@@ -22,14 +23,43 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 #include <unistd.h>
 
 namespace tallvik {
 
 namespace {
 
+// What a message carries from the network or a file (a nick, a service's words) cannot act on
+// the terminal.
 void Error(const std::string& message) {
-    std::fprintf(stderr, "tallvik: %s\n", message.c_str());
+    std::fprintf(stderr, "tallvik: %s\n", PrintableUtf8(message).c_str());
+}
+
+// Why a path the user gave cannot be read as a file; "" when it can. Never throws: a name too
+// long or a folder the user may not enter is a reason like any other.
+std::string PathProblem(const std::string& path) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        return "cannot read " + path + " (" + error.message() + ")";
+    }
+    if (!std::filesystem::exists(status)) {
+        return path + " does not exist";
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "cannot read " + path + " (" +
+               std::make_error_code(std::errc::is_a_directory).message() + ")";
+    }
+    return "";
+}
+
+// The folder that holds the file, also for a relative path.
+std::string FolderOf(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? std::filesystem::path(path) : absolute).parent_path().string();
 }
 
 // "[#####     ] 5/10" on one line of standard error, when that is a terminal.
@@ -63,8 +93,8 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
     }
     if (path.empty()) {
         path = platform::SettingsFilePath();
-    } else if (!std::filesystem::exists(path)) {
-        Error(path + " does not exist");
+    } else if (std::string problem = PathProblem(path); !problem.empty()) {
+        Error(problem);
         return 2;
     }
     std::string network;
@@ -75,17 +105,30 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
         return 1;
     }
     std::string historyPath = HistoryPathBeside(path);
-    if (!std::filesystem::exists(historyPath)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(historyPath, missing)) {
         Error("no history beside " + path);
         return 1;
     }
     std::unique_ptr<THistory> history = THistory::Open(historyPath);
+    std::vector<THistory::Snapshot> series;
+    bool known = false;
+    if (history->Available()) {
+        known = history->SpanOf(pid, network).count > 0;
+        if (known) {
+            series = history->Series(pid, network, *from);
+        }
+    }
+    // A history that could not be read whole says so, rather than list part of it.
     if (!history->Available()) {
         Error(history->Problem());
         return 1;
     }
-    std::fputs(HistoryExport(history->Series(pid, network, *from), format == "json").c_str(),
-               stdout);
+    if (!known) {
+        Error("player " + pid + " is not in the history beside " + path);
+        return 1;
+    }
+    std::fputs(HistoryExport(series, format == "json").c_str(), stdout);
     return 0;
 }
 
@@ -151,7 +194,11 @@ int TCommandLine::Run(int argc, char** argv) {
         std::printf("tallvik %s\n", TALLVIK_FILE_VERSION);
         return 0;
     }
-    if (parser.isSet(history) && parser.positionalArguments().isEmpty() && !parser.isSet(report)) {
+    if (parser.isSet(history) && parser.isSet(report)) {
+        Error("--history and --report do not go together; use one of them");
+        return 2;
+    }
+    if (parser.isSet(history) && parser.positionalArguments().isEmpty()) {
         return History(parser.value(history).toStdString(),
                        parser.isSet(since) ? parser.value(since).toStdString() : "",
                        parser.isSet(format) ? parser.value(format).toStdString() : "csv",
@@ -177,9 +224,25 @@ int TCommandLine::Run(int argc, char** argv) {
     }
     std::string path =
         parser.isSet(players) ? parser.value(players).toStdString() : platform::SettingsFilePath();
-    if (parser.isSet(players) && !std::filesystem::exists(path)) {
-        Error(path + " does not exist");
+    if (std::string problem = parser.isSet(players) ? PathProblem(path) : ""; !problem.empty()) {
+        Error(problem);
         return 2;
+    }
+    // Saving: the folder is this run's from before the file is read until it is written, so
+    // nothing the window (or another run) changes meanwhile is lost; when the window has it,
+    // that is said before any refresh.
+    std::optional<platform::TInstanceLock> lock;
+    if (parser.isSet(save)) {
+        std::string folder = FolderOf(path);
+        lock.emplace(folder);
+        if (lock->State() == platform::TInstanceLock::TState::HeldByOther) {
+            Error("Tallvik is running with " + path + "; nothing saved");
+            return 1;
+        }
+        if (lock->State() == platform::TInstanceLock::TState::Unusable) {
+            Error("cannot use the folder " + folder + " (" + lock->Reason() + "); nothing saved");
+            return 1;
+        }
     }
 
     TLocale locale = platform::ReadSystemLocale();
@@ -218,8 +281,13 @@ int TCommandLine::Run(int argc, char** argv) {
         }
         Progress(0, static_cast<int>(ids.size()));
         TPlayerPrefetch prefetch(settings.MaxRequests);
-        // Every refresh is remembered, as the window's are.
+        // Every refresh is remembered, as the window's are; a history that cannot be used is
+        // said, not skipped in silence.
         session.OpenHistory();
+        if (session.history && !session.history->Available()) {
+            Error(session.history->Problem());
+            ++failed;
+        }
         prefetch.Fetch(wanted);
         int done = 0;
         for (const std::string& id : ids) {
@@ -236,6 +304,14 @@ int TCommandLine::Run(int argc, char** argv) {
             }
             Progress(++done, static_cast<int>(ids.size()));
         }
+        // What was handed to the history is written now; a write that failed is said.
+        if (session.history && session.history->Available()) {
+            session.history->Flush();
+            if (!session.history->Available()) {
+                Error(session.history->Problem());
+                ++failed;
+            }
+        }
     }
     if (sortColumn) {
         data.SortPlayers(*sortColumn, data.NextSortAscending(*sortColumn));
@@ -244,13 +320,6 @@ int TCommandLine::Run(int argc, char** argv) {
     std::fflush(stdout);
 
     if (parser.isSet(save)) {
-        // The window saves the same file at its exit: never both at once.
-        std::string folder = std::filesystem::absolute(path).parent_path().string();
-        platform::TInstanceLock lock(folder);
-        if (!lock.Held()) {
-            Error("Tallvik is running with " + path + "; nothing saved");
-            return 1;
-        }
         try {
             file->SaveSettings(data, settings);
         } catch (const std::exception& e) {

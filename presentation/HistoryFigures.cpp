@@ -469,7 +469,13 @@ std::optional<std::int64_t> SinceOf(const std::string& text, std::int64_t now) {
         if (month < 1 || month > 12 || day < 1 || day > 31) {
             return std::nullopt;
         }
-        return static_cast<std::int64_t>(timegm(&utc));
+        std::time_t time = timegm(&utc);
+        // A day past the month's end (31 April) would roll over into the next month.
+        std::tm back{};
+        if (gmtime_r(&time, &back) == nullptr || back.tm_mday != day || back.tm_mon != month - 1) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(time);
     }
     if (text.size() < 2 || text.size() > 7) {
         return std::nullopt;

@@ -1,5 +1,6 @@
 // The program's command line, run as a script would: its output, exit statuses and saves,
 // against the simulator on loopback.
+#include "platform/TInstanceLock.h"
 #include "storage/TIniDocument.h"
 #include "tools/simulator/TServiceSimulator.h"
 
@@ -9,8 +10,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -32,7 +35,8 @@ std::string Slurp(int fd) {
 }
 
 // Runs the program with the arguments and the statistics service at the address.
-Result RunProgram(std::vector<std::string> arguments, const std::string& statsUrl) {
+Result RunProgram(std::vector<std::string> arguments, const std::string& statsUrl,
+                  std::vector<std::string> moreEnvironment = {}) {
     std::string program = std::string(TALLVIK_BIN_DIR) + "/tallvik";
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
@@ -42,6 +46,7 @@ Result RunProgram(std::vector<std::string> arguments, const std::string& statsUr
     argv.push_back(nullptr);
     std::vector<std::string> env = {"TALLVIK_STATS_URL=" + statsUrl, "PATH=/usr/bin:/bin",
                                     "LANG=C.UTF-8"};
+    env.insert(env.end(), moreEnvironment.begin(), moreEnvironment.end());
     std::vector<char*> envp;
     for (std::string& e : env) {
         envp.push_back(e.data());
@@ -178,5 +183,125 @@ TEST_F(CommandLineTest, TheHistoryOfAPlayerFromTheRefreshesItRemembered) {
           {"--history", "45298761", "--report"}}) {
         bad.insert(bad.end(), {"--players", ini});
         EXPECT_EQ(RunProgram(bad, simulator.BaseUrl()).status, 2) << bad[2];
+    }
+}
+
+TEST_F(CommandLineTest, PathsThatCannotBeReadAreSaidNotThrown) {
+    std::string longName = (dir / std::string(300, 'p')).string();
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--report", "--players", longName},
+          {"--history", "45298761", "--players", longName},
+          {"--report", "--players", dir.string()}}) {
+        Result r = RunProgram(args, simulator.BaseUrl());
+        EXPECT_EQ(r.status, 2) << args[0] << ": " << r.err;
+        EXPECT_NE(r.err.find("cannot read"), std::string::npos) << r.err;
+    }
+    // A device that never ends is no settings file.
+    Result zero = RunProgram({"--report", "--players", "/dev/zero"}, simulator.BaseUrl());
+    EXPECT_EQ(zero.status, 1) << zero.err;
+    EXPECT_NE(zero.err.find("/dev/zero"), std::string::npos) << zero.err;
+}
+
+TEST_F(CommandLineTest, AFileThatIsNoSettingsFileIsSaidAndNeverWritten) {
+    std::string garbage("\x7F"
+                        "ELF\x02\x01\x01\0\0\0garbage\n\xFF\xFE",
+                        20);
+    std::string broken = "[settings]\r\nMainID=45298761\r\n[45300002\r\nName=Kar\r\n";
+    for (const std::string& bytes : {garbage, broken}) {
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << bytes;
+        Result r =
+            RunProgram({"--report", "--refresh", "--save", "--players", ini}, simulator.BaseUrl());
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.err.find("innstillingsfil"), std::string::npos) << r.err;
+        std::ifstream in(ini, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    }
+    // The broken header is named by its line.
+    Result r = RunProgram({"--report", "--players", ini}, simulator.BaseUrl());
+    EXPECT_NE(r.err.find("3"), std::string::npos) << r.err;
+}
+
+TEST_F(CommandLineTest, HistoryProblemsAreSaidWithStatusOne) {
+    // A history that cannot be used is said by the refresh that could not remember.
+    std::ofstream(dir / "History.sqlite", std::ios::binary)
+        << std::string("SQLite format 3\0", 16) << std::string(4080, '\x55');
+    Result damaged = RunProgram({"--report", "--refresh", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("History.sqlite"), std::string::npos) << damaged.err;
+    std::filesystem::remove(dir / "History.sqlite");
+    ASSERT_EQ(RunProgram({"--report", "--refresh", "--players", ini}, simulator.BaseUrl()).status,
+              0);
+    // A player the history does not know, or no player id at all.
+    for (const char* pid : {"45399999", "abc"}) {
+        Result r = RunProgram({"--history", pid, "--players", ini}, simulator.BaseUrl());
+        EXPECT_EQ(r.status, 1) << pid;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_NE(r.err.find("not in the history"), std::string::npos) << r.err;
+    }
+    // A day past the month's end, and two commands at once.
+    Result february = RunProgram(
+        {"--history", "45298761", "--since", "2026-02-31", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(february.status, 2);
+    Result both =
+        RunProgram({"--report", "--history", "45298761", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("--history"), std::string::npos) << both.err;
+}
+
+TEST_F(CommandLineTest, SavingHoldsTheFolderFromReadingToWriting) {
+    // The window has the folder: said before anything is fetched.
+    {
+        tallvik::platform::TInstanceLock window(dir.string());
+        ASSERT_TRUE(window.Held());
+        int before = simulator.RequestCount();
+        Result r =
+            RunProgram({"--report", "--refresh", "--save", "--players", ini}, simulator.BaseUrl());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("Tallvik is running"), std::string::npos) << r.err;
+        EXPECT_EQ(simulator.RequestCount(), before);
+    }
+    // While a slow refresh runs, nobody else can take the folder (and change the file).
+    simulator.InjectFault({tallvik::tools::TServiceSimulator::FaultKind::Delay, 1500, "/ASP/", 3});
+    auto run = std::async(std::launch::async, [&] {
+        return RunProgram({"--report", "--refresh", "--save", "--players", ini},
+                          simulator.BaseUrl());
+    });
+    for (int i = 0; i < 100 && simulator.RequestCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(tallvik::platform::TInstanceLock(dir.string()).Held());
+    EXPECT_EQ(run.get().status, 0);
+    // A new account: the folder is made, with the owner's rights alone, and the file saved.
+    std::filesystem::path fresh = dir / "config" / "Tallvik";
+    Result first = RunProgram({"--report", "--refresh", "--save"}, simulator.BaseUrl(),
+                              {"TALLVIK_DATA_DIR=" + fresh.string()});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_TRUE(std::filesystem::exists(fresh / "Players.ini"));
+    EXPECT_EQ(std::filesystem::status(fresh).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+}
+
+TEST_F(CommandLineTest, ServiceTextCannotActOnTheTerminal) {
+    std::filesystem::path players = dir / "players";
+    std::filesystem::create_directories(players);
+    std::ifstream source(std::string(TALLVIK_SIMULATOR_PLAYERS) + "/45300002.txt",
+                         std::ios::binary);
+    std::string fixture(std::istreambuf_iterator<char>(source), {});
+    std::size_t nick = fixture.find("nick=");
+    fixture.replace(nick, fixture.find('\n', nick) - nick,
+                    "nick=Kar\x1B]0;owned\x07\x9B"
+                    "2J");
+    std::ofstream(players / "45300002.txt", std::ios::binary) << fixture;
+    tallvik::tools::TServiceSimulator hostile{players.string()};
+    ASSERT_GT(hostile.Start(), 0);
+    std::ofstream(ini, std::ios::binary | std::ios::trunc)
+        << "[settings]\r\nMainID=45300002\r\n[45300002]\r\n";
+    for (const char* format : {"text", "csv"}) {
+        Result r = RunProgram({"--report", "--refresh", "--format", format, "--players", ini},
+                              hostile.BaseUrl());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("Kar?]0;owned??2J"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+        EXPECT_EQ(r.out.find("\xC2\x9B"), std::string::npos);
     }
 }

@@ -156,6 +156,10 @@ TEST(HistoryListing, SinceAndTheExportFormats) {
         {"-3d", std::nullopt},
         {"3x", std::nullopt},
         {"2026-13-01", std::nullopt},
+        {"2026-02-31", std::nullopt}, // past the month's end: no rolling over into March
+        {"2026-04-31", std::nullopt},
+        {"2024-02-29", Utc(2024, 2, 29, 0)},
+        {"2026-02-29", std::nullopt},
         {"2026-11-01x", std::nullopt},
         {"99999999d", std::nullopt},
         {"+3d", std::nullopt},
