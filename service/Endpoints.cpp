@@ -34,13 +34,45 @@ std::string SanitiseEndpoint(const std::string& url) {
     while (!rest.empty() && rest.back() == '/') {
         rest.pop_back();
     }
-    if (rest.empty()) {
-        return {};
+    // A host (a name, an IPv4 address or an IPv6 address in brackets) and an optional port of
+    // 1 to 65535: anything else is no address a request can go to.
+    std::string host = rest, port;
+    if (!rest.empty() && rest.front() == '[') {
+        std::size_t close = rest.find(']');
+        if (close == std::string::npos || close < 2) {
+            return {};
+        }
+        host = rest.substr(1, close - 1);
+        std::string after = rest.substr(close + 1);
+        if (!after.empty() && after.front() != ':') {
+            return {};
+        }
+        port = after.empty() ? "" : after.substr(1);
+        if (host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos ||
+            (!after.empty() && port.empty())) {
+            return {};
+        }
+    } else {
+        std::size_t colon = rest.find(':');
+        if (colon != std::string::npos) {
+            host = rest.substr(0, colon);
+            port = rest.substr(colon + 1);
+            if (port.empty()) {
+                return {};
+            }
+        }
+        if (host.empty() ||
+            host.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                   "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") != std::string::npos) {
+            return {};
+        }
     }
-    for (char c : rest) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                  c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-        if (!ok) {
+    if (!port.empty()) {
+        if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) {
+            return {};
+        }
+        int number = std::stoi(port);
+        if (number < 1 || number > 65535) {
             return {};
         }
     }

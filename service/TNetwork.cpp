@@ -12,27 +12,68 @@ bool HeaderNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+// Spaces and tabs around a line: Trim would also take a control byte at either end, and a
+// line that held one must be seen whole to be refused.
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
+bool UsableHeaderLine(std::string_view line) {
+    std::size_t colon = line.find(':');
+    if (colon == 0 || colon == std::string_view::npos) {
+        return false;
+    }
+    for (char c : line.substr(0, colon)) {
+        if (!HeaderNameChar(c)) {
+            return false;
+        }
+    }
+    for (char c : line) {
+        auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> ParseHeaderLines(std::string_view joined) {
     std::vector<std::string> lines;
     for (std::string_view field : SplitFields(joined, '|')) {
-        std::string_view line = Trim(field);
-        std::size_t colon = line.find(':');
-        if (line.empty() || colon == 0 || colon == std::string_view::npos ||
-            line.find_first_of("\r\n") != std::string_view::npos) {
-            continue;
-        }
-        std::string_view name = line.substr(0, colon);
-        bool ok = true;
-        for (char c : name) {
-            ok = ok && HeaderNameChar(c);
-        }
-        if (ok) {
+        std::string_view line = TrimBlanks(field);
+        if (!line.empty() && UsableHeaderLine(line)) {
             lines.emplace_back(line);
         }
     }
     return lines;
+}
+
+bool HeaderLinesUsable(std::string_view joined) {
+    for (std::string_view field : SplitFields(joined, '|')) {
+        std::string_view line = TrimBlanks(field);
+        if (!line.empty() && !UsableHeaderLine(line)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string CustomNetworkUrl(std::string url) {
+    // "http://host/ASP/" as the backend documents it, or the host alone.
+    for (std::string_view tail : {"/ASP/", "/ASP", "/asp/", "/asp"}) {
+        if (url.size() > tail.size() &&
+            url.compare(url.size() - tail.size(), tail.size(), tail) == 0) {
+            url.erase(url.size() - tail.size());
+            break;
+        }
+    }
+    return SanitiseEndpoint(url);
 }
 
 TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom,
@@ -47,16 +88,7 @@ TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom,
                    "http://official.ranking.bf2hub.com",
                    {"Host: BF2web.gamespy.com", "User-Agent: GameSpyHTTP/1.0"}};
     } else if (normal == "custom") {
-        std::string url = custom.statsUrl;
-        // "http://host/ASP/" as the backend documents it, or the host alone.
-        for (std::string_view tail : {"/ASP/", "/ASP", "/asp/", "/asp"}) {
-            if (url.size() > tail.size() &&
-                url.compare(url.size() - tail.size(), tail.size(), tail) == 0) {
-                url.erase(url.size() - tail.size());
-                break;
-            }
-        }
-        network = {"custom", "Egen server", "EGEN", SanitiseEndpoint(url),
+        network = {"custom", "Egen server", "EGEN", CustomNetworkUrl(custom.statsUrl),
                    ParseHeaderLines(custom.headers)};
     } else {
         network = {"playbf2", "PlayBF2", "PB", "http://bf2web.playbf2.ru", {}};

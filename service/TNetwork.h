@@ -29,9 +29,15 @@ struct TCustomNetwork {
 TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom,
                      const std::string& addressOverride);
 
+// The custom network's service address as the setup takes it ("http://host/ASP/" or the host
+// alone, with an optional port); empty when it is no usable address.
+std::string CustomNetworkUrl(std::string url);
+
 // Header lines from the settings' "|"-joined text: each must be "Name: value" with a name of
-// letters, digits and "-", and no line break; others are left out, so nothing can add a line
-// to a request.
+// letters, digits and "-", and no control byte but a tab (a line break would add a line to the
+// request, a NUL cut it short); others are left out.
 std::vector<std::string> ParseHeaderLines(std::string_view joined);
+// True when every non-empty line of the text is one ParseHeaderLines keeps.
+bool HeaderLinesUsable(std::string_view joined);
 
 } // namespace tallvik

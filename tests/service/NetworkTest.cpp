@@ -32,4 +32,10 @@ TEST(Network, HeaderLinesCannotAddALine) {
                   "X-Key: 1| Host: stats.local |bad line|: empty|Bad Name: x|X-A: a\r\nX-B: b"),
               (std::vector<std::string>{"X-Key: 1", "Host: stats.local"}));
     EXPECT_TRUE(ParseHeaderLines("").empty());
+    // A NUL would cut the line where libcurl reads it; no control byte but a tab passes.
+    using namespace std::string_literals;
+    EXPECT_EQ(ParseHeaderLines("X-A: a\0b|X-B: b\x1B|X-C: c\x7F|X-D: tab\there"s),
+              (std::vector<std::string>{"X-D: tab\there"}));
+    EXPECT_FALSE(HeaderLinesUsable("X-A: a|bad line"));
+    EXPECT_TRUE(HeaderLinesUsable(" X-A: a | Host: h |"));
 }

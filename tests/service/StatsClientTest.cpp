@@ -318,6 +318,17 @@ TEST(RequestScripts, EndpointsAreCheckedBeforeTheyReachAScript) {
         {"http://host\"); system(\"id", ""},
         {"http://host/$x", ""},
         {"host:80", ""},
+        {"http://:", ""}, // no host
+        {"http://:80", ""},
+        {"http://a:99999", ""}, // no such port
+        {"http://a:0", ""},
+        {"http://a:", ""},
+        {"http://a:8x", ""},
+        {"http://a:1:2", ""},
+        {"http://[::1", ""},
+        {"http://[]:80", ""},
+        {"http://a:65535", "http://a:65535"},
+        {"http://[::1]", "http://[::1]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SanitiseEndpoint(c.url), c.sanitised) << c.url;

@@ -17,6 +17,7 @@
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/dialogs/TdlgOppsett.h"
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -471,6 +472,38 @@ private slots:
                      window->Session().settingsFile->Document().ReadString("110000002", "Network")),
                  QString("bf2hub"));
         desktop.chosenNetwork.clear();
+    }
+
+    void theSetupWritesOnlyWhatTheUserChangedAndRefusesAnUnusableAddress() {
+        TSettings before; // no online source set: the program chooses
+        before.CustomUrl = "http://stats.local/ASP/";
+        TdlgOppsett dialog;
+        dialog.Show(before);
+        dialog.show();
+        auto* ok = dialog.findChild<QPushButton*>("btnOK");
+        auto* problem = dialog.findChild<QLabel*>("lblProblem");
+        auto* address = dialog.findChild<QLineEdit*>("edtAddress");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        TSettings after = before;
+        dialog.Take(after);
+        QCOMPARE(QString::fromStdString(after.OnlineSource), QString());
+        QCOMPARE(QString::fromStdString(after.CustomUrl), QString("http://stats.local/ASP/"));
+        // No host, or no such port: said, and OK waits.
+        for (const char* bad : {"http://:", "http://stats.local:99999", "http://a:0"}) {
+            address->clear();
+            QTest::keyClicks(address, bad);
+            QVERIFY2(!ok->isEnabled(), bad);
+            QVERIFY2(!problem->isHidden(), bad);
+        }
+        address->clear();
+        QTest::keyClicks(address, "http://stats.local:8080/ASP/");
+        QVERIFY(ok->isEnabled());
+        QVERIFY(problem->isHidden());
+        auto* source = dialog.findChild<QComboBox*>("cmbSource");
+        source->setCurrentIndex(1);
+        dialog.Take(after);
+        QCOMPARE(QString::fromStdString(after.OnlineSource), QString("browser"));
+        QCOMPARE(QString::fromStdString(after.CustomUrl), QString("http://stats.local:8080/ASP/"));
     }
 
     void theAddDialogHandsOverWhatWasTyped() {

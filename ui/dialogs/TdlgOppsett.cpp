@@ -1,5 +1,8 @@
 #include "ui/dialogs/TdlgOppsett.h"
 
+#include "model/Latin1.h"
+#include "model/NetworkNames.h"
+#include "service/TNetwork.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TNetworkChoice.h"
@@ -37,6 +40,13 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     edtHeaders_->setObjectName("edtHeaders");
     edtHeaders_->setPlaceholderText(tr("Navn: verdi | Navn: verdi"));
     form->addRow(tr("Egen server, hoder:"), edtHeaders_);
+    lblProblem_ = new QLabel(this);
+    lblProblem_->setObjectName("lblProblem");
+    lblProblem_->setTextFormat(Qt::PlainText);
+    lblProblem_->setWordWrap(true);
+    lblProblem_->setStyleSheet("color: #B00000");
+    lblProblem_->hide();
+    form->addRow(QString(), lblProblem_);
     cmbSource_ = new QComboBox(this);
     cmbSource_->setObjectName("cmbSource");
     cmbSource_->addItem(tr("Serverlisten (alle servere)"), "serverlist");
@@ -63,9 +73,29 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     form->addRow(tr("Språk:"), cmbLanguage_);
     AddButtons(layout, tr("&Avbryt"), "btnAvbryt");
     setMinimumWidth(470);
+    connect(edtAddress_, &QLineEdit::textChanged, this, &TdlgOppsett::CheckFields);
+    connect(edtHeaders_, &QLineEdit::textChanged, this, &TdlgOppsett::CheckFields);
+}
+
+void TdlgOppsett::CheckFields() {
+    QStringList problems;
+    std::string address = ToLatin1(edtAddress_->text().trimmed());
+    if (!address.empty() && CustomNetworkUrl(address).empty()) {
+        problems << tr("Adressen må begynne med http:// eller https:// og ha et vertsnavn, "
+                       "eventuelt med en port fra 1 til 65535.");
+    }
+    if (!HeaderLinesUsable(ToLatin1(edtHeaders_->text()))) {
+        problems << tr("Hver hodelinje må være «Navn: verdi», uten kontrolltegn.");
+    }
+    lblProblem_->setText(problems.join("\n"));
+    lblProblem_->setVisible(!problems.isEmpty());
+    if (auto* ok = findChild<QPushButton*>("btnOK")) {
+        ok->setEnabled(problems.isEmpty());
+    }
 }
 
 void TdlgOppsett::Show(const TSettings& settings) {
+    shown_ = settings;
     cmbNetwork_->SetNetwork(settings.Network);
     edtAddress_->setText(Latin1Text(settings.CustomUrl));
     edtHeaders_->setText(Latin1Text(settings.CustomHeaders));
@@ -77,13 +107,36 @@ void TdlgOppsett::Show(const TSettings& settings) {
 }
 
 void TdlgOppsett::Take(TSettings& settings) const {
-    settings.Network = cmbNetwork_->Network();
-    settings.CustomUrl = ToLatin1(edtAddress_->text().trimmed());
-    settings.CustomHeaders = ToLatin1(edtHeaders_->text().trimmed());
-    settings.OnlineSource = ToLatin1(cmbSource_->currentData().toString());
-    settings.OnlineMinutes = spnMinutes_->value();
-    settings.Alerts = chkAlerts_->isChecked();
-    settings.Language = ToLatin1(cmbLanguage_->currentData().toString());
+    // Each field as it was shown, to tell what the user changed.
+    auto changed = [](const auto& now, const auto& before) { return now != before; };
+    std::string network = cmbNetwork_->Network();
+    std::string address = ToLatin1(edtAddress_->text().trimmed());
+    std::string headers = ToLatin1(edtHeaders_->text().trimmed());
+    int source = cmbSource_->currentIndex();
+    int shownSource = shown_.OnlineSource == "browser" ? 1 : 0;
+    std::string language = ToLatin1(cmbLanguage_->currentData().toString());
+    int shownLanguage = cmbLanguage_->findData(Latin1Text(shown_.Language));
+    if (changed(network, NormalNetworkName(shown_.Network))) {
+        settings.Network = network;
+    }
+    if (changed(address, std::string(Trim(shown_.CustomUrl)))) {
+        settings.CustomUrl = address;
+    }
+    if (changed(headers, std::string(Trim(shown_.CustomHeaders)))) {
+        settings.CustomHeaders = headers;
+    }
+    if (changed(source, shownSource)) {
+        settings.OnlineSource = ToLatin1(cmbSource_->currentData().toString());
+    }
+    if (changed(spnMinutes_->value(), shown_.OnlineMinutes)) {
+        settings.OnlineMinutes = spnMinutes_->value();
+    }
+    if (changed(chkAlerts_->isChecked(), shown_.Alerts)) {
+        settings.Alerts = chkAlerts_->isChecked();
+    }
+    if (changed(cmbLanguage_->currentIndex(), shownLanguage < 0 ? 0 : shownLanguage)) {
+        settings.Language = language;
+    }
 }
 
 } // namespace tallvik

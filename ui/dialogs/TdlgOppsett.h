@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -18,11 +19,18 @@ class TdlgOppsett : public TGradientDialog {
 public:
     explicit TdlgOppsett(QWidget* parent = nullptr);
 
-    // Fills the fields from the settings; after OK, Take writes them back.
+    // Fills the fields from the settings; after OK, Take writes back what the user changed (a
+    // field left as it was shown leaves its setting as it was, unset included).
     void Show(const TSettings& settings);
     void Take(TSettings& settings) const;
 
 private:
+    // An address or header line that no request could use is said under the fields, and OK
+    // waits until it is mended.
+    void CheckFields();
+
+    TSettings shown_;
+    QLabel* lblProblem_;
     class TNetworkChoice* cmbNetwork_;
     QLineEdit* edtAddress_;
     QLineEdit* edtHeaders_;
