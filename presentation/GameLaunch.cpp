@@ -79,6 +79,24 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
     return arguments;
 }
 
+std::vector<std::string> GameArguments(int pack, const std::string& user,
+                                       const std::string& password,
+                                       const std::string& serverAddress) {
+    // The line with stand-ins for the login, split, and the stand-ins replaced whole.
+    const std::string name = "\x01name", secret = "\x01password";
+    std::vector<std::string> arguments = SplitCommandLine(
+        serverAddress.empty() ? MenuCommandLine(pack, name, secret)
+                              : JoinCommandLine(pack, name, secret, serverAddress));
+    for (std::string& argument : arguments) {
+        if (argument == name) {
+            argument = user;
+        } else if (argument == secret) {
+            argument = password;
+        }
+    }
+    return arguments;
+}
+
 std::string SpecialForcesMissingMessage() {
     return Utf8ToLatin1(Tr("GameLaunch", "Yeah right, in your dreams...!\r\n"
                                          "Du må jo først kjøpe \"Special Forces\" din \"ZIVO\" "

@@ -23,6 +23,13 @@ bool IsJoinableServerAddress(const std::string& serverAddress);
 // The arguments the game sees: the line split at spaces, as the game splits its command line.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
+// The arguments of a game start as it is launched: the join line (or, without a server address,
+// the menu line) split at spaces, except the login's name and password, which stay one argument
+// each whatever they hold, so "Ola Nordmann" is one name.
+std::vector<std::string> GameArguments(int pack, const std::string& user,
+                                       const std::string& password,
+                                       const std::string& serverAddress);
+
 // Shown when a friend plays a Special Forces map and the expansion is not installed.
 std::string SpecialForcesMissingMessage();
 

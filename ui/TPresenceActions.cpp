@@ -88,7 +88,7 @@ void TPresenceActions::Play() {
     if (friendOnline != nullptr && friendOnline->OnlineStatus.empty()) {
         friendOnline = nullptr;
     }
-    std::string commandLine;
+    std::string serverAddress;
     if (friendOnline != nullptr) {
         // Joining the friend's server: the map read as the hover reads it, then its pack; on a
         // match the record keeps the table's name for the map.
@@ -112,8 +112,7 @@ void TPresenceActions::Play() {
         }
         s.settings.LoginName = login.userName;
         s.settings.LoginPassword = login.password;
-        commandLine = JoinCommandLine(s.settings.GamePack, login.userName, login.password,
-                                      friendOnline->ServerAddress);
+        serverAddress = friendOnline->ServerAddress;
     } else {
         login.packChoice = game.expansion ? s.settings.GamePack : 4;
         if (!c_.desktop.AskLogin(c_.window, login)) {
@@ -122,14 +121,14 @@ void TPresenceActions::Play() {
         s.settings.LoginName = login.userName;
         s.settings.LoginPassword = login.password;
         s.settings.GamePack = login.packChoice == 4 ? 0 : login.packChoice;
-        commandLine = MenuCommandLine(s.settings.GamePack, login.userName, login.password);
     }
     // Say so rather than start nothing.
     if (!game.found) {
         c_.desktop.Inform(c_.window, Utf8Text(GameNotFoundMessage(game.whereLooked)));
         return;
     }
-    if (!c_.desktop.StartGame(game, SplitCommandLine(commandLine))) {
+    if (!c_.desktop.StartGame(game, GameArguments(s.settings.GamePack, login.userName,
+                                                  login.password, serverAddress))) {
         c_.desktop.Inform(c_.window,
                           tr("Battlefield 2 kunne ikke startes (%1).").arg(Utf8Text(game.exe)));
     }

@@ -44,6 +44,15 @@ TEST(GameLaunch, CommandLines) {
     // The game splits at spaces: an unquoted name with a space is two words to it.
     EXPECT_EQ(SplitCommandLine(" +playerName Ola Nordmann  +restart"),
               (std::vector<std::string>{"+playerName", "Ola", "Nordmann", "+restart"}));
+    // What is launched keeps the login whole: one argument each, spaces, pluses and all.
+    EXPECT_EQ(GameArguments(gpBF, "Tallvik Veteran", "p w +x", "10.0.0.1:16567"),
+              (std::vector<std::string>{"+menu", "1", "+fullscreen", "1", "+playerName",
+                                        "Tallvik Veteran", "+playerPassword", "p w +x",
+                                        "+joinServer", "10.0.0.1", "+port", "16567", "+restart"}));
+    EXPECT_EQ(GameArguments(gpSF, "", "", ""),
+              (std::vector<std::string>{"+menu", "1", "+fullscreen", "1", "+modPath", "mods/xpack",
+                                        "+ignoreAsserts", "1", "+playerName", "", "+playerPassword",
+                                        "", "+restart"}));
     EXPECT_EQ(
         SpecialForcesMissingMessage(),
         "Yeah right, in your dreams...!\r\nDu m\xE5 jo f\xF8rst kj\xF8pe \"Special Forces\" din "

@@ -125,7 +125,7 @@ private slots:
                      dir->filePath("wine").toStdString() + "/drive_c/Games/Battlefield 2\n" +
                      dir->filePath("wine").toStdString() +
                      "/drive_c/Games/Battlefield 2/BF2.exe\n"
-                     "+menu\n1\n+fullscreen\n1\n+playerName\nOla\nNordmann\n+playerPassword\n"
+                     "+menu\n1\n+fullscreen\n1\n+playerName\nOla Nordmann\n+playerPassword\n"
                      "hemmelig\n+joinServer\n127.0.0.1\n+port\n16567\n+restart\n"));
         // The map is read as the hover reads it and takes the table's name.
         QCOMPARE(QString::fromStdString(test::Data(*window)->FindPlayer("45298761")->ServerMap),
