@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace tallvik::platform {
@@ -33,6 +34,13 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
     return length;
 }
 
+// "scheme://host:port" of an address: requests to it share the per-host limit.
+std::string HostOf(const std::string& url) {
+    std::size_t scheme = url.find("://");
+    std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    return url.substr(0, url.find_first_of("/?#", start));
+}
+
 // Worth a second try: the server could not be reached, or it failed on its side.
 bool Retryable(CURLcode code, long status) {
     return code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
@@ -57,6 +65,10 @@ TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
         waiting.emplace_back(i, Clock::now());
     }
     std::vector<std::unique_ptr<Transfer>> running;
+    // Requests in flight per host. A request is handed to libcurl only when its host has room:
+    // libcurl's own queue would start each request's time-out while it waits its turn, and on a
+    // slow service the end of a long list would time out before it ever started.
+    std::map<std::string, long> inFlight;
     auto start = [&](std::size_t index) {
         auto t = std::make_unique<Transfer>();
         t->index = index;
@@ -84,6 +96,7 @@ TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
         curl_easy_setopt(t->easy, CURLOPT_SHARE, share);
         curl_easy_setopt(t->easy, CURLOPT_PRIVATE, t.get());
         curl_multi_add_handle(multi, t->easy);
+        ++inFlight[HostOf(url)];
         ++results[index].attempts;
         running.push_back(std::move(t));
     };
@@ -104,6 +117,7 @@ TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
                            : t->error[0] != '\0' ? std::string(t->error)
                                                  : std::string(curl_easy_strerror(code));
         }
+        --inFlight[HostOf(requests[t->index].url)];
         curl_multi_remove_handle(multi, t->easy);
         curl_easy_cleanup(t->easy);
         curl_slist_free_all(t->headers);
@@ -115,11 +129,12 @@ TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
         }
     };
     while (!cancelled_ && (!waiting.empty() || !running.empty())) {
-        // Everything due is handed to libcurl, which keeps to the per-host limit itself.
+        // What is due and has room on its host starts now, in the order given.
         for (std::size_t n = waiting.size(); n > 0; --n) {
             auto [index, due] = waiting.front();
             waiting.pop_front();
-            if (due <= Clock::now()) {
+            if (due <= Clock::now() &&
+                inFlight[HostOf(requests[index].url)] < options_.maxPerHost) {
                 start(index);
             } else {
                 waiting.emplace_back(index, due);

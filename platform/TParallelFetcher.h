@@ -8,7 +8,8 @@
 namespace tallvik::platform {
 
 // Many GET requests at once over libcurl's multi interface: connections kept alive and reused,
-// at most maxPerHost in flight to one host (volunteer-run services stay unburdened). A request
+// at most maxPerHost in flight to one host (volunteer-run services stay unburdened). The rest
+// wait in the fetcher's own queue, so a request's time-outs count from when it starts. A request
 // that fails to connect or gets a 5xx status is tried once more, after retryDelayMs; any other
 // failure is final. The error texts are libcurl's own, as the engine's reader gives them.
 class TParallelFetcher {

@@ -41,6 +41,20 @@ TEST_F(PrefetchTest, NeverMoreInFlightThanAllowed) {
     EXPECT_GE(simulator.MostAtOnce(), 2); // at once indeed
 }
 
+TEST_F(PrefetchTest, ARequestsClockStartsWhenItStartsNotWhileItWaitsItsTurn) {
+    // A slow service and a long list: each reply takes 300 ms, two at a time, and a request
+    // may take 1 s. The last ones wait well over a second for their turn, and must still come.
+    simulator.SetLatency(300);
+    TParallelFetcher::Options options = Fast(2);
+    options.totalTimeoutMs = 1000;
+    std::vector<TParallelFetcher::Request> requests(12, {Url("45298761"), {}});
+    auto results = TParallelFetcher(options).FetchAll(requests);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].error, "") << "request " << i;
+    }
+    EXPECT_LE(simulator.MostAtOnce(), 2);
+}
+
 TEST_F(PrefetchTest, FetchedAgainOnceOnlyForServerAndConnectionFailures) {
     using Kind = TServiceSimulator::FaultKind;
     struct Case {
