@@ -50,6 +50,14 @@ ENGLISH = {
     "TFriendAlerts": {"%1 spiller nå på %2 (%3)": "%1 is playing on %2 (%3)"},
     "TGradientDialog": {"&OK": SAME},
     "THistory": {
+        "Historikken er av: %1 er skadet (%2); filen får være som den er.":
+            "History is off: %1 is damaged (%2); the file is left as it is.",
+        "Historikken er av: %1 svarte ikke i tide.":
+            "History is off: %1 did not answer in time.",
+        "Historikken er av: %1 kan ikke leses (%2).":
+            "History is off: %1 cannot be read (%2).",
+        "Historikken er av: %1 er ikke slik programmet laget den; filen får være som den er.":
+            "History is off: %1 is not as the program made it; the file is left as it is.",
         "Historikken er av: %1 kan ikke åpnes (%2).": "History is off: %1 cannot be opened (%2).",
         "Historikken er av: %1 er ingen database programmet kan lese.":
             "History is off: %1 is not a database the program can read.",
@@ -58,7 +66,6 @@ ENGLISH = {
         "Historikken er av: %1 er skrevet av en nyere Tallvik.":
             "History is off: %1 was written by a newer Tallvik.",
         "Historikken er av: %1 kan ikke skrives (%2).": "History is off: %1 cannot be written (%2).",
-        "Et øyeblikksbilde kunne ikke skrives: %1": "A snapshot could not be written: %1",
     },
     "TListActions": {
         "Vil du slette spilleren?": "Do you want to delete the player?",
@@ -123,6 +130,10 @@ ENGLISH = {
     },
     "TdlgNyheter": {"Nyheter ": "News "},
     "TdlgOppsett": {
+        "Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.":
+            "The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.",
+        "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
+            "Each header line must be “Name: value”, without control characters.",
         "Oppsett": "Setup", "Nettverk for nye spillere:": "Network for new players:",
         "Egen server, adresse:": "Own server, address:", "Navn: verdi | Navn: verdi": "Name: value | Name: value",
         "Egen server, hoder:": "Own server, headers:",
@@ -142,5 +153,19 @@ ENGLISH = {
         "&Senere": "&Later",
     },
     "TfrmDownload": {"Last ned siste...": "Download the latest...", "Avbryt": "Cancel"},
-    "main": {"Tallvik kjører allerede med %1.": "Tallvik is already running with %1."},
+    "main": {
+        "Tallvik kan ikke bruke mappen %1 (%2).":
+            "Tallvik cannot use the folder %1 (%2).",
+        "Tallvik kjører allerede med %1.": "Tallvik is already running with %1."
+    },
+    "TSettingsFile": {
+        "%1 kan ikke leses som en innstillingsfil: %2. Filen blir ikke skrevet over.":
+            "%1 cannot be read as a settings file: %2. The file will not be written over.",
+        "den inneholder binære data":
+            "it holds binary data",
+        "linje %1 begynner en seksjon uten \"]\"":
+            "line %1 begins a section without \"]\"",
+        "den har ingen seksjon":
+            "it has no section",
+    },
 }

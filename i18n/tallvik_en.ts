@@ -248,8 +248,20 @@ Go get your knitting...!</translation>
         <translation>History is off: %1 cannot be written (%2).</translation>
     </message>
     <message>
-        <source>Et øyeblikksbilde kunne ikke skrives: %1</source>
-        <translation>A snapshot could not be written: %1</translation>
+        <source>Historikken er av: %1 er skadet (%2); filen får være som den er.</source>
+        <translation>History is off: %1 is damaged (%2); the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 svarte ikke i tide.</source>
+        <translation>History is off: %1 did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 kan ikke leses (%2).</source>
+        <translation>History is off: %1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Historikken er av: %1 er ikke slik programmet laget den; filen får være som den er.</source>
+        <translation>History is off: %1 is not as the program made it; the file is left as it is.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +273,25 @@ Go get your knitting...!</translation>
     <message>
         <source>Kan ikke hente statistikk: nettverket har ingen adresse</source>
         <translation>Cannot fetch statistics: the network has no address</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsFile</name>
+    <message>
+        <source>%1 kan ikke leses som en innstillingsfil: %2. Filen blir ikke skrevet over.</source>
+        <translation>%1 cannot be read as a settings file: %2. The file will not be written over.</translation>
+    </message>
+    <message>
+        <source>den inneholder binære data</source>
+        <translation>it holds binary data</translation>
+    </message>
+    <message>
+        <source>linje %1 begynner en seksjon uten &quot;]&quot;</source>
+        <translation>line %1 begins a section without &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>den har ingen seksjon</source>
+        <translation>it has no section</translation>
     </message>
 </context>
 <context>
@@ -286,6 +317,10 @@ Go get your knitting...!</translation>
     <message>
         <source>Tallvik kjører allerede med %1.</source>
         <translation>Tallvik is already running with %1.</translation>
+    </message>
+    <message>
+        <source>Tallvik kan ikke bruke mappen %1 (%2).</source>
+        <translation>Tallvik cannot use the folder %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -727,6 +762,14 @@ Go get your knitting...!</translation>
     <message>
         <source>&amp;Avbryt</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.</source>
+        <translation>The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Hver hodelinje må være «Navn: verdi», uten kontrolltegn.</source>
+        <translation>Each header line must be “Name: value”, without control characters.</translation>
     </message>
 </context>
 <context>
