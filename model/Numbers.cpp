@@ -70,6 +70,15 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return ParseInteger<std::int64_t>(text);
 }
 
+std::optional<std::int64_t> ParsePlayerId(std::string_view text) {
+    if (text.empty() || text.size() > 19 ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> id = ParseInt64(text);
+    return id && *id > 0 ? id : std::nullopt;
+}
+
 std::int32_t IntOfText(std::string_view text, std::int32_t fallback) {
     return ParseInt32(text).value_or(fallback);
 }

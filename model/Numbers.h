@@ -20,6 +20,10 @@ bool IsNumberText(std::string_view text, const TLocale& locale);
 // Nothing when the text is not such a number or does not fit.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+// A player id as the live server list and the settings give it: digits alone, from 1 up to the
+// largest 64-bit number; nothing for anything else. One reader, so an id the list gives is
+// always one the lookup can find.
+std::optional<std::int64_t> ParsePlayerId(std::string_view text);
 
 // The number of a text: 0 (or the given default) when it is empty or not a number.
 std::int32_t IntOfText(std::string_view text, std::int32_t fallback = 0);

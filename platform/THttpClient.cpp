@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tallvik::platform {
@@ -54,12 +55,15 @@ THttpClient::~THttpClient() {
     });
 }
 
-std::future<THttpClient::Response> THttpClient::Get(std::string url) {
+std::future<THttpClient::Response> THttpClient::Get(std::string url, long totalTimeoutMs) {
     std::uint64_t ticket = ++submitted_;
-    return thread_.Submit([this, url = std::move(url), ticket] { return Fetch(url, ticket); });
+    return thread_.Submit([this, url = std::move(url), ticket, totalTimeoutMs] {
+        return Fetch(url, ticket, totalTimeoutMs);
+    });
 }
 
-THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t ticket) {
+THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t ticket,
+                                         long totalTimeoutMs) {
     Response response;
     if (ticket <= cancelledUpTo_.load()) {
         response.error = "cancelled";
@@ -100,7 +104,11 @@ THttpClient::Response THttpClient::Fetch(const std::string& url, std::uint64_t t
     curl_easy_setopt(curl, CURLOPT_PROXY, ""); // no proxy, whatever the environment says
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                     totalTimeoutMs > 0 ? std::min(totalTimeoutMs, options_.totalTimeoutMs)
+                                        : options_.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options_.lowSpeedBytes);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options_.lowSpeedSeconds);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);

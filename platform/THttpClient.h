@@ -24,6 +24,10 @@ public:
         long connectTimeoutMs = 15000;
         long totalTimeoutMs = 60000;
         std::size_t maxBytes = 8u << 20;
+        // A server that trickles its answer (below this many bytes a second for that long) is
+        // given up, rather than holding a fetch for its whole time-out.
+        long lowSpeedBytes = 100;
+        long lowSpeedSeconds = 20;
     };
     struct Response {
         long status = 0;   // HTTP status; 0 when no answer came
@@ -38,7 +42,9 @@ public:
     THttpClient(const THttpClient&) = delete;
     THttpClient& operator=(const THttpClient&) = delete;
 
-    std::future<Response> Get(std::string url);
+    // totalTimeoutMs, when above 0, bounds this request more tightly than the options do (what
+    // is left of a check's time).
+    std::future<Response> Get(std::string url, long totalTimeoutMs = 0);
     // Stops every fetch asked for so far (a closing window).
     void CancelPending() { cancelledUpTo_.store(submitted_.load()); }
 
@@ -46,7 +52,7 @@ public:
     static constexpr const char* kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
 
 private:
-    Response Fetch(const std::string& url, std::uint64_t ticket);
+    Response Fetch(const std::string& url, std::uint64_t ticket, long totalTimeoutMs);
 
     Options options_;
     void* share_ = nullptr; // the cookies of the run, shared by every request's handle

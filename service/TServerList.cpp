@@ -1,12 +1,14 @@
 #include "service/TServerList.h"
 
 #include "model/Latin1.h"
+#include "model/Numbers.h"
 #include "model/TPlayer.h"
 
 #include <simdjson.h>
 
 #include <cstdint>
 #include <limits>
+#include <set>
 
 namespace tallvik {
 
@@ -73,7 +75,9 @@ TLiveServer ReadServer(const object& item) {
             player.kills = static_cast<int>(Number(p, "kills"));
             player.deaths = static_cast<int>(Number(p, "deaths"));
             player.bot = Flag(p, "aibot");
-            server.players.push_back(std::move(player));
+            if (server.players.size() < TServerList::kMaxPlayersPerServer) {
+                server.players.push_back(std::move(player));
+            }
         }
     }
     return server;
@@ -126,13 +130,17 @@ std::string TServerList::PageUrl(const std::string& cursor, const std::string& a
     return url;
 }
 
-std::optional<std::vector<TLiveServer>> TServerList::FetchAll(const FetchPage& fetch) const {
+std::optional<TLiveList> TServerList::FetchAll(const FetchPage& fetch,
+                                               Clock::time_point deadline) const {
     if (url_.empty() || !fetch) {
         return std::nullopt;
     }
-    std::optional<std::vector<TLiveServer>> all;
+    std::optional<TLiveList> all;
     std::string cursor, after;
-    for (int page = 0; page < kMaxPages; ++page) {
+    std::set<std::pair<std::string, std::string>> followed; // every cursor asked for
+    std::size_t players = 0;
+    bool complete = false;
+    for (int page = 0; page < kMaxPages && Clock::now() < deadline; ++page) {
         std::optional<std::string> body = fetch(PageUrl(cursor, after));
         std::optional<TServerListPage> read;
         if (body && body->size() <= kMaxPageBytes) {
@@ -144,16 +152,34 @@ std::optional<std::vector<TLiveServer>> TServerList::FetchAll(const FetchPage& f
         if (!all) {
             all.emplace();
         }
+        bool bounded = false;
         for (TLiveServer& server : read->servers) {
-            all->push_back(std::move(server));
+            if (all->servers.size() >= kMaxServers ||
+                players + server.players.size() > kMaxPlayers) {
+                bounded = true;
+                break;
+            }
+            players += server.players.size();
+            all->servers.push_back(std::move(server));
         }
-        // A page that says there is more but gives nothing to go on ends the list too.
-        if (!read->hasMore || read->after.empty() ||
-            (read->after == after && read->cursor == cursor)) {
+        if (bounded) {
+            break;
+        }
+        if (!read->hasMore) {
+            complete = true;
+            break;
+        }
+        // More, but nothing to go on, or a cursor already followed (a service going round in
+        // circles): the first page again, or the same ones, would be listed twice.
+        if (read->cursor.empty() || read->after.empty() ||
+            !followed.emplace(read->cursor, read->after).second) {
             break;
         }
         cursor = read->cursor;
         after = read->after;
+    }
+    if (all) {
+        all->complete = complete;
     }
     return all;
 }
@@ -176,14 +202,7 @@ TLiveIndex::TLiveIndex(const std::vector<TLiveServer>& servers) {
 
 std::optional<TLiveIndex::Match> TLiveIndex::Find(const std::string& pid,
                                                   const std::string& nick) const {
-    long long id = 0;
-    for (char c : pid) {
-        if (c < '0' || c > '9' || id > std::numeric_limits<long long>::max() / 10 - 9) {
-            id = 0;
-            break;
-        }
-        id = id * 10 + (c - '0');
-    }
+    long long id = ParsePlayerId(pid).value_or(0);
     if (auto it = byPid_.find(id); id > 0 && it != byPid_.end()) {
         return it->second;
     }
@@ -204,6 +223,13 @@ std::string GameModeName(std::string_view mode) {
         return "Capture the Flag";
     }
     return std::string(mode);
+}
+
+void ApplyLiveList(TPlayer& player, const TLiveIndex& index, bool complete) {
+    std::optional<TLiveIndex::Match> match = index.Find(player.Pid, player.Nick);
+    if (match || complete) {
+        ApplyLiveStatus(player, match);
+    }
 }
 
 void ApplyLiveStatus(TPlayer& player, const std::optional<TLiveIndex::Match>& match) {

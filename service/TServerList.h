@@ -2,6 +2,7 @@
 
 #include "service/FetchPage.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,19 +45,35 @@ struct TServerListPage {
 // as not there), so hostile input gives a defined, partial result.
 std::optional<TServerListPage> ParseServerListPage(std::string_view json);
 
+// The list as it was fetched: complete when every page came and was read, within every bound.
+// A partial list tells who it saw online; of anyone else it says nothing.
+struct TLiveList {
+    std::vector<TLiveServer> servers;
+    bool complete = true;
+};
+
 // The live server list service: every Battlefield 2 server with its players, page after page.
 class TServerList {
 public:
     static constexpr int kMaxPages = 50;
     static constexpr std::size_t kMaxPageBytes = 4u << 20;
     static constexpr int kPerPage = 100;
+    // Far beyond what the game has ever had, and a bound on the memory a hostile list can take.
+    static constexpr std::size_t kMaxServers = 10000;
+    static constexpr std::size_t kMaxPlayers = 200000;
+    static constexpr std::size_t kMaxPlayersPerServer = 256;
+    using Clock = std::chrono::steady_clock;
 
     explicit TServerList(std::string url) : url_(std::move(url)) {}
     const std::string& Url() const { return url_; }
     std::string PageUrl(const std::string& cursor, const std::string& after) const;
-    // Every page, at most kMaxPages of at most kMaxPageBytes each; a page that cannot be fetched
-    // or read ends the list there. Nothing at all when the first page fails.
-    std::optional<std::vector<TLiveServer>> FetchAll(const FetchPage& fetch) const;
+    // Every page, at most kMaxPages of at most kMaxPageBytes each, until the deadline (checked
+    // before each page; the fetch itself bounds one page). A page that cannot be fetched or
+    // read, a page that says there is more but gives no cursor or one already followed, or a
+    // bound ends the list there; it is then not complete. Nothing at all when the first page
+    // fails.
+    std::optional<TLiveList> FetchAll(const FetchPage& fetch,
+                                      Clock::time_point deadline = Clock::time_point::max()) const;
 
 private:
     std::string url_;
@@ -76,6 +93,10 @@ private:
     std::unordered_map<long long, Match> byPid_;
     std::unordered_map<std::string, Match> byNick_; // lower case
 };
+
+// Applies the list to a player: online where it was seen; not seen in a complete list, offline;
+// not seen in a partial one, left as it was.
+void ApplyLiveList(TPlayer& player, const TLiveIndex& index, bool complete);
 
 // The record's online fields from a match (the server's name and slots, address, map, the
 // round's figures and mode), or cleared when the player is not online.

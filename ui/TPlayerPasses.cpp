@@ -94,6 +94,14 @@ template <typename Step> void RunPass(TWindowContext& c, Step step) {
 TPlayerPasses::TPlayerPasses(TWindowContext& context, TPresenceActions& presence)
     : QObject(context.window), c_(context), presence_(presence) {
     setObjectName("playerPasses");
+    connect(&presence_, &TPresenceActions::BackgroundCheckDone, this, [this] {
+        if (!c_.session.Ready()) {
+            return;
+        }
+        c_.ReloadGrid();
+        c_.ShowPlayerDetails(c_.shownPid); // "Sist online" and the server as they are now
+        presence_.AlertFriends();
+    });
 }
 
 bool TPlayerPasses::FetchPlayer(const std::string& pid) {
@@ -206,19 +214,17 @@ void TPlayerPasses::StartPeriodicCheck(int minutes) {
     }
     periodic_.setInterval(std::max(1, minutes) * 60 * 1000);
     disconnect(&periodic_, nullptr, this, nullptr);
-    connect(&periodic_, &QTimer::timeout, this, [this] {
-        if (passRunning_ || TRequestWaiter::Waiting() || !c_.session.Ready()) {
-            return; // never over another pass or request; the next tick tries again
-        }
-        try {
-            UpdateAllOnlineStatus();
-        } catch (const TRequestAbandoned&) {
-            // The window is closing.
-        } catch (const std::exception&) {
-            // The periodic check keeps quiet about its failures, as the online check does.
-        }
-    });
+    connect(&periodic_, &QTimer::timeout, this, &TPlayerPasses::RunPeriodicCheck);
     periodic_.start();
+}
+
+void TPlayerPasses::RunPeriodicCheck() {
+    if (passRunning_ || TRequestWaiter::Waiting() || !c_.session.Ready() ||
+        presence_.CheckingInBackground()) {
+        return; // never over another pass or request; the next tick tries again
+    }
+    presence_.CheckAllInBackground(
+        PlayerSections(c_.session.settingsFile->Document(), c_.session.data->Locale()));
 }
 
 bool TPlayerPasses::WelcomeNewUser() {

@@ -29,6 +29,9 @@ public:
     // The online check every that many minutes while the window is open (0: none); it never
     // runs while a pass or a request is under way.
     void StartPeriodicCheck(int minutes);
+    // One periodic check: fetched off the window's thread with nothing held, the statuses
+    // applied (and friends announced) when it ends.
+    void RunPeriodicCheck();
     bool PassRunning() const { return passRunning_; }
     const QTimer& PeriodicCheck() const { return periodic_; }
     // Nicks and ids separated by commas, on that network (empty: the settings' default): each

@@ -1,6 +1,7 @@
 #include "ui/TPresenceActions.h"
 
 #include "platform/THttpClient.h"
+
 #include "presentation/GameLaunch.h"
 #include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
@@ -9,17 +10,42 @@
 #include "service/Endpoints.h"
 #include "service/TServerList.h"
 #include "ui/QtText.h"
+#include "ui/TBackgroundJob.h"
 #include "ui/TDesktop.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TToolGroup.h"
 #include "ui/TToolStrip.h"
 #include "ui/TWindowContext.h"
+#include <chrono>
+#include <map>
+#include <memory>
 
 namespace tallvik {
 
+namespace {
+
+// A page fetched from the background check's own thread, within what is left of its time.
+FetchPage BlockingFetch(platform::THttpClient& http, const TBackgroundJob& job,
+                        std::chrono::steady_clock::time_point deadline) {
+    return [&http, &job, deadline](const std::string& url) -> std::optional<std::string> {
+        long left = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          deadline - std::chrono::steady_clock::now())
+                                          .count());
+        if (job.Cancelled() || left <= 0) {
+            return std::nullopt;
+        }
+        platform::THttpClient::Response page = http.Get(url, left).get();
+        return page.Ok() ? std::optional<std::string>(std::move(page.body)) : std::nullopt;
+    };
+}
+
+} // namespace
+
 TPresenceActions::TPresenceActions(TWindowContext& context)
-    : QObject(context.window), c_(context), browser_(context.options.browserUrl) {
+    : QObject(context.window), c_(context), browser_(context.options.browserUrl),
+      background_(new TBackgroundJob(this)) {
     setObjectName("presenceActions");
+    connect(background_, &TBackgroundJob::Finished, this, &TPresenceActions::BackgroundCheckDone);
     animTimer_.setInterval(TCaptionAnimator::kTickMs);
     connect(&animTimer_, &QTimer::timeout, this,
             [this] { c_.window->setWindowTitle(Latin1Text(animTitle_.Tick())); });
@@ -47,17 +73,77 @@ void TPresenceActions::UpdateOnlineStatus(const std::string& pid) {
 
 bool TPresenceActions::UpdateFromServerList(const std::vector<std::string>& pids) {
     TServerList list(c_.options.serverListUrl.empty() ? ServerListUrl() : c_.options.serverListUrl);
-    std::optional<std::vector<TLiveServer>> servers = list.FetchAll(c_.PageFetcher());
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kCheckSeconds);
+    std::optional<TLiveList> servers = list.FetchAll(c_.PageFetcher(deadline), deadline);
     if (!servers || c_.session.data == nullptr) {
         return false;
     }
-    TLiveIndex index(*servers);
+    ApplyList(servers, pids);
+    return true;
+}
+
+void TPresenceActions::ApplyList(const std::optional<TLiveList>& list,
+                                 const std::vector<std::string>& pids) {
+    if (!list) {
+        return; // nothing read: nobody's status changes
+    }
+    TLiveIndex index(list->servers);
     for (const std::string& pid : pids) {
         if (TPlayer* player = c_.session.Find(pid)) {
-            ApplyLiveStatus(*player, index.Find(pid, player->Nick));
+            ApplyLiveList(*player, index, list->complete);
         }
     }
-    return true;
+}
+
+bool TPresenceActions::CheckingInBackground() const {
+    return background_->Busy();
+}
+
+void TPresenceActions::StopBackground() {
+    background_->Cancel();
+    c_.http.CancelPending();
+    background_->Stop();
+}
+
+bool TPresenceActions::CheckAllInBackground(const std::vector<std::string>& pids) {
+    if (c_.session.data == nullptr || background_->Busy()) {
+        return false;
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kCheckSeconds);
+    platform::THttpClient& http = c_.http;
+    const TBackgroundJob& job = *background_;
+    if (UsesServerList()) {
+        std::string url =
+            c_.options.serverListUrl.empty() ? ServerListUrl() : c_.options.serverListUrl;
+        return background_->Start([this, url, pids, deadline, &http, &job] {
+            std::optional<TLiveList> list =
+                TServerList(url).FetchAll(BlockingFetch(http, job, deadline), deadline);
+            return std::function<void()>([this, list, pids] { ApplyList(list, pids); });
+        });
+    }
+    // The server-browser site: each player's page fetched there, read here.
+    std::vector<std::pair<std::string, std::string>> searches;
+    for (const std::string& pid : pids) {
+        const TPlayer* player = c_.session.Find(pid);
+        if (player != nullptr && !player->Nick.empty() && !browser_.Url().empty()) {
+            searches.emplace_back(pid, browser_.SearchUrl(player->Nick));
+        }
+    }
+    return background_->Start([this, searches, deadline, &http, &job] {
+        auto pages = std::make_shared<std::map<std::string, std::optional<std::string>>>();
+        FetchPage fetch = BlockingFetch(http, job, deadline);
+        for (const auto& [pid, url] : searches) {
+            (*pages)[pid] = fetch(url);
+        }
+        return std::function<void()>([this, pages] {
+            for (const auto& [pid, page] : *pages) {
+                if (c_.session.data != nullptr) {
+                    browser_.Check(*c_.session.data, pid,
+                                   [&page = page](const std::string&) { return page; });
+                }
+            }
+        });
+    });
 }
 
 void TPresenceActions::AlertFriends() {

@@ -4,6 +4,7 @@
 #include "presentation/TFriendAlerts.h"
 #include "service/THomeSite.h"
 #include "service/TServerBrowser.h"
+#include "service/TServerList.h"
 
 #include <QObject>
 #include <QTimer>
@@ -29,6 +30,15 @@ public:
     // fetched (nobody's status changes then).
     bool UpdateFromServerList(const std::vector<std::string>& pids);
     bool UsesServerList() const;
+    // The same check for all these players off the window's thread, holding nothing: the
+    // periodic check, which the user did not ask for. BackgroundCheckDone follows once the
+    // statuses are applied. False when one is still running.
+    bool CheckAllInBackground(const std::vector<std::string>& pids);
+    bool CheckingInBackground() const;
+    // Stops a background check and waits for its thread (the window is closing).
+    void StopBackground();
+    // The longest a whole online check may take, however many pages the list has.
+    static constexpr int kCheckSeconds = 90;
     // Tells the user of friends who came online since the last check (when alerts are on).
     void AlertFriends();
     // Starts the game: on the selected friend's server when the friend is online, else in the
@@ -44,11 +54,16 @@ public:
     TCaptionAnimator& AnimTitle() { return animTitle_; }
     void StopTimers();
 
+signals:
+    void BackgroundCheckDone();
+
 private:
     void ApplyVersionStatus(const TVersionStatus& status);
+    void ApplyList(const std::optional<TLiveList>& list, const std::vector<std::string>& pids);
 
     TWindowContext& c_;
     TServerBrowser browser_;
+    class TBackgroundJob* background_;
     TFriendAlerts alerts_;
     QTimer animTimer_;
     TCaptionAnimator animTitle_;

@@ -8,10 +8,19 @@
 
 namespace tallvik {
 
-FetchPage TWindowContext::PageFetcher() {
-    return [this](const std::string& url) -> std::optional<std::string> {
+FetchPage TWindowContext::PageFetcher(std::chrono::steady_clock::time_point deadline) {
+    return [this, deadline](const std::string& url) -> std::optional<std::string> {
+        long left = 0; // no bound of its own
+        if (deadline != std::chrono::steady_clock::time_point::max()) {
+            left = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         deadline - std::chrono::steady_clock::now())
+                                         .count());
+            if (left <= 0) {
+                return std::nullopt;
+            }
+        }
         try {
-            platform::THttpClient::Response page = Wait(http.Get(url));
+            platform::THttpClient::Response page = Wait(http.Get(url, left));
             return page.Ok() ? std::optional<std::string>(std::move(page.body)) : std::nullopt;
         } catch (const TRequestAbandoned&) {
             throw;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -60,7 +61,9 @@ struct TWindowContext {
         return result;
     }
     // Pages through the window's HTTP client, waited for as above; a failed fetch is nothing.
-    FetchPage PageFetcher();
+    // With a deadline, no page takes longer than what is left of it.
+    FetchPage PageFetcher(std::chrono::steady_clock::time_point deadline =
+                              std::chrono::steady_clock::time_point::max());
     // Fills the details panel for the player with that id; nothing for an unknown id.
     void ShowPlayerDetails(const std::string& pid);
     std::string shownPid; // the player the details panel shows

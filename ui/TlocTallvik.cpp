@@ -72,6 +72,8 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
 }
 
 TlocTallvik::~TlocTallvik() {
+    // A check still running in the background uses the window's HTTP client: it ends first.
+    presence_->StopBackground();
     // The charts read the history: they go first. Then the settings file, then the player
     // list; the statistics clients outlive the window.
     qDeleteAll(findChildren<TdlgHistorikk*>());
@@ -387,6 +389,7 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
     closing_ = true;
     c_->strip->StopBlinking();
     presence_->StopTimers();
+    presence_->StopBackground();
     for (auto step : {&TlocTallvik::StorePlacement, &TlocTallvik::ExitSave}) {
         try {
             (this->*step)();

@@ -115,8 +115,9 @@ TEST_F(ServerListFetchTest, AllPagesOnceAndAnEndlessChainStops) {
     auto servers = list.FetchAll(Fetch());
     ASSERT_TRUE(servers);
     EXPECT_EQ(fetched, 3); // 250 filler servers and the fixtures' at 100 a page
-    EXPECT_GT(servers->size(), 250u);
-    TLiveIndex index(*servers);
+    EXPECT_GT(servers->servers.size(), 250u);
+    EXPECT_TRUE(servers->complete);
+    TLiveIndex index(servers->servers);
     EXPECT_TRUE(index.Find("45298761", ""));
     EXPECT_TRUE(index.Find("110000001", ""));
     EXPECT_FALSE(index.Find("45300001", "Fersk"));
@@ -132,4 +133,114 @@ TEST_F(ServerListFetchTest, AllPagesOnceAndAnEndlessChainStops) {
     EXPECT_FALSE(list.FetchAll([](const std::string&) {
         return std::optional<std::string>(std::string(TServerList::kMaxPageBytes + 1, ' '));
     }));
+}
+
+// A list service that answers from a table of pages by cursor ("" for the first).
+namespace {
+std::string Page(const std::string& server, bool more, const std::string& cursor,
+                 const std::string& players = "") {
+    return R"({"servers":[{"ip":")" + server + R"(","port":1,"players":[)" + players +
+           R"(]}],"hasMore":)" + (more ? "true" : "false") + R"(,"cursor":")" + cursor + "\"}";
+}
+FetchPage From(const std::map<std::string, std::string>& byCursor, int& fetched) {
+    return [&byCursor, &fetched](const std::string& url) -> std::optional<std::string> {
+        ++fetched;
+        std::size_t at = url.find("&cursor=");
+        std::string cursor = at == std::string::npos ? "" : url.substr(at + 8, 1);
+        auto page = byCursor.find(cursor);
+        return page == byCursor.end() ? std::nullopt : std::optional<std::string>(page->second);
+    };
+}
+} // namespace
+
+TEST(ServerList, AListThatGoesNowhereNewEndsAndSaysItIsPartial) {
+    TServerList list("http://list");
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> pages;
+        int fetched;
+        std::size_t servers;
+    } cases[] = {
+        {"more, but no cursor", {{"", Page("1.1.1.1", true, "")}}, 1, 1},
+        {"a cursor going round",
+         {{"", Page("1.1.1.1", true, "A")},
+          {"A", Page("2.2.2.2", true, "B")},
+          {"B", Page("2.2.2.2", true, "A")}},
+         4, // A is followed once more from another place; then it comes back as it was
+         4},
+        {"a page that fails", {{"", Page("1.1.1.1", true, "A")}}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        int fetched = 0;
+        auto result = list.FetchAll(From(c.pages, fetched));
+        ASSERT_TRUE(result) << c.what;
+        EXPECT_EQ(fetched, c.fetched) << c.what;
+        EXPECT_EQ(result->servers.size(), c.servers) << c.what;
+        EXPECT_FALSE(result->complete) << c.what;
+    }
+    // The deadline is kept between pages.
+    int fetched = 0;
+    std::map<std::string, std::string> endless = {{"", Page("1.1.1.1", true, "A")},
+                                                  {"A", Page("1.1.1.2", true, "B")}};
+    auto late = list.FetchAll(From(endless, fetched), TServerList::Clock::now());
+    EXPECT_FALSE(late);
+    EXPECT_EQ(fetched, 0);
+}
+
+TEST(ServerList, BoundsOnServersAndPlayersAndEveryIdFound) {
+    // Pages of many players each, as a hostile list would send: the list stops at the bound.
+    std::string many;
+    for (int i = 0; i < 300; ++i) {
+        many += std::string(i ? "," : "") + R"({"pid":)" + std::to_string(1000 + i) + "}";
+    }
+    auto page = ParseServerListPage(Page("1.1.1.1", true, "A", many));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->servers[0].players.size(), TServerList::kMaxPlayersPerServer);
+    int calls = 0;
+    FetchPage endless = [&](const std::string&) -> std::optional<std::string> {
+        ++calls;
+        std::string servers;
+        for (int i = 0; i < 100; ++i) {
+            servers += std::string(i ? "," : "") + R"({"ip":"10.0.)" + std::to_string(calls) + "." +
+                       std::to_string(i) + R"(","port":1,"players":[)" + many + "]}";
+        }
+        return R"({"servers":[)" + servers + R"(],"hasMore":true,"cursor":"c)" +
+               std::to_string(calls) + "\"}";
+    };
+    auto bounded = TServerList("http://list").FetchAll(endless);
+    ASSERT_TRUE(bounded);
+    std::size_t players = 0;
+    for (const TLiveServer& server : bounded->servers) {
+        players += server.players.size();
+    }
+    EXPECT_LE(players, TServerList::kMaxPlayers);
+    EXPECT_LE(bounded->servers.size(), TServerList::kMaxServers);
+    EXPECT_FALSE(bounded->complete);
+    EXPECT_LT(calls, TServerList::kMaxPages);
+    // The largest ids the reader takes are found by the lookup too.
+    auto big = ParseServerListPage(
+        Page("1.1.1.1", false, "",
+             R"({"pid":922337203685477572,"name":"a"},{"pid":9223372036854775807,"name":"b"})"));
+    ASSERT_TRUE(big);
+    TLiveIndex index(big->servers);
+    EXPECT_TRUE(index.Find("922337203685477572", ""));
+    EXPECT_TRUE(index.Find("9223372036854775807", ""));
+    EXPECT_FALSE(index.Find("9223372036854775808", ""));
+}
+
+TEST(ServerList, APartialListChangesOnlyThoseItSaw) {
+    auto page = ParseServerListPage(
+        Page("1.1.1.1", false, "", R"({"pid":45298761,"name":"Tallvik Veteran"})"));
+    ASSERT_TRUE(page);
+    TLiveIndex index(page->servers);
+    TPlayer seen, unseen;
+    seen.Pid = "45298761";
+    unseen.Pid = "45300003";
+    unseen.OnlineStatus = "Warlord  (5/16)";
+    ApplyLiveList(seen, index, false);
+    ApplyLiveList(unseen, index, false);
+    EXPECT_FALSE(seen.OnlineStatus.empty());
+    EXPECT_EQ(unseen.OnlineStatus, "Warlord  (5/16)"); // on a page not read: as it was
+    ApplyLiveList(unseen, index, true);
+    EXPECT_EQ(unseen.OnlineStatus, ""); // not in a whole list: offline
 }

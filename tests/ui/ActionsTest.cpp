@@ -14,6 +14,7 @@
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TProgressBar.h"
+#include "ui/TRequestWaiter.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
@@ -411,6 +412,29 @@ private slots:
                 !Data().FindPlayer("45298761")->OnlineStatus.empty()); // nothing known: unchanged
             QVERIFY(reports.empty());
         }
+    }
+
+    void thePeriodicCheckHoldsNothingWhileItFetches() {
+        Start("[settings]\r\nMainID=45298761\r\nOnlineSource=serverlist\r\n[45298761]\r\nName="
+              "Vet\r\n[45300003]\r\nName=SF\r\n");
+        QVERIFY(Data().FindPlayer("45298761")->OnlineStatus.empty());
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 1500, "/v2/", 1});
+        TPlayerPasses* passes = test::Passes(*window);
+        passes->RunPeriodicCheck();
+        // Back at once, with the list still on its way; a key goes through meanwhile.
+        QVERIFY(test::Presence(*window)->CheckingInBackground());
+        TPlayerGrid* grid = test::Grid(*window);
+        grid->SelectPid("45298761");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(QString::fromStdString(grid->SelectedPid()), QString("45300003"));
+        QVERIFY(test::Presence(*window)->CheckingInBackground());
+        QVERIFY(!TRequestWaiter::Waiting());
+        // Then the statuses arrive, and the details show the chosen player as it is now.
+        QTRY_VERIFY_WITH_TIMEOUT(!test::Presence(*window)->CheckingInBackground(), 10000);
+        QVERIFY(!Data().FindPlayer("45298761")->OnlineStatus.empty());
+        QVERIFY(!Data().FindPlayer("45300003")->OnlineStatus.empty());
+        QVERIFY(reports.empty());
     }
 
     void theSetupTakesEffectAndIsSaved() {
