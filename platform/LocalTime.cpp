@@ -1,6 +1,7 @@
 #include "platform/LocalTime.h"
 
 #include <ctime>
+#include <limits>
 
 namespace tallvik::platform {
 
@@ -16,6 +17,9 @@ std::optional<LocalDateTime> UtcToLocal(std::int64_t unixSeconds) {
         return std::nullopt;
     }
 #endif
+    if (local.tm_year > std::numeric_limits<int>::max() - 1900) {
+        return std::nullopt; // a year no int holds (only a damaged history has such a time)
+    }
     return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                          local.tm_hour,        local.tm_min,     local.tm_sec};
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -35,7 +36,9 @@ int DecimalsOf(THistoryFigure figure) {
 std::string UtcText(std::int64_t time) {
     std::time_t t = static_cast<std::time_t>(time);
     std::tm utc{};
-    gmtime_r(&t, &utc);
+    if (gmtime_r(&t, &utc) == nullptr) {
+        return {}; // beyond any calendar (only a damaged history holds such a time)
+    }
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
@@ -306,12 +309,20 @@ TValueAxis NiceAxis(double low, double high, int maxTicks) {
         low = 0;
         high = 1;
     }
-    if (low == high) {
-        double pad = std::max(1.0, std::fabs(low) * 0.05);
-        low -= pad;
-        high += pad;
+    // Far inside the largest double, so the range, its rounding and its ticks stay finite.
+    constexpr double kLimit = 1e300;
+    low = std::clamp(low, -kLimit, kLimit);
+    high = std::clamp(high, -kLimit, kLimit);
+    // A range a few units of the last place wide (an accuracy that barely moves) cannot be
+    // divided into steps at this size: it is widened as a flat one is.
+    double size = std::max(std::fabs(low), std::fabs(high));
+    if (high - low <= size * 1e-12) {
+        double middle = low + (high - low) / 2;
+        double pad = std::max(1.0, std::fabs(middle) * 0.05);
+        low = middle - pad;
+        high = middle + pad;
     }
-    maxTicks = std::max(maxTicks, 2);
+    maxTicks = std::clamp(maxTicks, 2, 100);
     double raw = (high - low) / maxTicks;
     double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power * 10;
@@ -324,8 +335,11 @@ TValueAxis NiceAxis(double low, double high, int maxTicks) {
     axis.step = step;
     axis.low = std::floor(low / step) * step;
     axis.high = std::ceil(high / step) * step;
-    axis.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    for (double tick = axis.low; tick <= axis.high + step / 2; tick += step) {
+    axis.decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 12);
+    // Counted, not summed: a step that adds nothing at this size can never loop.
+    int count = static_cast<int>(std::min(std::round((axis.high - axis.low) / step), 4.0 * 100));
+    for (int i = 0; i <= count; ++i) {
+        double tick = axis.low + i * step;
         axis.ticks.push_back(std::fabs(tick) < step / 1e6 ? 0.0 : tick);
     }
     return axis;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -291,6 +293,29 @@ TEST(HistoryChart, AxesWithRoundStepsAndMarksAtMidnight) {
         EXPECT_GE(axis.high, c.high);
     }
     EXPECT_EQ(NiceAxis(0.93, 1.52, 6).ticks.size(), 8u);
+    // Ranges a step cannot divide at their size, and values at the ends of what a double holds:
+    // a finite axis with a bounded number of ticks, never a loop.
+    const double big = std::numeric_limits<double>::max();
+    const double extremes[][2] = {{1, 1.0000000000000002},
+                                  {0.3, 0.30000000000000004},
+                                  {2e16, 2e16 + 4},
+                                  {0, big},
+                                  {-big, big},
+                                  {big, big},
+                                  {std::nan(""), 1},
+                                  {-std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& range : extremes) {
+        TValueAxis axis = NiceAxis(range[0], range[1], 6);
+        EXPECT_TRUE(std::isfinite(axis.low) && std::isfinite(axis.high)) << range[0];
+        EXPECT_LT(axis.low, axis.high) << range[0];
+        EXPECT_GE(axis.ticks.size(), 2u) << range[0];
+        EXPECT_LE(axis.ticks.size(), 20u) << range[0];
+        for (double tick : axis.ticks) {
+            EXPECT_TRUE(std::isfinite(tick)) << range[0];
+        }
+    }
+    // A time beyond any calendar (only a damaged history holds one) has no local date.
+    EXPECT_EQ(LocalTimeText(68'000'000'000'000'000), "");
 
     TimeZone oslo("Europe/Oslo");
     // A week across the spring change: a mark at each local midnight.
