@@ -42,7 +42,12 @@ static const char kIniEntries[] = "display_errors=0\n"
                                   "memory_limit=256M\n"
                                   "register_argc_argv=0\n"
                                   "auto_prepend_file=\n"
-                                  "auto_append_file=\n";
+                                  "auto_append_file=\n"
+                                  /* The scripts read replies over http alone: no file on disk
+                                     is theirs to open, and no program theirs to start. */
+                                  "open_basedir=/nonexistent/tallvik-scripts-read-no-files\n"
+                                  "disable_functions=exec,passthru,shell_exec,system,proc_open,"
+                                  "popen,pcntl_exec,putenv\n";
 
 static int g_started = 0;
 static int g_in_script = 0;

@@ -52,6 +52,10 @@ TEST_F(PhpEngineTest, RunsScriptsFromMemoryAndCapturesTheirOutput) {
         {"<?php echo 'x'; echo @file_get_contents('compress.zlib:///etc/hostname');", "x"},
         {"<?php echo 'x'; echo @file_get_contents('php://memory'); echo 'y';", "x"},
         {"<?php echo implode(',', stream_get_wrappers());", "http,https"},
+        // Nor a file by its plain path, nor a program.
+        {"<?php echo 'x'; echo @file_get_contents('/etc/hostname'); echo 'y';", "x"},
+        {"<?php echo 'x'; echo @implode('', file('/etc/passwd')); echo 'y';", "x"},
+        {"<?php echo 'x'; echo @shell_exec('id'); echo 'y';", "x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(engine.Run(c.script).output, c.output) << c.script;
