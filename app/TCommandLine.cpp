@@ -145,7 +145,7 @@ bool TCommandLine::Wanted(int argc, char** argv) {
 int TCommandLine::Run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tallvik");
-    QCoreApplication::setApplicationVersion(TALLVIK_FILE_VERSION);
+    QCoreApplication::setApplicationVersion(TALLVIK_VERSION);
     InstallLanguage(ChooseLanguage("", SystemLocaleName()));
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -191,7 +191,7 @@ int TCommandLine::Run(int argc, char** argv) {
         return 0;
     }
     if (parser.isSet(version)) {
-        std::printf("tallvik %s\n", TALLVIK_FILE_VERSION);
+        std::printf("tallvik %s\n", TALLVIK_VERSION);
         return 0;
     }
     if (parser.isSet(history) && parser.isSet(report)) {

@@ -139,7 +139,7 @@ TEST_F(CommandLineTest, ExitStatusesAndSaving) {
     }
     EXPECT_EQ(RunProgram({"--help"}, simulator.BaseUrl()).status, 0);
     Result version = RunProgram({"--version"}, simulator.BaseUrl());
-    EXPECT_EQ(version.out.rfind("tallvik ", 0), 0u);
+    EXPECT_EQ(version.out, "tallvik " TALLVIK_VERSION "\n"); // the package's version
     // One player the service does not know: 1, named; the others are reported.
     std::ofstream(ini, std::ios::app | std::ios::binary) << "[45399999]\r\n";
     Result some =

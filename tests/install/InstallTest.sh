@@ -23,7 +23,15 @@ appstreamcli validate --no-net "$root"/share/metainfo/*.metainfo.xml >/dev/null 
   fail "metainfo: $(appstreamcli validate --no-net "$root"/share/metainfo/*.metainfo.xml)"
 [ -z "$(find "$root/bin" -name '*.so')" ] || fail "a module beside the installed program"
 
-"$program" --version | grep -q '^tallvik ' || fail "--version"
+# One version: the program's, the package's and the man page's.
+version=$(sed -n 's/^project(Tallvik VERSION \([0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
+[ "$("$program" --version)" = "tallvik $version" ] || fail "--version: $("$program" --version)"
+zcat "$root/share/man/man1/tallvik.1.gz" | grep -q "\"Tallvik $version\"" || fail "man page version"
+# Every variable of the README's configuration table is in the man page.
+for variable in $(grep -o '^| `[A-Z_]*` |' "$source/README.md" | tr -d '|` '); do
+  zcat "$root/share/man/man1/tallvik.1.gz" | grep -q "^\.B $variable\$" ||
+    fail "the man page does not name $variable"
+done
 
 port=$((20000 + RANDOM % 20000))
 "$build/bin/tallvik_simulator" --port "$port" >/dev/null 2>&1 &
