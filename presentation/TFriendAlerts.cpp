@@ -5,6 +5,33 @@
 
 namespace tallvik {
 
+std::string NotificationMarkupText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string TFriendAlerts::AlertText(const TPlayer& player) {
     std::string server = player.OnlineStatus.substr(0, player.OnlineStatus.rfind("  ("));
     return Fill(Utf8ToLatin1(Tr("TFriendAlerts", "%1 spiller nå på %2 (%3)")),

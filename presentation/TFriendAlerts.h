@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallvik {
@@ -33,5 +34,10 @@ private:
     std::map<std::string, bool> online_;
     std::map<std::string, Clock::time_point> lastAlert_;
 };
+
+// A notification's text for a service that reads markup (a subset of HTML: links, pictures,
+// bold): every character that markup would act on is written as an entity, so a server named
+// "<a href=…>" or "<img src=file:///…>" stays text. UTF-8 in and out.
+std::string NotificationMarkupText(std::string_view text);
 
 } // namespace tallvik

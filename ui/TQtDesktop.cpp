@@ -1,6 +1,7 @@
 #include "ui/TQtDesktop.h"
 
 #include "platform/SystemInfo.h"
+#include "ui/TNotifier.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
@@ -8,9 +9,6 @@
 #include "ui/dialogs/TdlgVelkommen.h"
 #include "ui/dialogs/TfrmDownload.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -40,24 +38,22 @@ QString TQtDesktop::AskSaveFile(QWidget* over, const QString& caption, const QSt
 }
 
 void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = "org.freedesktop.Notifications";
-    if (bus.isConnected() && bus.interface() != nullptr &&
-        bus.interface()->isServiceRegistered(service)) {
-        QDBusInterface notifications(service, "/org/freedesktop/Notifications", service, bus);
-        // Sent without waiting for the answer: the window never waits for the desktop.
-        notifications.asyncCall("Notify", QString("Tallvik"), 0u, QString("tallvik"), title, text,
-                                QStringList(), QVariantMap(), -1);
-        return;
+    if (!notifier_) {
+        notifier_ = std::make_unique<TNotifier>();
+        // Where no notification service answers: a tray icon's message, where there is a tray.
+        notifier_->SetFallback(
+            [this, icon = over != nullptr ? over->windowIcon() : QIcon()](const TNotice& notice) {
+                if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+                    return;
+                }
+                if (!tray_) {
+                    tray_ = std::make_unique<QSystemTrayIcon>(icon);
+                    tray_->show();
+                }
+                tray_->showMessage(notice.title, notice.body);
+            });
     }
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (!tray_) {
-            tray_ =
-                std::make_unique<QSystemTrayIcon>(over != nullptr ? over->windowIcon() : QIcon());
-            tray_->show();
-        }
-        tray_->showMessage(title, text);
-    }
+    notifier_->Notify({title, text, {}, "tallvik"});
 }
 
 bool TQtDesktop::AskSetup(QWidget* over, TSettings& settings) {

@@ -34,6 +34,7 @@ public:
 
 private:
     std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<class TNotifier> notifier_;
 };
 
 } // namespace tallvik
