@@ -168,4 +168,24 @@ ENGLISH = {
         "den har ingen seksjon":
             "it has no section",
     },
+    "TNoticeBoard": {
+        "%1 Det samme gjaldt én spiller til.":
+            "%1 The same went for one more player.",
+        "%1 Det samme gjaldt %2 spillere til.":
+            "%1 The same went for %2 more players.",
+        "Fant ingen spiller %1 på %2.":
+            "No player %1 was found on %2.",
+    },
+    "TPlayerPasses": {
+        "Kunne ikke spørre %1 etter %2 (%3).":
+            "Could not ask %1 for %2 (%3).",
+    },
+    "TMessageBar": {
+        "Prøv igjen":
+            "Try again",
+        "Lukk meldingen":
+            "Close the message",
+        "(og %1 til)":
+            "(and %1 more)",
+    },
 }

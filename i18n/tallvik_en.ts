@@ -265,6 +265,21 @@ Go get your knitting...!</translation>
     </message>
 </context>
 <context>
+    <name>TNoticeBoard</name>
+    <message>
+        <source>%1 Det samme gjaldt én spiller til.</source>
+        <translation>%1 The same went for one more player.</translation>
+    </message>
+    <message>
+        <source>%1 Det samme gjaldt %2 spillere til.</source>
+        <translation>%1 The same went for %2 more players.</translation>
+    </message>
+    <message>
+        <source>Fant ingen spiller %1 på %2.</source>
+        <translation>No player %1 was found on %2.</translation>
+    </message>
+</context>
+<context>
     <name>TPHPData</name>
     <message>
         <source>Kan ikke hente statistikk: %1</source>
@@ -273,6 +288,13 @@ Go get your knitting...!</translation>
     <message>
         <source>Kan ikke hente statistikk: nettverket har ingen adresse</source>
         <translation>Cannot fetch statistics: the network has no address</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerPasses</name>
+    <message>
+        <source>Kunne ikke spørre %1 etter %2 (%3).</source>
+        <translation>Could not ask %1 for %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -359,6 +381,21 @@ Go get your knitting...!</translation>
     <message>
         <source>Alle</source>
         <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TMessageBar</name>
+    <message>
+        <source>Prøv igjen</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Lukk meldingen</source>
+        <translation>Close the message</translation>
+    </message>
+    <message>
+        <source>(og %1 til)</source>
+        <translation>(and %1 more)</translation>
     </message>
 </context>
 <context>

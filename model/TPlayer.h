@@ -38,6 +38,8 @@ public:
     // What the live server list adds while the player is online: this round's figures and the
     // game mode; empty otherwise.
     std::string RoundScore, RoundKills, RoundDeaths, GameMode;
+    // Why the last fetch of this run failed (UTF-8); empty when it went through or none ran.
+    std::string FetchError;
 
     // After the fetched fields are stored: score per hour, kill/death ratio, and the per-round
     // figures given the locale's decimal separator. seconds is the time played.

@@ -23,10 +23,19 @@ private:
     std::shared_ptr<const Frames> frames_;
 };
 
-// A text that should have been a number, e.g. "'abc' is not a valid integer value".
-class TConvertError : public TallvikError {
+// A failure of the world, not of the program: no network, a name that does not resolve, a
+// time-out, the service's error reply, a player it does not know, a reply it garbled. The
+// window shows these itself (its message bar, a mark on the player's row) and goes on; the
+// error report is for faults of the program.
+class TServiceError : public TallvikError {
 public:
     using TallvikError::TallvikError;
+};
+
+// A text of a reply that should have been a number, e.g. "'abc' is not a valid integer value".
+class TConvertError : public TServiceError {
+public:
+    using TServiceError::TServiceError;
 };
 
 } // namespace tallvik

@@ -26,6 +26,13 @@ std::string Format(double value, int width, int decimals, const TLocale& locale)
 
 } // namespace
 
+HoverHint FetchErrorHint(const TPlayer& player) {
+    if (player.FetchError.empty()) {
+        return {};
+    }
+    return {true, Utf8ToLatin1(player.FetchError), true};
+}
+
 HoverHint HeaderHint(int column) {
     switch (column) {
     case 3:

@@ -20,6 +20,9 @@ struct HoverHint {
     bool worse = false; // shown in the red hint colour
 };
 
+// Over the name of a player whose last fetch failed: the reason, as a hint for the worse.
+HoverHint FetchErrorHint(const TPlayer& player);
+
 // The header's hints: "Score per hour" and the like; none for the other columns.
 HoverHint HeaderHint(int column);
 

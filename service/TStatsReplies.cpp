@@ -152,11 +152,11 @@ void TStatsReplies::CheckHasStatistics(const std::string& pid) const {
     std::string reason =
         failed->serviceError ? Latin1ToUtf8(failed->serviceMessage) : failed->transportError;
     if (reason.empty()) {
-        throw TallvikError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1."),
-                                {Latin1ToUtf8(pid)}));
+        throw TServiceError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1."),
+                                 {Latin1ToUtf8(pid)}));
     }
-    throw TallvikError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1 (%2)."),
-                            {Latin1ToUtf8(pid), reason}));
+    throw TServiceError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1 (%2)."),
+                             {Latin1ToUtf8(pid), reason}));
 }
 
 void TStatsReplies::FillPlayer(TPlayer& p, const TdmPlayerData& data) const {

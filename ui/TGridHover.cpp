@@ -64,6 +64,10 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
     if (player == nullptr) {
         return;
     }
+    if (column == 0 && !player->FetchError.empty()) {
+        show(FetchErrorHint(*player));
+        return;
+    }
     if (column == 9 && !player->OnlineStatus.empty()) {
         std::optional<QImage> map;
         try {

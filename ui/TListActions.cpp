@@ -1,6 +1,7 @@
 #include "ui/TListActions.h"
 
 #include "model/Latin1.h"
+#include "model/TallvikError.h"
 #include "presentation/GridCells.h"
 #include "presentation/PlayerActions.h"
 #include "service/TStatsClients.h"
@@ -33,6 +34,10 @@ void TListActions::RunAction(const std::function<void()>& action) {
         action();
     } catch (const TRequestAbandoned&) {
         // The window is closing.
+    } catch (const TServiceError& e) {
+        // The world failed (no network, the service's error): the bar says it, the action ends.
+        c_.ReloadGrid();
+        c_.Post({"refresh", TNoticeKind::Problem, e.what(), true});
     } catch (const std::exception& e) {
         c_.ReloadGrid();
         ReportError(e, c_.window);

@@ -23,11 +23,11 @@ constexpr int kAnswerMs = 5000;
 
 TNotifier::TNotifier(QObject* parent) : QObject(parent) {}
 
-void TNotifier::SetFallback(std::function<void(const TNotice&)> fallback) {
+void TNotifier::SetFallback(std::function<void(const TDesktopNotice&)> fallback) {
     fallback_ = std::move(fallback);
 }
 
-void TNotifier::Notify(const TNotice& notice, ActionHandler onAction) {
+void TNotifier::Notify(const TDesktopNotice& notice, ActionHandler onAction) {
     switch (state_) {
     case TState::Known:
         Send(notice, onAction);
@@ -91,7 +91,7 @@ void TNotifier::Unavailable() {
     }
 }
 
-void TNotifier::Send(const TNotice& notice, const ActionHandler& onAction) {
+void TNotifier::Send(const TDesktopNotice& notice, const ActionHandler& onAction) {
     // A service that reads markup would turn a server named "<a href=…>" into a link.
     QString body = capabilities_.contains("body-markup")
                        ? Utf8Text(NotificationMarkupText(notice.body.toStdString()))

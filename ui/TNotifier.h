@@ -11,7 +11,7 @@
 namespace tallvik {
 
 // One desktop notification: what it says (plain text) and what the user can do from it.
-struct TNotice {
+struct TDesktopNotice {
     QString title;
     QString body;
     QStringList actions; // key, label, key, label… as the notification service takes them
@@ -30,8 +30,8 @@ public:
 
     using ActionHandler = std::function<void(const QString& key)>;
     // Returns at once; onAction runs on the window's thread when the user picks an action.
-    void Notify(const TNotice& notice, ActionHandler onAction = {});
-    void SetFallback(std::function<void(const TNotice&)> fallback);
+    void Notify(const TDesktopNotice& notice, ActionHandler onAction = {});
+    void SetFallback(std::function<void(const TDesktopNotice&)> fallback);
     // What the service said it can do; empty until it has answered.
     const QStringList& Capabilities() const { return capabilities_; }
 
@@ -41,15 +41,16 @@ private slots:
 
 private:
     void AskCapabilities();
-    void Send(const TNotice& notice, const ActionHandler& onAction);
+    void Send(const TDesktopNotice& notice, const ActionHandler& onAction);
     void Unavailable();
 
     enum class TState { Unknown, Asking, Known, Absent };
     TState state_ = TState::Unknown;
     QStringList capabilities_;
-    std::vector<std::pair<TNotice, ActionHandler>> waiting_; // until the service has answered
-    std::map<uint, ActionHandler> handlers_;                 // by notification id
-    std::function<void(const TNotice&)> fallback_;
+    std::vector<std::pair<TDesktopNotice, ActionHandler>>
+        waiting_;                            // until the service has answered
+    std::map<uint, ActionHandler> handlers_; // by notification id
+    std::function<void(const TDesktopNotice&)> fallback_;
 };
 
 } // namespace tallvik

@@ -129,6 +129,10 @@ public:
             if (!badge.empty()) {
                 box.setRight(box.right() - PaintBadge(painter, cell, badge) - 4);
             }
+            if (!p->FetchError.empty()) {
+                // Its last fetch failed: a mark, the reason in the hover.
+                box.setRight(box.right() - PaintFailedMark(painter, cell, box.right()) - 4);
+            }
         }
         painter->setClipRect(box);
         painter->drawText(box, flags, Latin1Text(look.text));
@@ -136,6 +140,24 @@ public:
     }
 
 private:
+    // A red mark with "!" ending at right; returns its width.
+    static int PaintFailedMark(QPainter* painter, const QRect& cell, int right) {
+        const int size = 13;
+        QRectF mark(right - size, cell.top() + (cell.height() - size) / 2.0, size, size);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0xC0, 0x39, 0x2B));
+        painter->drawEllipse(mark);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(10);
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(Qt::white);
+        painter->drawText(mark, Qt::AlignCenter, "!");
+        painter->restore();
+        return size;
+    }
     // The network's badge at the right end of the name cell; returns its width.
     static int PaintBadge(QPainter* painter, const QRect& cell, const std::string& badge) {
         QFont font("DejaVu Sans");

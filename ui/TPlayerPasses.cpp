@@ -3,7 +3,10 @@
 #include "model/Latin1.h"
 #include "model/NetworkNames.h"
 #include "model/Numbers.h"
+#include "model/TallvikError.h"
+#include "model/Translate.h"
 #include "presentation/PlayerActions.h"
+#include "presentation/TNoticeBoard.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
 #include "ui/QtText.h"
@@ -120,6 +123,17 @@ bool TPlayerPasses::FetchPlayer(const std::string& pid) {
     return true;
 }
 
+bool TPlayerPasses::FetchOrSay(const std::string& pid) {
+    try {
+        return FetchPlayer(pid);
+    } catch (const TServiceError& e) {
+        // The world failed, not the program: said in the bar and on the row; nothing stops.
+        c_.ReloadGrid();
+        c_.Post({"refresh", TNoticeKind::Problem, e.what(), true});
+        return false;
+    }
+}
+
 void TPlayerPasses::Prefetch(const std::vector<std::string>& ids, TPlayerPrefetch& prefetch) {
     std::vector<TPlayerPrefetch::Player> players;
     for (const std::string& id : ids) {
@@ -141,7 +155,13 @@ void TPlayerPasses::FillFrom(const TPlayerPrefetch& prefetch, const std::string&
     TPHPData& client = c_.ClientFor(pid);
     TPHPData::PlayerReplies replies =
         c_.Wait(client.PlayerRepliesFrom(pid, prefetch.RepliesOf(pid)));
-    client.FillPlayer(*c_.session.data, pid, replies);
+    try {
+        client.FillPlayer(*c_.session.data, pid, replies);
+    } catch (const TServiceError& e) {
+        c_.MarkFailed(pid, e.what());
+        throw;
+    }
+    c_.MarkFetched(pid);
     if (const TPlayer* player = c_.session.Find(pid)) {
         c_.session.Remember(*player);
     }
@@ -164,6 +184,7 @@ void TPlayerPasses::RefreshAll() {
     }
     TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
     bool fetched = false;
+    std::vector<std::string> failures;
     RunPass(c_, [&](const std::string& id) {
         if (!fetched) {
             fetched = true;
@@ -178,11 +199,17 @@ void TPlayerPasses::RefreshAll() {
             FillFrom(prefetch, id);
         } catch (const TRequestAbandoned&) {
             throw;
+        } catch (const TServiceError& e) {
+            // A failure of the world: marked on the row, said once the pass is over.
+            failures.push_back(e.what());
         } catch (const std::exception& e) {
             c_.ReloadGrid();
             ReportError(e, c_.window);
         }
     });
+    if (!failures.empty()) {
+        c_.Post({"refresh", TNoticeKind::Problem, FailedPlayersText(failures), true});
+    }
 }
 
 void TPlayerPasses::UpdateAllOnlineStatus() {
@@ -270,11 +297,27 @@ void TPlayerPasses::AddPlayers(const std::string& input, const std::string& netw
     std::string on = network.empty() ? s.settings.Network : NormalNetworkName(network);
     TPHPData& client = c_.clients.For(on);
     std::vector<std::string> entries = SplitPlayerInput(input);
+    std::vector<std::string> notFound;
+    std::string unreachable; // why the network could not be asked
+    // What was not found is said in the bar once the dialog's players are all looked up.
+    struct SayNotFound {
+        TPlayerPasses& passes;
+        std::vector<std::string>& notFound;
+        std::string& unreachable;
+        std::string network;
+        ~SayNotFound() { passes.SayNotFound(notFound, unreachable, network); }
+    } say{*this, notFound, unreachable, on};
     for (const std::string& entry : entries) {
         std::string id(Trim(entry));
         if (!IsNumberText(id, s.data->Locale())) {
             TPHPData::Reply reply = c_.Wait(client.SearchPlayerAsync(id));
+            if (!reply.transportError.empty()) {
+                unreachable = reply.transportError;
+            }
             id = client.SearchResult(reply);
+            if (!IsNumberText(id, s.data->Locale())) {
+                notFound.push_back(std::string(Trim(entry)));
+            }
         }
         if (!IsNumberText(id, s.data->Locale())) {
             continue; // no such nick
@@ -290,13 +333,28 @@ void TPlayerPasses::AddPlayers(const std::string& input, const std::string& netw
             s.settings.MainID = id;
         }
         c_.ReloadGrid();
-        FetchPlayer(id);
-        if (entries.size() == 1) {
+        if (FetchOrSay(id) && entries.size() == 1) {
             presence_.UpdateOnlineStatus(id);
         }
         c_.ReloadGrid();
     }
     emit PlayersAdded();
+}
+
+void TPlayerPasses::SayNotFound(const std::vector<std::string>& nicks,
+                                const std::string& unreachable, const std::string& network) {
+    if (nicks.empty()) {
+        c_.ClearNotice("add");
+        return;
+    }
+    std::string name = c_.clients.Network(network).name;
+    std::string text = Latin1ToUtf8(NicksNotFoundText(nicks, name));
+    if (!unreachable.empty()) {
+        // Not found, or not asked at all: the network's own reason tells which.
+        text = Fill(Tr("TPlayerPasses", "Kunne ikke spørre %1 etter %2 (%3)."),
+                    {name, Latin1ToUtf8(NicksListText(nicks)), unreachable});
+    }
+    c_.Post({"add", TNoticeKind::Problem, text, false});
 }
 
 } // namespace tallvik

@@ -23,6 +23,9 @@ public:
     // Fetches the player's statistics when the id is a number text (under the busy cursor, off
     // the window's thread); false for any other text. Errors reach the caller.
     bool FetchPlayer(const std::string& pid);
+    // The same, with a failure of the world (no network, the service's error) said in the
+    // message bar and on the player's row instead of thrown; false then.
+    bool FetchOrSay(const std::string& pid);
     // Fetches every player of the settings file not loaded yet.
     void RefreshAll();
     void UpdateAllOnlineStatus();
@@ -37,6 +40,10 @@ public:
     // Nicks and ids separated by commas, on that network (empty: the settings' default): each
     // found one is followed, fetched and shown.
     void AddPlayers(const std::string& input, const std::string& network = {});
+    // The add dialog's nicks no player answered to (or the reason the network could not be
+    // asked), in the message bar; nothing to say takes an earlier word down.
+    void SayNotFound(const std::vector<std::string>& nicks, const std::string& unreachable,
+                     const std::string& network);
     // The first start: asks who the user is and, when found, follows the user as the main
     // player in place of the built-in one. False when put off or not found.
     bool WelcomeNewUser();

@@ -41,17 +41,17 @@ void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text
     if (!notifier_) {
         notifier_ = std::make_unique<TNotifier>();
         // Where no notification service answers: a tray icon's message, where there is a tray.
-        notifier_->SetFallback(
-            [this, icon = over != nullptr ? over->windowIcon() : QIcon()](const TNotice& notice) {
-                if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-                    return;
-                }
-                if (!tray_) {
-                    tray_ = std::make_unique<QSystemTrayIcon>(icon);
-                    tray_->show();
-                }
-                tray_->showMessage(notice.title, notice.body);
-            });
+        notifier_->SetFallback([this, icon = over != nullptr ? over->windowIcon() : QIcon()](
+                                   const TDesktopNotice& notice) {
+            if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+                return;
+            }
+            if (!tray_) {
+                tray_ = std::make_unique<QSystemTrayIcon>(icon);
+                tray_->show();
+            }
+            tray_->showMessage(notice.title, notice.body);
+        });
     }
     notifier_->Notify({title, text, {}, "tallvik"});
 }

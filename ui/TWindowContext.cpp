@@ -3,6 +3,7 @@
 #include "presentation/DetailsView.h"
 #include "presentation/HistoryFigures.h"
 #include "service/TStatsClients.h"
+#include "ui/TMessageBar.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 
@@ -54,6 +55,39 @@ std::string TWindowContext::NetworkOf(const std::string& pid) const {
 
 TPHPData& TWindowContext::ClientFor(const std::string& pid) {
     return clients.For(NetworkOf(pid));
+}
+
+void TWindowContext::Post(TNotice notice) {
+    notices.Post(std::move(notice));
+    if (messageBar != nullptr) {
+        messageBar->Show(notices);
+    }
+}
+
+void TWindowContext::ClearNotice(const std::string& key) {
+    notices.Clear(key);
+    if (messageBar != nullptr) {
+        messageBar->Show(notices);
+    }
+}
+
+void TWindowContext::MarkFailed(const std::string& pid, const std::string& reason) {
+    if (TPlayer* player = session.Find(pid)) {
+        player->FetchError = reason;
+    }
+}
+
+void TWindowContext::MarkFetched(const std::string& pid) {
+    if (TPlayer* player = session.Find(pid)) {
+        player->FetchError.clear();
+    }
+    // The bar's word on failed fetches goes once no player is marked any more.
+    for (int i = 0; session.data != nullptr && i < session.data->PlayerCount(); ++i) {
+        if (!session.data->PlayerAt(i)->FetchError.empty()) {
+            return;
+        }
+    }
+    ClearNotice("refresh");
 }
 
 void TWindowContext::ReloadGrid() {

@@ -2,6 +2,7 @@
 
 #include "pictures/TAnimatedCursor.h"
 #include "platform/THttpClient.h"
+#include "presentation/TNoticeBoard.h"
 #include "presentation/TSession.h"
 #include "presentation/TStartOptions.h"
 #include "service/FetchPage.h"
@@ -26,6 +27,7 @@ class TPlayerDetails;
 class TPlayerGrid;
 class TProgressBar;
 class TToolStrip;
+class TMessageBar;
 
 // What the main window's parts share: the services, the desktop, what the window holds for the
 // run, and the widgets the actions update. The window builds it and its parts.
@@ -45,6 +47,9 @@ struct TWindowContext {
     TPlayerDetails* details = nullptr;
     TProgressBar* progress = nullptr;
     TToolStrip* strip = nullptr;
+    TMessageBar* messageBar = nullptr;
+    // What the message bar says: failures of the world and what the program waits for.
+    TNoticeBoard notices;
     // The concurrent fetch under way, if any: closing the window stops it.
     TPlayerPrefetch* prefetch = nullptr;
     // The window was closed while a request ran: the request is cancelled, the action ends.
@@ -67,6 +72,13 @@ struct TWindowContext {
     // Fills the details panel for the player with that id; nothing for an unknown id.
     void ShowPlayerDetails(const std::string& pid);
     std::string shownPid; // the player the details panel shows
+    // The message bar: a notice put up (in place of one with its key), or taken down.
+    void Post(TNotice notice);
+    void ClearNotice(const std::string& key);
+    // A player whose fetch failed in the world: its row is marked with the reason; and one
+    // that went through loses its mark (and the bar its word on failures, once none is left).
+    void MarkFailed(const std::string& pid, const std::string& reason);
+    void MarkFetched(const std::string& pid);
     void ReloadGrid();
     // The network a player's id belongs to, and the statistics client of that network.
     std::string NetworkOf(const std::string& pid) const;

@@ -1,5 +1,6 @@
 #include "ui/TlocTallvik.h"
 
+#include "model/TallvikError.h"
 #include "platform/TSystemCollator.h"
 #include "presentation/MapPacks.h"
 #include "service/Endpoints.h"
@@ -12,6 +13,7 @@
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
 #include "ui/TListActions.h"
+#include "ui/TMessageBar.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
@@ -104,6 +106,15 @@ void TlocTallvik::BuildPanels() {
     pnlBunn->setObjectName("pnlBunn");
     auto* gridLayout = new QVBoxLayout(pnlBunn);
     gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(0);
+    // Above the grid: what went wrong in the world, or what the program waits for.
+    c_->messageBar = new TMessageBar(pnlBunn);
+    gridLayout->addWidget(c_->messageBar);
+    connect(c_->messageBar, &TMessageBar::CloseClicked, this, [this] {
+        c_->notices.Dismiss();
+        c_->messageBar->Show(c_->notices);
+    });
+    connect(c_->messageBar, &TMessageBar::RetryClicked, this, &TlocTallvik::Retry);
     TPlayerGrid* grid = c_->grid = new TPlayerGrid(pnlBunn);
     gridLayout->addWidget(grid);
     connect(grid, &TPlayerGrid::PlayerChosen, this,
@@ -178,10 +189,11 @@ void TlocTallvik::Startup() {
         s.settings = s.settingsFile->LoadPlayers(*s.data);
         c_->grid->SetSources(s.data.get(), s.settingsFile.get(), mainId);
     } catch (const std::exception& e) {
-        // Never read, so never saved: the file stays as the user has it.
+        // Never read, so never saved: the file stays as the user has it, and the bar says why
+        // (a file that cannot be read is the world's doing, not the program's).
         s.settingsFile.reset();
         splash.reset();
-        ReportError(e, this);
+        c_->Post({"settings", TNoticeKind::Problem, e.what(), false});
         return;
     }
 
@@ -220,12 +232,14 @@ void TlocTallvik::FollowHistoryWrites() {
     connect(&detailsTimer_, &QTimer::timeout, this,
             [this] { c_->ShowPlayerDetails(c_->shownPid); });
     c_->session.history->SetOnWritten([this] {
+        // Also when a write turned history off (a full disk, damage): said in the bar.
         if (!detailsRefreshPending_.exchange(true)) {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     detailsRefreshPending_ = false;
                     detailsTimer_.start();
+                    SayHistoryProblem();
                 },
                 Qt::QueuedConnection);
         }
@@ -242,9 +256,7 @@ void TlocTallvik::FinishStartup() {
         if (s.history) {
             FollowHistoryWrites();
         }
-        if (s.history && !s.history->Available()) {
-            c_->desktop.Inform(this, Utf8Text(s.history->Problem()));
-        }
+        SayHistoryProblem();
         // A first start greets the user, to follow the user instead of the built-in player.
         // The questions come before the busy cursor: here the program waits for the user.
         if (!s.settingsFile->Existed() && passes_->WelcomeNewUser()) {
@@ -257,6 +269,8 @@ void TlocTallvik::FinishStartup() {
             passes_->FetchPlayer(s.settings.MainID);
         } catch (const TRequestAbandoned&) {
             throw;
+        } catch (const TServiceError& e) {
+            c_->Post({"refresh", TNoticeKind::Problem, e.what(), true});
         } catch (const std::exception& e) {
             fetchError = ReportOf(e);
         }
@@ -281,6 +295,22 @@ void TlocTallvik::FinishStartup() {
     }
 }
 
+void TlocTallvik::SayHistoryProblem() {
+    const TSession& s = c_->session;
+    if (s.history && !s.history->Available()) {
+        c_->Post({"history", TNoticeKind::Problem, s.history->Problem(), false});
+    }
+}
+
+void TlocTallvik::Retry(const QString& key) {
+    if (key == "refresh") {
+        list_->RunAction([this] {
+            TBusyCursor busy(c_->cursor.get());
+            passes_->RefreshAll();
+        });
+    }
+}
+
 void TlocTallvik::ShowPlayerDetails(const std::string& pid) {
     c_->ShowPlayerDetails(pid);
 }
@@ -300,6 +330,10 @@ void TlocTallvik::ActivatePlayer(const std::string& pid) {
         try {
             passes_->FetchPlayer(pid);
         } catch (const TRequestAbandoned&) {
+            return;
+        } catch (const TServiceError& e) {
+            c_->ReloadGrid();
+            c_->Post({"refresh", TNoticeKind::Problem, e.what(), true});
             return;
         } catch (const std::exception& e) {
             // The busy cursor is back already; the panel keeps what it showed.

@@ -61,6 +61,10 @@ protected:
 
 private:
     void FinishStartup();
+    // History turned off (at the start, or by a write that failed): said in the message bar.
+    void SayHistoryProblem();
+    // The message bar's "Prøv igjen".
+    void Retry(const QString& key);
     // Shows the details again once the history's writer has caught up.
     void FollowHistoryWrites();
     void BuildPanels();

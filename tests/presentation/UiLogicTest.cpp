@@ -5,6 +5,7 @@
 #include "presentation/StartArguments.h"
 #include "presentation/TCaptionAnimator.h"
 #include "presentation/TErrorReport.h"
+#include "presentation/TNoticeBoard.h"
 #include "presentation/VersionCaptions.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,23 @@ TEST(Report, CsvFieldsASpreadsheetWouldRunAreQuotedAsText) {
     for (const Case& c : cases) {
         EXPECT_EQ(CsvField(c.field), c.csv) << c.field;
     }
+}
+
+TEST(NoticeBoard, ProblemsFirstTheNewestFirstAndOnePerKey) {
+    TNoticeBoard board;
+    EXPECT_FALSE(board.Shown());
+    board.Post({"welcome", TNoticeKind::Waiting, "waiting", true});
+    board.Post({"history", TNoticeKind::Problem, "history off", false});
+    board.Post({"refresh", TNoticeKind::Problem, "first", true});
+    board.Post({"refresh", TNoticeKind::Problem, "second", true}); // replaces its key's notice
+    ASSERT_TRUE(board.Shown());
+    EXPECT_EQ(board.Shown()->text, "second");
+    EXPECT_EQ(board.Behind(), 2);
+    board.Dismiss();
+    EXPECT_EQ(board.Shown()->text, "history off");
+    board.Clear("history");
+    EXPECT_EQ(board.Shown()->text, "waiting");
+    EXPECT_EQ(board.Behind(), 0);
+    EXPECT_EQ(FailedPlayersText({"A (x).", "B (y)."}), "A (x). Det samme gjaldt én spiller til.");
+    EXPECT_EQ(FailedPlayersText({"A (x).", "B.", "C."}), "A (x). Det samme gjaldt 2 spillere til.");
 }

@@ -147,13 +147,15 @@ private slots:
         QCOMPARE(progress, (std::vector<int>{0, 33, 66, 100}));
     }
 
-    void aPlayerThatFailsIsReportedAndTheOthersAreFilled() {
+    void aPlayerThatFailsIsSaidAndTheOthersAreFilled() {
         Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n[45300001]\r\n[45399999]\r\n"
               "[45300002]\r\n[45300003]\r\n");
         test::Action(*window, "actRefresh")->trigger();
-        // The unknown player is named at its place; everyone after it is filled all the same.
-        QCOMPARE(reports.size(), std::size_t{1});
-        QVERIFY(reports[0].message.find("45399999") != std::string::npos);
+        // The unknown player is named in the bar and marked on its row, without a dialog;
+        // everyone after it is filled all the same.
+        QVERIFY(reports.empty());
+        QVERIFY2(test::BarText(*window).contains("45399999"), qPrintable(test::BarText(*window)));
+        QVERIFY(!Data().FindPlayer("45399999")->FetchError.empty());
         for (const char* pid : {"45300001", "45300002", "45300003"}) {
             QVERIFY2(Data().FindPlayer(pid)->Loaded, pid);
         }
@@ -183,12 +185,12 @@ private slots:
         std::ofstream(dir->filePath("History.sqlite").toStdString(), std::ios::binary)
             << "not a database at all";
         Start(kFour);
-        QCOMPARE(messages.size(), std::size_t{1});
-        QVERIFY2(messages[0].startsWith("Historikken er av:"), qPrintable(messages[0]));
+        QVERIFY(messages.empty()); // no dialog to click away
+        QVERIFY2(test::BarText(*window).startsWith("Historikken er av:"),
+                 qPrintable(test::BarText(*window)));
         test::Action(*window, "actRefresh")->trigger();
         QVERIFY(Data().FindPlayer("45300003")->Loaded);
-        QCOMPARE(messages.size(), std::size_t{1});
-        messages.clear();
+        QVERIFY(messages.empty());
     }
 
     void aReplyIsFetchedAgainOnceOnlyForServerAndConnectionFailures() {
@@ -204,8 +206,8 @@ private slots:
             {TServiceSimulator::FaultKind::HttpError, 404, "/ASP/getleaderboard", 1});
         Data().FindPlayer("45300001")->Loaded = false;
         test::Action(*window, "actRefresh")->trigger();
-        QCOMPARE(reports.size(), std::size_t{1});
-        QVERIFY(reports[0].message.find("404") != std::string::npos);
+        QVERIFY(reports.empty());
+        QVERIFY2(test::BarText(*window).contains("404"), qPrintable(test::BarText(*window)));
     }
     void aPlayerDeletedDuringAPassIsSkipped() {
         Start(kFour);
@@ -349,17 +351,37 @@ private slots:
                  QString("45300002"));
     }
 
+    void nicksTheServiceDoesNotKnowAreNamedWithTheNetworkAsked() {
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n");
+        desktop.askForPlayers = [] {
+            return std::optional<std::string>("NoSuchPlayer, Fersk, Ingen Her");
+        };
+        test::Action(*window, "actNew")->trigger();
+        QVERIFY(Data().FindPlayer("45300001") != nullptr); // the one found is followed
+        QCOMPARE(test::BarText(*window),
+                 QString("Fant ingen spiller «NoSuchPlayer», «Ingen Her» på PlayBF2."));
+        QVERIFY(reports.empty());
+        // The network cannot be asked at all: that is said, not "not found".
+        simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/", 2});
+        desktop.askForPlayers = [] { return std::optional<std::string>("Someone"); };
+        test::Action(*window, "actNew")->trigger();
+        QVERIFY2(test::BarText(*window).startsWith("Kunne ikke spørre PlayBF2 etter «Someone» ("),
+                 qPrintable(test::BarText(*window)));
+    }
+
     void aPlayerWhoseFetchFailsIsStillFollowed() {
         Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n");
         desktop.askForPlayers = [] { return std::optional<std::string>("-5,45300002"); };
         test::Action(*window, "actNew")->trigger();
-        // The error ends the action and is shown; the player stays followed, with its section,
-        // and the next pass tries it again. The entry after it was not processed.
-        QCOMPARE(reports.size(), std::size_t{1});
-        QVERIFY(reports[0].message.find("Fant ingen statistikk for spiller -5") == 0);
+        // The failure is said in the bar; the player stays followed, with its section, and the
+        // next pass tries it again. The entry after it is added all the same.
+        QVERIFY(reports.empty());
+        QVERIFY2(test::BarText(*window).startsWith("Fant ingen statistikk for spiller -5"),
+                 qPrintable(test::BarText(*window)));
         QVERIFY(Data().FindPlayer("-5") != nullptr);
         QVERIFY(window->Session().settingsFile->Document().SectionExists("-5"));
-        QVERIFY(Data().FindPlayer("45300002") == nullptr);
+        QVERIFY(Data().FindPlayer("45300002") != nullptr);
+        QVERIFY(Data().FindPlayer("45300002")->Loaded);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 

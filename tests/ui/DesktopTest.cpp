@@ -116,7 +116,7 @@ private slots:
     void withoutAServiceTheFallbackShowsIt() {
         TNotifier notifier;
         QString shown;
-        notifier.SetFallback([&shown](const TNotice& notice) { shown = notice.body; });
+        notifier.SetFallback([&shown](const TDesktopNotice& notice) { shown = notice.body; });
         notifier.Notify({"Tallvik", "Bob", {}});
         QTRY_COMPARE(shown, QString("Bob"));
     }

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include "UiTestSupport.h"
@@ -174,7 +175,7 @@ private slots:
         QVERIFY(Details()->Label("imgLand")->pixmap().isNull());
     }
 
-    void aFailedFetchIsReportedAndThePanelStays() {
+    void aFailedFetchIsSaidOnItsRowAndThePanelStays() {
         QString shown = Text("lblNavn");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 500, "/ASP/",
                                6}); // each request fails, and its one retry too
@@ -184,10 +185,16 @@ private slots:
             Grid()->selectRow(row);
         }
         QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
-        QCOMPARE(reports.size(), std::size_t{1});
+        // Said in the bar and on the row, not as a fault of the program.
+        QVERIFY(reports.empty());
+        QVERIFY2(test::BarText(*window).contains("45300002"), qPrintable(test::BarText(*window)));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(!test::Data(*window)->FindPlayer("45300002")->Loaded);
         QCOMPARE(Text("lblNavn"), shown);
+        // The row's mark: the reason in the hover over its name.
+        QTest::mouseMove(Grid()->viewport(), CellCentre(row, 0));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains("500"), qPrintable(QToolTip::text()));
     }
 
     void markupInNamesAndServersStaysText() {

@@ -231,7 +231,7 @@ private slots:
         window.close();
     }
 
-    void serviceDownIsReportedButTheStartCompletes() {
+    void serviceDownIsSaidInTheBarAndTheStartCompletes() {
         WriteFile(Path(),
                   "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n[45300001]\r\n"
                   "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
@@ -246,11 +246,22 @@ private slots:
         if (window.logicalDpiY() == 96) {
             QCOMPARE(window.geometry(), QRect(30, 40, 800, 600));
         }
-        // The failure is shown once the window is up.
-        QTRY_COMPARE(reports.size(), std::size_t{1});
-        QVERIFY(reports[0].message.find("Fant ingen statistikk for spiller 45298761 (") == 0);
-        QVERIFY(reports[0].message.find("503") != std::string::npos);
+        // The failure of the world is said in the bar above the grid and on the row, with a
+        // way to try again: no error report, as for a fault of the program.
+        QVERIFY(reports.empty());
+        QString said = test::BarText(window);
+        QVERIFY2(said.startsWith("Fant ingen statistikk for spiller 45298761 ("), qPrintable(said));
+        QVERIFY2(said.contains("503"), qPrintable(said));
+        QVERIFY(!test::MessageBar(window)->findChild<QPushButton*>("btnRetry")->isHidden());
         QVERIFY(!test::Data(window)->PlayerAt(0)->Loaded);
+        QVERIFY(!test::Data(window)->PlayerAt(0)->FetchError.empty());
+        // Trying again once the service is back: the player is filled, the bar goes.
+        simulator.ClearFaults();
+        QTest::mouseClick(test::MessageBar(window)->findChild<QPushButton*>("btnRetry"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(test::Data(window)->FindPlayer("45298761")->Loaded);
+        QVERIFY(test::MessageBar(window)->isHidden());
+        QVERIFY(test::Data(window)->FindPlayer("45298761")->FetchError.empty());
         window.close();
     }
 
@@ -260,12 +271,30 @@ private slots:
         {
             TlocTallvik window(*service.clients, Options(), desktop);
             test::StartUp(window);
-            QCOMPARE(reports.size(), std::size_t{1});
-            QVERIFY(reports[0].message.find(Path()) != std::string::npos);
+            QVERIFY(test::BarText(window).contains(QString::fromStdString(Path())));
             window.close();
         }
         QVERIFY(std::filesystem::is_directory(Path()));
-        QCOMPARE(reports.size(), std::size_t{1}); // no save was tried
+        QVERIFY(reports.empty()); // no save was tried
+        std::filesystem::remove(Path());
+        // Binary data, or a header without its "]": said, and never written over at exit.
+        using namespace std::string_literals;
+        for (const std::string& bytes :
+             {"\x7F"
+              "ELF\0\0garbage\r\n\xFF"s,
+              "[settings]\r\nMainID=45298761\r\n[45300002\r\nName=Kar\r\n"s}) {
+            WriteFile(Path(), bytes);
+            {
+                TlocTallvik window(*service.clients, Options(), desktop);
+                test::StartUp(window);
+                QVERIFY2(test::BarText(window).contains("innstillingsfil"),
+                         qPrintable(test::BarText(window)));
+                window.Session().saveOnExit = true;
+                window.close();
+            }
+            QCOMPARE(ReadFile(Path()), bytes);
+            QVERIFY(reports.empty());
+        }
     }
 
     void theExitSaveRunsOnlyWhenOn() {

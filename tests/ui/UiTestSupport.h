@@ -8,6 +8,7 @@
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/TGridHover.h"
 #include "ui/TListActions.h"
+#include "ui/TMessageBar.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
@@ -164,6 +165,14 @@ inline TPresenceActions* Presence(TlocTallvik& w) {
 }
 inline TListActions* List(TlocTallvik& w) {
     return w.findChild<TListActions*>();
+}
+inline TMessageBar* MessageBar(TlocTallvik& w) {
+    return w.findChild<TMessageBar*>("messageBar");
+}
+// What the message bar says; empty when it is hidden.
+inline QString BarText(TlocTallvik& w) {
+    TMessageBar* bar = MessageBar(w);
+    return bar != nullptr && !bar->isHidden() ? bar->Text() : QString();
 }
 inline TGridHover* Hover(TlocTallvik& w) {
     return w.findChild<TGridHover*>();

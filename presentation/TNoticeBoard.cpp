@@ -1,0 +1,82 @@
+#include "presentation/TNoticeBoard.h"
+
+#include "model/Latin1.h"
+#include "model/Translate.h"
+
+#include <algorithm>
+
+namespace tallvik {
+
+namespace {
+
+int Rank(TNoticeKind kind) {
+    switch (kind) {
+    case TNoticeKind::Problem:
+        return 0;
+    case TNoticeKind::Waiting:
+        return 1;
+    case TNoticeKind::Info:
+        return 2;
+    }
+    return 3;
+}
+
+} // namespace
+
+void TNoticeBoard::Post(TNotice notice) {
+    Clear(notice.key);
+    notices_.push_back(std::move(notice));
+}
+
+void TNoticeBoard::Clear(const std::string& key) {
+    std::erase_if(notices_, [&](const TNotice& n) { return n.key == key; });
+}
+
+std::optional<TNotice> TNoticeBoard::Shown() const {
+    const TNotice* shown = nullptr;
+    for (const TNotice& notice : notices_) { // the newest of the highest rank
+        if (shown == nullptr || Rank(notice.kind) <= Rank(shown->kind)) {
+            shown = &notice;
+        }
+    }
+    return shown ? std::optional<TNotice>(*shown) : std::nullopt;
+}
+
+void TNoticeBoard::Dismiss() {
+    if (std::optional<TNotice> shown = Shown()) {
+        Clear(shown->key);
+    }
+}
+
+int TNoticeBoard::Behind() const {
+    return notices_.empty() ? 0 : static_cast<int>(notices_.size()) - 1;
+}
+
+std::string FailedPlayersText(const std::vector<std::string>& failures) {
+    if (failures.empty()) {
+        return {};
+    }
+    if (failures.size() == 1) {
+        return failures.front();
+    }
+    if (failures.size() == 2) {
+        return Fill(Tr("TNoticeBoard", "%1 Det samme gjaldt én spiller til."), {failures.front()});
+    }
+    return Fill(Tr("TNoticeBoard", "%1 Det samme gjaldt %2 spillere til."),
+                {failures.front(), std::to_string(failures.size() - 1)});
+}
+
+std::string NicksListText(const std::vector<std::string>& nicks) {
+    std::string list;
+    for (const std::string& nick : nicks) {
+        list += (list.empty() ? "" : ", ") + std::string("\xAB") + nick + "\xBB";
+    }
+    return list;
+}
+
+std::string NicksNotFoundText(const std::vector<std::string>& nicks, const std::string& network) {
+    return Fill(Utf8ToLatin1(Tr("TNoticeBoard", "Fant ingen spiller %1 på %2.")),
+                {NicksListText(nicks), network});
+}
+
+} // namespace tallvik

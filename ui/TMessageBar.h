@@ -1,0 +1,41 @@
+#pragma once
+
+#include "presentation/TNoticeBoard.h"
+
+#include <QFrame>
+
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace tallvik {
+
+// The bar above the grid that says what went wrong in the world (no network, the service's
+// error, a player it does not know) or what the program waits for, without stopping anything:
+// the notice's text, "Prøv igjen" where trying again can help, and a button to close it.
+class TMessageBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit TMessageBar(QWidget* parent = nullptr);
+
+    // Shows the board's notice, or hides the bar when the board says nothing.
+    void Show(const TNoticeBoard& board);
+    // The key of the notice shown; empty when hidden.
+    const std::string& ShownKey() const { return key_; }
+    QString Text() const;
+
+signals:
+    void RetryClicked(const QString& key);
+    void CloseClicked();
+
+private:
+    QLabel* icon_;
+    QLabel* text_;
+    QPushButton* retry_;
+    QToolButton* close_;
+    std::string key_;
+};
+
+} // namespace tallvik
