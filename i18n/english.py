@@ -146,6 +146,16 @@ ENGLISH = {
         "Språk:": "Language:", "&Avbryt": "&Cancel",
     },
     "TdlgVelkommen": {
+        "Adresse:":
+            "Address:",
+        "Navn: verdi | Navn: verdi":
+            "Name: value | Name: value",
+        "Hoder:":
+            "Headers:",
+        "Egen server trenger en adresse som begynner med http:// eller https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.":
+            "Your own server needs an address that begins with http:// or https:// and has a host name, optionally with a port from 1 to 65535.",
+        "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
+            "Each header line must be “Name: value”, without control characters.",
         "Velkommen til Tallvik": "Welcome to Tallvik", "Velkommen til Tallvik!": "Welcome to Tallvik!",
         "Tallvik følger deg og vennene dine i Battlefield 2. Hvilket nettverk spiller du på, og hva er nicket eller spiller-id-en din?":
             "Tallvik follows you and your friends in Battlefield 2. Which network do you play on, and what is your nick or player id?",
@@ -177,6 +187,8 @@ ENGLISH = {
             "No player %1 was found on %2.",
     },
     "TPlayerPasses": {
+        "Venter på %1 for å finne %2 (%3). Tallvik prøver igjen ved neste oppdatering og neste oppstart.":
+            "Waiting for %1 to find %2 (%3). Tallvik tries again at the next refresh and the next start.",
         "Kunne ikke spørre %1 etter %2 (%3).":
             "Could not ask %1 for %2 (%3).",
     },

@@ -296,6 +296,10 @@ Go get your knitting...!</translation>
         <source>Kunne ikke spørre %1 etter %2 (%3).</source>
         <translation>Could not ask %1 for %2 (%3).</translation>
     </message>
+    <message>
+        <source>Venter på %1 for å finne %2 (%3). Tallvik prøver igjen ved neste oppdatering og neste oppstart.</source>
+        <translation>Waiting for %1 to find %2 (%3). Tallvik tries again at the next refresh and the next start.</translation>
+    </message>
 </context>
 <context>
     <name>TSettingsFile</name>
@@ -838,6 +842,26 @@ Go get your knitting...!</translation>
     <message>
         <source>&amp;Senere</source>
         <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>Adresse:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Navn: verdi | Navn: verdi</source>
+        <translation>Name: value | Name: value</translation>
+    </message>
+    <message>
+        <source>Hoder:</source>
+        <translation>Headers:</translation>
+    </message>
+    <message>
+        <source>Egen server trenger en adresse som begynner med http:// eller https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.</source>
+        <translation>Your own server needs an address that begins with http:// or https:// and has a host name, optionally with a port from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Hver hodelinje må være «Navn: verdi», uten kontrolltegn.</source>
+        <translation>Each header line must be “Name: value”, without control characters.</translation>
     </message>
 </context>
 <context>

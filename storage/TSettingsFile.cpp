@@ -75,6 +75,8 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.CustomHeaders = document_.ReadString(kSettings, "NetworkHeaders");
     settings.OnlineSource = document_.ReadString(kSettings, "OnlineSource");
     settings.Language = document_.ReadString(kSettings, "Language");
+    settings.WelcomeWho = document_.ReadString(kSettings, "WelcomeWho");
+    settings.WelcomeNetwork = document_.ReadString(kSettings, "WelcomeNetwork");
     settings.OnlineMinutes =
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
@@ -151,6 +153,8 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     writeNew("NetworkHeaders", settings.CustomHeaders, "");
     writeNew("OnlineSource", settings.OnlineSource, "");
     writeNew("Language", settings.Language, "");
+    writeNew("WelcomeWho", settings.WelcomeWho, "");
+    writeNew("WelcomeNetwork", settings.WelcomeNetwork, "");
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
     writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");

@@ -24,6 +24,10 @@ struct TSettings {
     bool Alerts = true;              // Alerts: friend-online notifications
     int MaxRequests = 8;             // MaxRequests: requests in flight to one host at once
     std::string Language;            // Language: "en", "nb", empty: the system's
+    // WelcomeWho, WelcomeNetwork: the greeting's answer while its network could not be asked;
+    // looked up at every start and pass until found.
+    std::string WelcomeWho;
+    std::string WelcomeNetwork;
 };
 
 // A player's figures as they were at the last saved exit.

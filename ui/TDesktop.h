@@ -19,6 +19,15 @@ struct TLoginValues {
     int packChoice = 4; // 1 "SF", 4 no choice shown, else "BF2"; after OK 0 or 1
 };
 
+// The first start's greeting: who the user is, on which network, and for the custom network
+// its address and header lines.
+struct TWelcomeAnswer {
+    std::string network; // in: the default; out: the chosen one
+    std::string who;     // a nick or a player id, 8-bit text
+    std::string customUrl;
+    std::string customHeaders;
+};
+
 // What the window asks of the desktop and the user: questions and messages, the system's
 // handler for addresses, finding and starting the game, and the dialogs whose answers the
 // actions need. Each is asked over the given window. The program passes TQtDesktop; tests pass
@@ -42,9 +51,8 @@ public:
     virtual bool AskDownload(QWidget* over) = 0;                       // the download form: OK
     // The setup dialog over the settings: true after OK, with the settings changed.
     virtual bool AskSetup(QWidget* over, TSettings& settings) = 0;
-    // The first start's greeting: the user's nick or id, and the network (in: the default,
-    // out: the chosen one); nothing when the user puts it off.
-    virtual std::optional<std::string> AskWhoYouAre(QWidget* over, std::string& network) = 0;
+    // The first start's greeting; false when the user puts it off.
+    virtual bool AskWhoYouAre(QWidget* over, TWelcomeAnswer& answer) = 0;
     // Where to save a file: the chosen path, empty when cancelled.
     virtual QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                                 const QString& filter) = 0;

@@ -9,6 +9,7 @@
 #include "presentation/TNoticeBoard.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
+#include "storage/TSettingsFile.h"
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
 #include "ui/TPlayerGrid.h"
@@ -172,6 +173,10 @@ void TPlayerPasses::RefreshAll() {
         return;
     }
     TFlagUp running(passRunning_);
+    // A greeting's answer still waiting for its network: asked again first.
+    if (LookUpWaitingUser()) {
+        c_.ShowPlayerDetails(c_.session.settings.MainID);
+    }
     // Every player not loaded yet is fetched at once first; then each is filled in the list's
     // order. A player that fails is reported at its place and the pass goes on.
     std::vector<std::string> wanted;
@@ -259,32 +264,86 @@ bool TPlayerPasses::WelcomeNewUser() {
     if (!s.Ready()) {
         return false;
     }
-    std::string network = s.settings.Network;
-    std::optional<std::string> who = c_.desktop.AskWhoYouAre(c_.window, network);
-    if (!who) {
+    TWelcomeAnswer answer{s.settings.Network, "", s.settings.CustomUrl, s.settings.CustomHeaders};
+    if (!c_.desktop.AskWhoYouAre(c_.window, answer)) {
         return false; // the built-in player, as without a greeting
     }
-    network = NormalNetworkName(network);
-    std::string id(Trim(*who));
+    std::string network = NormalNetworkName(answer.network);
+    if (network == "custom") {
+        s.settings.CustomUrl = answer.customUrl;
+        s.settings.CustomHeaders = answer.customHeaders;
+        c_.clients.SetCustom({s.settings.CustomUrl, s.settings.CustomHeaders});
+    }
+    s.settings.Network = network;
+    return FollowUser(std::string(Trim(answer.who)), network, true);
+}
+
+bool TPlayerPasses::LookUpWaitingUser() {
+    TSession& s = c_.session;
+    if (!s.Ready() || s.settings.WelcomeWho.empty()) {
+        return false;
+    }
+    return FollowUser(s.settings.WelcomeWho, NormalNetworkName(s.settings.WelcomeNetwork), false);
+}
+
+bool TPlayerPasses::FollowUser(const std::string& who, const std::string& network,
+                               bool firstAsked) {
+    TSession& s = c_.session;
+    std::string id = who;
+    std::string networkName = c_.clients.Network(network).name;
     if (!IsNumberText(id, s.data->Locale())) {
         TPHPData& client = c_.clients.For(network);
         TBusyCursor busy(c_.cursor.get());
-        id = client.SearchResult(c_.Wait(client.SearchPlayerAsync(id)));
+        TPHPData::Reply reply = c_.Wait(client.SearchPlayerAsync(who));
+        if (!reply.transportError.empty()) {
+            // The network could not be asked (no network, a time-out): the answer is kept and
+            // looked up again at the next start or pass, until it is found.
+            s.settings.WelcomeWho = who;
+            s.settings.WelcomeNetwork = network;
+            c_.Post({"welcome", TNoticeKind::Waiting,
+                     Fill(Tr("TPlayerPasses",
+                             "Venter på %1 for å finne %2 (%3). Tallvik prøver igjen ved neste "
+                             "oppdatering og neste oppstart."),
+                          {networkName, Latin1ToUtf8("\xAB" + who + "\xBB"), reply.transportError}),
+                     true});
+            return false;
+        }
+        id = client.SearchResult(reply);
     }
+    s.settings.WelcomeWho.clear();
+    s.settings.WelcomeNetwork.clear();
+    c_.ClearNotice("welcome");
     if (!IsNumberText(id, s.data->Locale())) {
-        c_.desktop.Inform(c_.window,
-                          Latin1Text(WelcomeNotFoundMessage(std::string(Trim(*who)),
-                                                            c_.clients.Network(network).name)));
+        std::string message = WelcomeNotFoundMessage(who, networkName);
+        if (firstAsked) {
+            c_.desktop.Inform(c_.window, Latin1Text(message));
+        } else {
+            c_.Post({"welcome", TNoticeKind::Problem, Latin1ToUtf8(message), false});
+        }
         return false;
     }
-    s.data->ClearPlayers();
-    s.data->AddPlayer(id, "", "", "", "", "", "", 0).Network = network;
+    // The built-in player was only followed for want of the user: the user takes its place.
+    if (s.settings.MainID == TSettingsFile::kDefaultMainID && id != s.settings.MainID) {
+        for (int i = 0; i < s.data->PlayerCount(); ++i) {
+            if (s.data->PlayerAt(i)->Pid == s.settings.MainID) {
+                s.data->DeletePlayer(i);
+                break;
+            }
+        }
+        s.settingsFile->Document().EraseSection(s.settings.MainID);
+    }
+    if (TPlayer* known = s.data->FindPlayer(id)) {
+        known->Network = network;
+    } else {
+        s.data->AddPlayer(id, "", "", "", "", "", "", 0).Network = network;
+    }
     s.settings.MainID = id;
-    s.settings.Network = network;
     // The section first, so the user is followed from now on even when the fetch fails.
-    s.settingsFile->Document().WriteString(id, "Name", "");
+    s.settingsFile->Document().WriteString(id, "Name",
+                                           s.settingsFile->Document().ReadString(id, "Name"));
     s.settingsFile->Document().WriteString(id, "Network", network);
     c_.ReloadGrid();
+    emit PlayersAdded();
     return true;
 }
 

@@ -45,14 +45,18 @@ public:
     void SayNotFound(const std::vector<std::string>& nicks, const std::string& unreachable,
                      const std::string& network);
     // The first start: asks who the user is and, when found, follows the user as the main
-    // player in place of the built-in one. False when put off or not found.
+    // player in place of the built-in one. False when put off or not found; when the network
+    // cannot be asked, the answer is kept (and said in the bar) to be looked up later.
     bool WelcomeNewUser();
+    // The kept answer looked up again (a start, a pass); true when the user is now followed.
+    bool LookUpWaitingUser();
 
 signals:
     // Players were added: the grid menu lists them.
     void PlayersAdded();
 
 private:
+    bool FollowUser(const std::string& who, const std::string& network, bool firstAsked);
     // Every player's replies at once, off the window's thread; then one player's scripts
     // read its replies and its record is filled.
     void Prefetch(const std::vector<std::string>& ids, TPlayerPrefetch& prefetch);

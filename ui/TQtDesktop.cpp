@@ -66,14 +66,14 @@ bool TQtDesktop::AskSetup(QWidget* over, TSettings& settings) {
     return true;
 }
 
-std::optional<std::string> TQtDesktop::AskWhoYouAre(QWidget* over, std::string& network) {
+bool TQtDesktop::AskWhoYouAre(QWidget* over, TWelcomeAnswer& answer) {
     TdlgVelkommen dialog(over);
-    dialog.SetNetwork(network);
-    if (dialog.exec() != QDialog::Accepted || dialog.Input().empty()) {
-        return std::nullopt;
+    dialog.Show(answer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
     }
-    network = dialog.Network();
-    return dialog.Input();
+    dialog.Take(answer);
+    return !answer.who.empty();
 }
 
 bool TQtDesktop::Confirm(QWidget* over, const QString& question) {

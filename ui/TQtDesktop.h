@@ -30,7 +30,7 @@ public:
     QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                         const QString& filter) override;
     bool AskSetup(QWidget* over, TSettings& settings) override;
-    std::optional<std::string> AskWhoYouAre(QWidget* over, std::string& network) override;
+    bool AskWhoYouAre(QWidget* over, TWelcomeAnswer& answer) override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> tray_;

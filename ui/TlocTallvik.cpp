@@ -259,7 +259,7 @@ void TlocTallvik::FinishStartup() {
         SayHistoryProblem();
         // A first start greets the user, to follow the user instead of the built-in player.
         // The questions come before the busy cursor: here the program waits for the user.
-        if (!s.settingsFile->Existed() && passes_->WelcomeNewUser()) {
+        if (!s.settingsFile->Existed() ? passes_->WelcomeNewUser() : passes_->LookUpWaitingUser()) {
             c_->ShowPlayerDetails(s.settings.MainID);
         }
         TBusyCursor busy(c_->cursor.get());
@@ -303,6 +303,15 @@ void TlocTallvik::SayHistoryProblem() {
 }
 
 void TlocTallvik::Retry(const QString& key) {
+    if (key == "welcome") {
+        list_->RunAction([this] {
+            if (passes_->LookUpWaitingUser()) {
+                passes_->FetchOrSay(c_->session.settings.MainID);
+                c_->ShowPlayerDetails(c_->session.settings.MainID);
+                list_->BuildGridMenu();
+            }
+        });
+    }
     if (key == "refresh") {
         list_->RunAction([this] {
             TBusyCursor busy(c_->cursor.get());

@@ -12,10 +12,13 @@
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
+#include "ui/dialogs/TdlgVelkommen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -159,6 +162,84 @@ private slots:
             window.close();
         }
         desktop.askWhoYouAre = nullptr;
+    }
+
+    void theGreetingAsksTheCustomNetworksAddressAndWaitsForAUsableOne() {
+        TdlgVelkommen dialog;
+        dialog.Show({"playbf2", "", "", ""});
+        dialog.show();
+        auto* ok = dialog.findChild<QPushButton*>("btnOK");
+        auto* address = dialog.findChild<QLineEdit*>("edtAddress");
+        QVERIFY(!address->isVisible()); // only for the custom network
+        dialog.findChild<QComboBox*>("cmbNetwork")->setCurrentIndex(2);
+        QVERIFY(address->isVisible());
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(address, "http://:");
+        QVERIFY(!ok->isEnabled());
+        address->clear();
+        QTest::keyClicks(address, QString::fromStdString(simulator.BaseUrl() + "/ASP/"));
+        QVERIFY(ok->isEnabled());
+        QTest::keyClicks(dialog.Edit(), "Tallvik Veteran");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        TWelcomeAnswer answer;
+        dialog.Take(answer);
+        QCOMPARE(QString::fromStdString(answer.network), QString("custom"));
+        QCOMPARE(QString::fromStdString(answer.customUrl),
+                 QString::fromStdString(simulator.BaseUrl() + "/ASP/"));
+        // The window follows the user on that server and keeps its address.
+        desktop.askWelcome = [&answer](TWelcomeAnswer& asked) {
+            asked = answer;
+            return true;
+        };
+        {
+            TlocTallvik window(*service.clients, Options(), desktop);
+            test::StartUp(window);
+            QCOMPARE(QString::fromStdString(window.Session().settings.MainID), QString("45298761"));
+            QVERIFY(test::Data(window)->PlayerAt(0)->Loaded);
+            QVERIFY(reports.empty());
+            window.close();
+        }
+        desktop.askWelcome = nullptr;
+        TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "NetworkAddress")),
+                 QString::fromStdString(simulator.BaseUrl() + "/ASP/"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("45298761", "Network")),
+                 QString("custom"));
+    }
+
+    void anAnswerTheNetworkCouldNotHearIsKeptAndLookedUpLater() {
+        desktop.askWhoYouAre = [](std::string&) { return std::optional<std::string>("Fersk"); };
+        // Offline: every search fails in transport.
+        simulator.InjectFault(
+            {TServiceSimulator::FaultKind::Close, 0, "/ASP/searchforplayers", 10});
+        {
+            TlocTallvik window(*service.clients, Options(), desktop);
+            test::StartUp(window);
+            // The built-in player for now, and the bar says what the program waits for.
+            QCOMPARE(QString::fromStdString(window.Session().settings.MainID),
+                     QString(TSettingsFile::kDefaultMainID));
+            QVERIFY2(test::BarText(window).startsWith("Venter på PlayBF2 for å finne «Fersk»"),
+                     qPrintable(test::BarText(window)));
+            QVERIFY(reports.empty());
+            window.close();
+        }
+        desktop.askWhoYouAre = nullptr;
+        TIniDocument saved = TIniDocument::Parse(ReadFile(Path()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "WelcomeWho")),
+                 QString("Fersk"));
+        // The next start, with the network back: the user is found and followed.
+        simulator.ClearFaults();
+        {
+            TlocTallvik window(*service.clients, Options(), desktop);
+            test::StartUp(window);
+            QCOMPARE(QString::fromStdString(window.Session().settings.MainID), QString("45300001"));
+            QVERIFY(test::Data(window)->FindPlayer(TSettingsFile::kDefaultMainID) == nullptr);
+            QVERIFY(test::BarText(window).isEmpty());
+            window.close();
+        }
+        saved = TIniDocument::Parse(ReadFile(Path()));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "WelcomeWho")), QString());
+        QVERIFY(saved.SectionExists("45300001"));
     }
 
     void startWithPlayersIniAndANewVersionsNews() {

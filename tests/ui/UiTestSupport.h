@@ -113,8 +113,15 @@ public:
     bool AskSetup(QWidget* over, TSettings& settings) override {
         return askSetup ? askSetup(settings) : TQtDesktop::AskSetup(over, settings);
     }
-    std::optional<std::string> AskWhoYouAre(QWidget*, std::string& network) override {
-        return askWhoYouAre ? askWhoYouAre(network) : std::nullopt;
+    // Or the whole answer, the custom network's address included.
+    std::function<bool(TWelcomeAnswer&)> askWelcome;
+    bool AskWhoYouAre(QWidget*, TWelcomeAnswer& answer) override {
+        if (askWelcome) {
+            return askWelcome(answer);
+        }
+        std::optional<std::string> who = askWhoYouAre ? askWhoYouAre(answer.network) : std::nullopt;
+        answer.who = who.value_or("");
+        return who.has_value();
     }
     // The file a save asks for; empty: cancelled.
     QString saveFile;

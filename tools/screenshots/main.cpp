@@ -290,9 +290,14 @@ int main(int argc, char** argv) {
         SaveWithCaption(setup, "setup");
 
         TdlgVelkommen welcome(&window);
-        welcome.SetNetwork("bf2hub");
+        welcome.Show({"bf2hub", "", "", ""});
         welcome.Edit()->setText("Tallvik Veteran");
         SaveWithCaption(welcome, "first-start-greeting");
+        // The custom network asks for its address, and waits for one a request can go to.
+        TdlgVelkommen custom(&window);
+        custom.Show({"custom", "", "http://", ""});
+        custom.Edit()->setText("Tallvik Veteran");
+        SaveWithCaption(custom, "first-start-greeting-custom");
 
         // A friend came online: the alert as the desktop shows it.
         const TPlayer* hub = window.Session().data->FindPlayer("110000001");

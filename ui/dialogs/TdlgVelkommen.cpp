@@ -1,5 +1,6 @@
 #include "ui/dialogs/TdlgVelkommen.h"
 
+#include "service/TNetwork.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TNetworkChoice.h"
@@ -41,21 +42,72 @@ TdlgVelkommen::TdlgVelkommen(QWidget* parent) : TGradientDialog(parent) {
     form->addRow(tr("Deg:"), edtWho_);
     layout->addSpacing(4);
     layout->addLayout(form);
+
+    // The custom network's address and headers, as the setup asks for them.
+    customRows_ = new QWidget(this);
+    auto* custom = new QFormLayout(customRows_);
+    custom->setContentsMargins(0, 0, 0, 0);
+    custom->setHorizontalSpacing(10);
+    edtAddress_ = new QLineEdit(customRows_);
+    edtAddress_->setObjectName("edtAddress");
+    edtAddress_->setPlaceholderText("http://stats.example.org/ASP/");
+    custom->addRow(tr("Adresse:"), edtAddress_);
+    edtHeaders_ = new QLineEdit(customRows_);
+    edtHeaders_->setObjectName("edtHeaders");
+    edtHeaders_->setPlaceholderText(tr("Navn: verdi | Navn: verdi"));
+    custom->addRow(tr("Hoder:"), edtHeaders_);
+    lblProblem_ = new QLabel(customRows_);
+    lblProblem_->setObjectName("lblProblem");
+    lblProblem_->setTextFormat(Qt::PlainText);
+    lblProblem_->setWordWrap(true);
+    lblProblem_->setStyleSheet("color: #B00000");
+    custom->addRow(QString(), lblProblem_);
+    layout->addWidget(customRows_);
     AddButtons(layout, tr("&Senere"), "btnSenere");
     setFixedWidth(420);
     edtWho_->setFocus();
+    connect(cmbNetwork_, &QComboBox::currentIndexChanged, this, &TdlgVelkommen::FollowNetwork);
+    connect(edtAddress_, &QLineEdit::textChanged, this, &TdlgVelkommen::FollowNetwork);
+    connect(edtHeaders_, &QLineEdit::textChanged, this, &TdlgVelkommen::FollowNetwork);
+    FollowNetwork();
 }
 
-void TdlgVelkommen::SetNetwork(const std::string& network) {
-    cmbNetwork_->SetNetwork(network);
+void TdlgVelkommen::FollowNetwork() {
+    bool custom = cmbNetwork_->Network() == "custom";
+    customRows_->setVisible(custom);
+    QStringList problems;
+    if (custom) {
+        std::string address = ToLatin1(edtAddress_->text().trimmed());
+        if (address.empty() || CustomNetworkUrl(address).empty()) {
+            problems << tr("Egen server trenger en adresse som begynner med http:// eller "
+                           "https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.");
+        }
+        if (!HeaderLinesUsable(ToLatin1(edtHeaders_->text()))) {
+            problems << tr("Hver hodelinje må være «Navn: verdi», uten kontrolltegn.");
+        }
+    }
+    lblProblem_->setText(problems.join("\n"));
+    lblProblem_->setVisible(!problems.isEmpty());
+    if (auto* ok = findChild<QPushButton*>("btnOK")) {
+        ok->setEnabled(problems.isEmpty());
+    }
+    adjustSize();
 }
 
-std::string TdlgVelkommen::Network() const {
-    return cmbNetwork_->Network();
+void TdlgVelkommen::Show(const TWelcomeAnswer& answer) {
+    cmbNetwork_->SetNetwork(answer.network);
+    edtAddress_->setText(Latin1Text(answer.customUrl));
+    edtHeaders_->setText(Latin1Text(answer.customHeaders));
+    FollowNetwork();
 }
 
-std::string TdlgVelkommen::Input() const {
-    return ToLatin1(edtWho_->text());
+void TdlgVelkommen::Take(TWelcomeAnswer& answer) const {
+    answer.network = cmbNetwork_->Network();
+    answer.who = ToLatin1(edtWho_->text());
+    if (answer.network == "custom") {
+        answer.customUrl = ToLatin1(edtAddress_->text().trimmed());
+        answer.customHeaders = ToLatin1(edtHeaders_->text().trimmed());
+    }
 }
 
 } // namespace tallvik
