@@ -114,6 +114,8 @@ ENGLISH = {
         "Log files (*.Log)": SAME, "Rapporten ble ikke lagret: %1": "The report was not saved: %1",
     },
     "TdlgHistorikk": {
+        "Historikken begynner nå: hver oppdatering legger til et punkt.":
+            "The history begins now: every refresh adds a point.",
         "Ingen": "None", "Historikk": "History", "Tall:": "Figure:", "og:": "and:",
         "Periode:": "Period:", "Lagre som CSV…": "Save as CSV…", "Lagre bilde…": "Save picture…",
         "Lukk": "Close", "Lagre som CSV": "Save as CSV", "Kunne ikke lagre %1.": "Could not save %1.",
@@ -199,5 +201,9 @@ ENGLISH = {
             "Close the message",
         "(og %1 til)":
             "(and %1 more)",
+    },
+    "HoverHints": {
+        "Fra historikken, %1":
+            "From the history, %1",
     },
 }

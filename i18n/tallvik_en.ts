@@ -160,6 +160,10 @@ Go get your knitting...!</translation>
         <source>Deaths per round</source>
         <translation>Deaths per round</translation>
     </message>
+    <message>
+        <source>Fra historikken, %1</source>
+        <translation>From the history, %1</translation>
+    </message>
 </context>
 <context>
     <name>OnlineSource</name>
@@ -695,6 +699,10 @@ Go get your knitting...!</translation>
     <message>
         <source>Ingen historikk i denne perioden ennå.</source>
         <translation>No history in this period yet.</translation>
+    </message>
+    <message>
+        <source>Historikken begynner nå: hver oppdatering legger til et punkt.</source>
+        <translation>The history begins now: every refresh adds a point.</translation>
     </message>
 </context>
 <context>

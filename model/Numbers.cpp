@@ -144,6 +144,23 @@ double FloatOfText(std::string_view text, const TLocale& locale) {
     return ParseFloat(text, locale).value_or(0.0);
 }
 
+double StoredFloatOfText(std::string_view text, const TLocale& locale) {
+    TLocale either = locale;
+    either.decimalSeparator = text.find(',') != std::string_view::npos ? ',' : '.';
+    return FloatOfText(text, either);
+}
+
+std::string StoredTextInLocale(std::string_view text, const TLocale& locale) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == ',' || c == '.') {
+            c = locale.decimalSeparator;
+            break; // a stored figure has one separator: its decimal point
+        }
+    }
+    return out;
+}
+
 std::string FormatFixed(double value, int decimals, const TLocale& locale) {
     if (!std::isfinite(value)) {
         value = 0;

@@ -32,6 +32,11 @@ std::int32_t IntOfText(std::string_view text, std::int32_t fallback = 0);
 // exponent, blanks around it allowed; read at full precision.
 std::optional<double> ParseFloat(std::string_view text, const TLocale& locale);
 double FloatOfText(std::string_view text, const TLocale& locale);
+// A figure Players.ini kept from the last saved exit: written with the separator of whatever
+// locale that run had, so "." and "," are both read as the decimal point (at full precision).
+double StoredFloatOfText(std::string_view text, const TLocale& locale);
+// The stored figure's text with the locale's separator, as this run writes its own figures.
+std::string StoredTextInLocale(std::string_view text, const TLocale& locale);
 
 // "%2.2f" and its siblings: fixed decimals, rounded, the locale's decimal separator, no
 // thousands separators.

@@ -40,6 +40,9 @@ public:
     std::string RoundScore, RoundKills, RoundDeaths, GameMode;
     // Why the last fetch of this run failed (UTF-8); empty when it went through or none ran.
     std::string FetchError;
+    // When the figures shown come from the history (a player not refreshed yet in this run):
+    // the UTC time of the snapshot they are from; 0 otherwise.
+    std::int64_t FiguresFrom = 0;
 
     // After the fetched fields are stored: score per hour, kill/death ratio, and the per-round
     // figures given the locale's decimal separator. seconds is the time played.

@@ -152,7 +152,7 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
             v.vehicles[r][c] = count ? Thousands(fields[c], locale) : std::string(fields[c]);
         }
         double current = FloatOfText(fields[3], locale);
-        double before = r < stored.size() ? FloatOfText(stored[r], locale) : 0.0;
+        double before = r < stored.size() ? StoredFloatOfText(stored[r], locale) : 0.0;
         double difference = current - before;
         if (r != 6 && difference != 0) {
             v.vehicleMarks[r].mark = difference > 0 ? TrendMark::Up : TrendMark::Down;

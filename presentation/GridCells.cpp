@@ -31,7 +31,7 @@ const char* GridHeader(int column) {
 TrendMark TrendOf(std::string_view current, std::string_view stored, bool lowerIsBetter,
                   const TLocale& locale) {
     double now = FloatOfText(current, locale);
-    double then = FloatOfText(stored, locale);
+    double then = StoredFloatOfText(stored, locale);
     if (now == 0 || now == then) {
         return TrendMark::None;
     }
@@ -49,10 +49,12 @@ CellLook PlayerCell(const TPlayer& p, int column, bool selected, const std::stri
                     const TStoredStats& stored, const TdmPlayerData& data) {
     const TLocale& locale = data.Locale();
     CellLook look;
-    look.italic = p.Score.empty();
-    look.colour = selected || (p.Pid != mainId && !p.Score.empty()) ? CellColour::WindowText
-                  : p.Pid == mainId                                 ? CellColour::Blue
-                                                                    : CellColour::Grey;
+    // Not refreshed in this run (its figures from the last exit or the history): in grey italics.
+    bool refreshed = !p.Score.empty() && p.FiguresFrom == 0;
+    look.italic = !refreshed;
+    look.colour = selected || (p.Pid != mainId && refreshed) ? CellColour::WindowText
+                  : p.Pid == mainId                          ? CellColour::Blue
+                                                             : CellColour::Grey;
     look.align = column <= 1    ? CellAlign::Left
                  : column == 10 ? CellAlign::Centre
                                 : CellAlign::Right;

@@ -219,6 +219,51 @@ std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int 
     return lines;
 }
 
+void ShowSnapshot(TPlayer& p, const THistory::Snapshot& s, const TLocale& locale) {
+    auto known = [](double value) { return !std::isnan(value); };
+    auto whole = [](double value) { return std::to_string(static_cast<long long>(value)); };
+    if (known(s.score)) {
+        p.Score = whole(s.score);
+    }
+    if (known(s.kills)) {
+        p.Kills = whole(s.kills);
+    }
+    if (known(s.deaths)) {
+        p.Deaths = whole(s.deaths);
+    }
+    if (known(s.rank)) {
+        p.Rank = whole(s.rank);
+    }
+    if (known(s.secondsPlayed)) {
+        p.SecondsPlayed = static_cast<std::int64_t>(s.secondsPlayed);
+        p.TimePlayed = DurationText(p.SecondsPlayed);
+    }
+    if (known(s.accuracy)) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.2f", s.accuracy); // as the service writes it
+        p.Accuracy = text;
+    }
+    if (known(s.scorePerHour)) {
+        p.ScorePerHour = FormatFixed(s.scorePerHour, 4, locale);
+    }
+    if (known(s.killsPerRound)) {
+        p.KillsPerRound = FormatFixed(s.killsPerRound, 2, locale);
+    }
+    if (known(s.deathsPerRound)) {
+        p.DeathsPerRound = FormatFixed(s.deathsPerRound, 2, locale);
+    }
+    if (known(s.ratio)) {
+        p.Ratio = FormatFixed(s.ratio, 2, locale);
+    }
+    // The details as they were kept: the vehicle rows, then the five favourites.
+    std::vector<std::string_view> rows = SplitLines(s.details);
+    if (rows.size() == 13) {
+        p.Vehicles.assign(rows.begin(), rows.begin() + 8);
+        p.Favourites.assign(rows.begin() + 8, rows.end());
+    }
+    p.FiguresFrom = s.time;
+}
+
 std::string LocalTimeText(std::int64_t time) {
     std::optional<platform::LocalDateTime> local = platform::UtcToLocal(time);
     if (!local) {
@@ -414,6 +459,10 @@ THistoryChart BuildChart(const THistory& history, const THistoryChartRequest& re
         if (request.period == THistoryPeriod::All && !shown.points.empty()) {
             chart.first = std::min(chart.first, shown.points.front().time);
         }
+    }
+    chart.startsNow = !chart.empty;
+    for (const THistorySeries& shown : chart.series) {
+        chart.startsNow = chart.startsNow && shown.points.size() < 2;
     }
     chart.left = NiceAxis(low[0], high[0], maxTicks);
     if (request.second) {

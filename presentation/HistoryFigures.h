@@ -5,6 +5,7 @@
 // exports them. Without Qt.
 
 #include "model/TLocale.h"
+#include "model/TPlayer.h"
 #include "storage/THistory.h"
 
 #include <cstdint>
@@ -53,6 +54,12 @@ std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int 
 // "42 målinger siden 13.11.2026" for the details panel; empty without snapshots.
 std::string SnapshotCountText(const THistory::Span& span);
 
+// Shows a snapshot's figures in a record that was not refreshed in this run, written as a
+// refresh writes them (the locale's separator, the service's "." for accuracy); a figure the
+// snapshot does not know stays as it was. FiguresFrom tells the snapshot's time. The details
+// panel's rows too, when the snapshot kept them whole.
+void ShowSnapshot(TPlayer& player, const THistory::Snapshot& snapshot, const TLocale& locale);
+
 // A local date and time "13.12.2026 07:00" of UTC seconds.
 std::string LocalTimeText(std::int64_t time);
 
@@ -99,6 +106,9 @@ struct THistoryChart {
     TValueAxis left;
     std::optional<TValueAxis> right; // with a second figure
     bool empty = true;               // no series has a point
+    // Points there are, but no series has two yet: the history has only just begun (a lone
+    // dot would say nothing).
+    bool startsNow = false;
 };
 THistoryChart BuildChart(const THistory& history, const THistoryChartRequest& request,
                          std::int64_t now, int maxTicks);

@@ -61,6 +61,12 @@ HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stor
                      std::int64_t now) {
     HoverHint hint = PlayerHint(player, column, stored, locale);
     std::string lines = HistoryHintLines(recent, column, now, locale);
+    // Figures not refreshed in this run but read from the history: said from when they are.
+    if (player.FiguresFrom > 0 && column >= 1 && column <= 8) {
+        std::string from = Utf8ToLatin1(
+            Fill(Tr("HoverHints", "Fra historikken, %1"), {LocalTimeText(player.FiguresFrom)}));
+        lines = lines.empty() ? from : from + "\n" + lines;
+    }
     if (!lines.empty()) {
         hint.text = hint.show ? hint.text + "\n" + lines : lines;
         hint.show = true;
@@ -88,7 +94,7 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
         const std::string* before[] = {&stored.SPM, &stored.Accuracy, &stored.Ratio,
                                        &stored.KillsPerRound, &stored.DeathsPerRound};
         double current = FloatOfText(*figures[column - 3], locale);
-        double then = FloatOfText(*before[column - 3], locale);
+        double then = StoredFloatOfText(*before[column - 3], locale);
         if (current == then) {
             return hint;
         }

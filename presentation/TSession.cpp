@@ -1,5 +1,7 @@
 #include "presentation/TSession.h"
 
+#include "presentation/HistoryFigures.h"
+
 #include <sys/stat.h>
 
 #include <ctime>
@@ -32,6 +34,22 @@ void TSession::OpenHistory() {
     }
     if (!first.empty()) {
         history->AppendAll(first);
+    }
+}
+
+void TSession::ShowLastSnapshots() {
+    if (!HistoryOn() || !data) {
+        return;
+    }
+    for (int i = 0; i < data->PlayerCount(); ++i) {
+        TPlayer* player = data->PlayerAt(i);
+        if (player->Loaded) {
+            continue;
+        }
+        if (std::optional<THistory::Snapshot> last =
+                history->Latest(player->Pid, NetworkOf(*player))) {
+            ShowSnapshot(*player, *last, data->Locale());
+        }
     }
 }
 

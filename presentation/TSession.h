@@ -25,6 +25,9 @@ struct TSession {
     // Opens the history beside the settings file. A player the history has not seen yet gets
     // the figures Players.ini kept as its first snapshot, dated by the file's time.
     void OpenHistory();
+    // Every player not refreshed in this run shows the figures of its last snapshot, where the
+    // history has one (Players.ini keeps only a few of them).
+    void ShowLastSnapshots();
     // Remembers the record's figures now, when history is on.
     void Remember(const TPlayer& player) const;
     bool HistoryOn() const { return history && history->Available(); }

@@ -178,6 +178,7 @@ void TStatsReplies::FillPlayer(TPlayer& p, const TdmPlayerData& data) const {
     p.ComputeDerivedStats(seconds, locale);
     FillFavourites(p.Favourites, data);
     FillVehicleTable(p.Vehicles, locale);
+    p.FiguresFrom = 0;
     p.Loaded = true;
 }
 

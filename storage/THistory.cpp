@@ -425,6 +425,41 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
     return series;
 }
 
+std::optional<THistory::Snapshot> THistory::Latest(const std::string& pid,
+                                                   const std::string& network) const {
+    Flush();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (db_ == nullptr) {
+        return std::nullopt;
+    }
+    StartClock();
+    TSqlStatement query(
+        db_, (std::string("SELECT time, ") + FiguresColumns() +
+              ", (SELECT text FROM details WHERE details.player = figures.player ORDER BY day"
+              " DESC LIMIT 1) FROM figures JOIN player ON player.id = figures.player"
+              " WHERE pid = ?1 AND network = ?2 ORDER BY time DESC LIMIT 1")
+                 .c_str());
+    query.Bind(1, pid);
+    query.Bind(2, network);
+    int result = query.Step();
+    if (result == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (result != SQLITE_ROW) {
+        Failed(result, "read");
+        return std::nullopt;
+    }
+    Snapshot s;
+    s.pid = pid;
+    s.network = network;
+    s.time = query.Int(0);
+    for (int i = 0; i < kFigureCount; ++i) {
+        FigureOf(s, i) = query.Figure(1 + i);
+    }
+    s.details = query.Text(1 + kFigureCount);
+    return s;
+}
+
 THistory::Span THistory::SpanOf(const std::string& pid, const std::string& network) const {
     std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
@@ -472,6 +507,13 @@ double FigureOfText(const std::string& text, const TLocale& locale) {
     return ParseFloat(text, locale).value_or(THistory::kUnknown);
 }
 
+// A figure Players.ini kept, with whichever separator the run that saved it had.
+double StoredFigureOfText(const std::string& text, const TLocale& locale) {
+    TLocale either = locale;
+    either.decimalSeparator = text.find(',') != std::string::npos ? ',' : '.';
+    return FigureOfText(text, either);
+}
+
 } // namespace
 
 THistory::Snapshot SnapshotOf(const TPlayer& player, const std::string& network, std::int64_t time,
@@ -507,11 +549,11 @@ THistory::Snapshot SnapshotOf(const TStoredStats& stored, const std::string& pid
     s.pid = pid;
     s.network = network;
     s.time = time;
-    s.accuracy = FigureOfText(stored.Accuracy, locale);
-    s.scorePerHour = FigureOfText(stored.SPM, locale);
-    s.killsPerRound = FigureOfText(stored.KillsPerRound, locale);
-    s.deathsPerRound = FigureOfText(stored.DeathsPerRound, locale);
-    s.ratio = FigureOfText(stored.Ratio, locale);
+    s.accuracy = StoredFigureOfText(stored.Accuracy, locale);
+    s.scorePerHour = StoredFigureOfText(stored.SPM, locale);
+    s.killsPerRound = StoredFigureOfText(stored.KillsPerRound, locale);
+    s.deathsPerRound = StoredFigureOfText(stored.DeathsPerRound, locale);
+    s.ratio = StoredFigureOfText(stored.Ratio, locale);
     return s;
 }
 

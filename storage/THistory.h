@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,8 @@ public:
     // nothing, never a series cut short.
     std::vector<Snapshot> Series(const std::string& pid, const std::string& network,
                                  std::int64_t from = 0, bool lastBefore = false) const;
+    // The player's last snapshot with the details of its day; nothing when it has none.
+    std::optional<Snapshot> Latest(const std::string& pid, const std::string& network) const;
     // What is written so far: it does not wait for snapshots handed over to AppendLater.
     Span SpanOf(const std::string& pid, const std::string& network) const;
     // The details of the player's last snapshot on or before a time; empty when none.

@@ -87,9 +87,14 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
             continue;
         }
         auto read = [&](const char* key) { return document_.ReadString(section, key); };
-        TPlayer& player = data.AddPlayer(
-            section, read("Name"), read("Accuracy"), read("KillsPerRound"), read("DeathsPerRound"),
-            read("Ratio"), read("SPM"), section == settings.MainID ? 0 : -1);
+        // Shown with this run's decimal separator, whatever the run that saved them had, so
+        // one grid never mixes "1,30" and "1.51" (accuracy keeps the service's "."). The file
+        // keeps its texts as they are.
+        auto figure = [&](const char* key) { return StoredTextInLocale(read(key), data.Locale()); };
+        TPlayer& player =
+            data.AddPlayer(section, read("Name"), read("Accuracy"), figure("KillsPerRound"),
+                           figure("DeathsPerRound"), figure("Ratio"), figure("SPM"),
+                           section == settings.MainID ? 0 : -1);
         player.Network =
             NormalNetworkName(document_.ReadString(section, "Network", settings.Network));
     }
@@ -126,8 +131,10 @@ void TSettingsFile::SaveSettings(const TdmPlayerData& data, const TSettings& set
 void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& settings) {
     for (int i = 0; i < data.PlayerCount(); ++i) {
         const TPlayer& p = *data.PlayerAt(i);
-        if (p.Score.empty()) {
-            continue; // not refreshed in this run: its section keeps what was loaded
+        if (p.Score.empty() || p.FiguresFrom > 0) {
+            // Not refreshed in this run (its figures, if any, shown from the history): its
+            // section keeps what was loaded.
+            continue;
         }
         document_.WriteString(p.Pid, "Name", p.Nick);
         document_.WriteString(p.Pid, "Accuracy", p.Accuracy);

@@ -256,6 +256,10 @@ void TlocTallvik::FinishStartup() {
         if (s.history) {
             FollowHistoryWrites();
         }
+        // Until they are refreshed, the players show what the history last saw of them.
+        s.ShowLastSnapshots();
+        c_->ShowPlayerDetails(s.settings.MainID);
+        c_->ReloadGrid();
         SayHistoryProblem();
         // A first start greets the user, to follow the user instead of the built-in player.
         // The questions come before the busy cursor: here the program waits for the user.

@@ -113,6 +113,10 @@ TEST_P(HoverTest, ChangesSinceTheLastExit) {
         {6, L("2.00"), L("2.10"), true, L("-0.10"), true},
         {7, L("0.75"), L("0.5"), true, L("+0.25"), true},  // more deaths: worse
         {7, L("0.25"), L("0.5"), true, L("-0.25"), false}, // fewer: no sign, normal colour
+        // A figure an earlier run stored with the other separator ("SPM=150,0000" saved on a
+        // "," system, read on a "." one, and the other way round) is read at its value.
+        {3, L("161.14"), "150,0000", true, L("+11.14"), false},
+        {3, L("161.14"), "150.0000", true, L("+11.14"), false},
     };
     for (const auto& c : cases) {
         HoverHint hint = Hint(c.column, c.now, c.stored);

@@ -1,5 +1,6 @@
 // What the history shows: periods across daylight-saving changes, changes over days, the chart's
 // series and their export, the command line's listing, and the first snapshot from Players.ini.
+#include "presentation/GridCells.h"
 #include "presentation/HistoryFigures.h"
 #include "presentation/HoverHints.h"
 #include "presentation/TSession.h"
@@ -220,10 +221,22 @@ TEST(HistoryChart, SeriesOfSeveralPlayersOnTwoAxesAndTheirCsv) {
     EXPECT_EQ(chart.first, PeriodStart(THistoryPeriod::Week, now));
     EXPECT_EQ(chart.last, now);
     EXPECT_FALSE(chart.empty);
+    EXPECT_FALSE(chart.startsNow);
     EXPECT_LE(chart.left.low, 82);   // the friend's lowest score per hour this week
     EXPECT_GE(chart.left.high, 139); // the veteran's highest
     ASSERT_TRUE(chart.right);
     EXPECT_GE(chart.right->high, 44.0 / 5);
+
+    // A player with one snapshot: the history has only just begun.
+    THistory::Snapshot only = At(now - 3600, 120);
+    only.pid = "45300002";
+    ASSERT_TRUE(history->Append(only));
+    THistoryChartRequest one = request;
+    one.players = {{"45300002", "playbf2", "Kar", false}};
+    one.second.reset();
+    THistoryChart begun = BuildChart(*history, one, now, 6);
+    EXPECT_FALSE(begun.empty);
+    EXPECT_TRUE(begun.startsNow);
 
     request.second.reset();
     request.period = THistoryPeriod::All;
@@ -368,4 +381,39 @@ TEST(HistorySeed, ThePlayersIniFiguresBecomeTheFirstSnapshotDatedByTheFile) {
     // Seen once is enough: a later start adds nothing for these players.
     TSession again = open();
     EXPECT_EQ(again.history->SpanOf("45298761", "playbf2").count, 1);
+}
+
+TEST(HistoryFigures, APlayerNotRefreshedShowsItsLastSnapshotSaidFromWhen) {
+    TimeZone utc("UTC");
+    TLocale locale = TLocale::WithDecimalComma();
+    THistory::Snapshot last = At(Utc(2026, 12, 12, 8), 161.1438, 48210, 31977);
+    last.score = 182345;
+    last.rank = 21;
+    last.secondsPlayed = 4073583;
+    last.accuracy = 19.85;
+    last.killsPerRound = 6.12;
+    last.deathsPerRound = 4.06;
+    last.ratio = 1.51;
+    TPlayer p;
+    p.Pid = "45298761";
+    p.Accuracy = "19.10"; // what Players.ini kept
+    ShowSnapshot(p, last, locale);
+    EXPECT_EQ(p.Score, "182345");
+    EXPECT_EQ(p.Kills, "48210");
+    EXPECT_EQ(p.Rank, "21");
+    EXPECT_EQ(p.TimePlayed, "1131:33:03");
+    EXPECT_EQ(p.Accuracy, "19.85");
+    EXPECT_EQ(p.ScorePerHour, "161,1438");
+    EXPECT_EQ(p.KillsPerRound, "6,12");
+    EXPECT_EQ(p.Ratio, "1,51");
+    EXPECT_EQ(p.FiguresFrom, Utc(2026, 12, 12, 8));
+    EXPECT_FALSE(p.Loaded);
+    // The grid still tells it was not refreshed, and the hover says from when the figures are.
+    TdmPlayerData data(locale);
+    CellLook global = PlayerCell(p, 2, false, "1", {}, data);
+    EXPECT_EQ(global.text, "182 345");
+    EXPECT_TRUE(global.italic);
+    HoverHint hint = PlayerHint(p, 2, {}, locale, {}, Utc(2026, 12, 13, 12));
+    ASSERT_TRUE(hint.show);
+    EXPECT_EQ(hint.text, "Fra historikken, 12.12.2026 08:00");
 }

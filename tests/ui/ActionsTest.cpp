@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,6 +192,39 @@ private slots:
         test::Action(*window, "actRefresh")->trigger();
         QVERIFY(Data().FindPlayer("45300003")->Loaded);
         QVERIFY(messages.empty());
+    }
+
+    void afterARestartFriendsShowWhatTheHistoryLastSaw() {
+        {
+            auto history = THistory::Open(dir->filePath("History.sqlite").toStdString());
+            THistory::Snapshot seen;
+            seen.pid = "45300003";
+            seen.network = "playbf2";
+            seen.time = QDateTime::currentSecsSinceEpoch() - 3600;
+            seen.score = 60000;
+            seen.kills = 1200;
+            seen.deaths = 900;
+            seen.scorePerHour = 95.5;
+            seen.ratio = 1.33;
+            QVERIFY(history->Append(seen));
+        }
+        Start(kFour);
+        int row = -1;
+        for (int i = 0; i < Data().PlayerCount(); ++i) {
+            if (Data().PlayerAt(i)->Pid == "45300003") {
+                row = i;
+            }
+        }
+        QAbstractItemModel* model = test::Grid(*window)->model();
+        // Not "0" and "0,00" until the next refresh: the figures the history last saw.
+        QCOMPARE(model->data(model->index(row, 2)).toString(), QString("60 000"));
+        QCOMPARE(model->data(model->index(row, 3)).toString(), QString("95,50"));
+        QVERIFY(model->data(model->index(row, 5)).toString().contains("1,33"));
+        QVERIFY(Data().FindPlayer("45300003")->FiguresFrom > 0);
+        // A refresh brings today's figures.
+        test::Action(*window, "actRefresh")->trigger();
+        QCOMPARE(Data().FindPlayer("45300003")->FiguresFrom, std::int64_t{0});
+        QVERIFY(model->data(model->index(row, 2)).toString() != QString("60 000"));
     }
 
     void aReplyIsFetchedAgainOnceOnlyForServerAndConnectionFailures() {

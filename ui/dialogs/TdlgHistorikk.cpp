@@ -151,7 +151,13 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
     THistoryChartRequest request = Request();
     chart_ = BuildChart(history_, request, now, TChartView::kTicks);
     std::vector<TChartView::Line> lines;
+    // A history that has only just begun says so, rather than show a lone dot.
+    THistoryChart drawn = chart_;
+    drawn.empty = chart_.empty || chart_.startsNow;
     for (const THistorySeries& shown : chart_.series) {
+        if (chart_.startsNow) {
+            break;
+        }
         // A year of hourly points is drawn at the chart's width; the tooltips and the CSV
         // keep every point.
         lines.push_back({&shown,
@@ -163,9 +169,11 @@ void TdlgHistorikk::Redraw(std::int64_t now) {
                                          .arg(Utf8Text(FigureName(request.figure)),
                                               Utf8Text(FigureName(*request.second)))
                                    : QString();
-    view_->SetChart(std::move(lines), chart_, Utf8Text(FigureName(request.figure)),
+    view_->SetChart(std::move(lines), drawn, Utf8Text(FigureName(request.figure)),
                     request.second ? Utf8Text(FigureName(*request.second)) : QString(), title,
-                    tr("Ingen historikk i denne perioden ennå."));
+                    chart_.startsNow
+                        ? tr("Historikken begynner nå: hver oppdatering legger til et punkt.")
+                        : tr("Ingen historikk i denne perioden ennå."));
 }
 
 QString TdlgHistorikk::TipOf(int series, int point) const {
