@@ -22,7 +22,7 @@ ENGLISH = {
         "Siste %1 dager: %2": "Last %1 days: %2", "1 måling siden %1": "1 snapshot since %1",
         "%1 målinger siden %2": "%1 snapshots since %2",
     },
-    "HoverHints": {"Score per hour": SAME, "Kills / Deaths / Ratio": SAME,
+    "HoverHints": {"Fra historikken, %1": "From the history, %1", "Score per hour": SAME, "Kills / Deaths / Ratio": SAME,
                    "Kills per round": SAME, "Deaths per round": SAME},
     "OnlineSource": {"Runden: %1 poeng, %2 drap, %3 døde": "This round: %1 points, %2 kills, %3 deaths"},
     "PlayerActions": {
@@ -201,9 +201,5 @@ ENGLISH = {
             "Close the message",
         "(og %1 til)":
             "(and %1 more)",
-    },
-    "HoverHints": {
-        "Fra historikken, %1":
-            "From the history, %1",
     },
 }
