@@ -8,6 +8,7 @@
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
 #include "ui/TGridMenu.h"
+#include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
 #include "ui/TPresenceActions.h"
@@ -67,6 +68,13 @@ void TListActions::DeleteSelected() {
     }
     c_.ReloadGrid();
     BuildGridMenu();
+    // The panel shows the row now chosen (the next one), never the player just deleted.
+    std::string next = c_.grid->SelectedPid();
+    c_.ShowPlayerDetails(next.empty() ? s.settings.MainID : next);
+    if (c_.shownPid == pid) {
+        c_.details->Clear();
+        c_.shownPid.clear();
+    }
 }
 
 void TListActions::MakeSelectedMain() {

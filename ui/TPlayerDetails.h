@@ -19,6 +19,8 @@ class TPlayerDetails : public QWidget {
 public:
     explicit TPlayerDetails(QWidget* parent = nullptr);
     void Show(const DetailsView& view);
+    // Nobody: the panel empty (the last player was deleted).
+    void Clear() { Show(DetailsView{}); }
 
     QTabWidget* PageControl() const { return pageControl_; }
     QLabel* Label(const QString& name) const;

@@ -172,6 +172,14 @@ void TPlayerPasses::RefreshAll() {
     if (!c_.session.Ready()) {
         return;
     }
+    RefreshPass();
+    // The statuses follow the figures: a check in the background once the pass is over.
+    if (c_.session.settings.OnlineMinutes > 0) {
+        RunPeriodicCheck();
+    }
+}
+
+void TPlayerPasses::RefreshPass() {
     TFlagUp running(passRunning_);
     // A greeting's answer still waiting for its network: asked again first.
     if (LookUpWaitingUser()) {
@@ -237,6 +245,7 @@ void TPlayerPasses::UpdateAllOnlineStatus() {
         RunPass(c_, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
     }
     presence_.AlertFriends();
+    c_.ShowPlayerDetails(c_.shownPid); // "Sist online" and the server as they are now
 }
 
 void TPlayerPasses::StartPeriodicCheck(int minutes) {

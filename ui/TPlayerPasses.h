@@ -26,7 +26,8 @@ public:
     // The same, with a failure of the world (no network, the service's error) said in the
     // message bar and on the player's row instead of thrown; false then.
     bool FetchOrSay(const std::string& pid);
-    // Fetches every player of the settings file not loaded yet.
+    // Fetches every player of the settings file not loaded yet, then checks who is online
+    // (in the background) when the periodic check is on.
     void RefreshAll();
     void UpdateAllOnlineStatus();
     // The online check every that many minutes while the window is open (0: none); it never
@@ -56,6 +57,7 @@ signals:
     void PlayersAdded();
 
 private:
+    void RefreshPass();
     bool FollowUser(const std::string& who, const std::string& network, bool firstAsked);
     // Every player's replies at once, off the window's thread; then one player's scripts
     // read its replies and its record is filled.

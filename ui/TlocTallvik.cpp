@@ -293,6 +293,10 @@ void TlocTallvik::FinishStartup() {
     started_ = true;
     finishing_ = false;
     passes_->StartPeriodicCheck(s.settings.OnlineMinutes);
+    // Who is online is known from the start, not only after the first period.
+    if (s.settings.OnlineMinutes > 0) {
+        passes_->RunPeriodicCheck();
+    }
     emit StartupFinished();
     if (fetchError) {
         ReportError(*fetchError, this);
@@ -364,8 +368,13 @@ void TlocTallvik::SortByColumn(int column) {
     if (data == nullptr) {
         return;
     }
+    // The chosen player stays chosen, wherever the sort puts its row.
+    std::string chosen = c_->grid->SelectedPid();
     data->SortPlayers(column, data->NextSortAscending(column));
     c_->ReloadGrid();
+    if (!chosen.empty()) {
+        c_->grid->SelectPid(chosen);
+    }
 }
 
 void TlocTallvik::ApplyPlacement() {

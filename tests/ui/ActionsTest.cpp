@@ -114,6 +114,7 @@ private slots:
         opened.clear();
         answer = true;
         simulator.ClearFaults();
+        desktop.notifications.clear();
     }
     void cleanup() {
         InstallLanguage("nb"); // a test that failed in English leaves Norwegian behind
@@ -126,10 +127,13 @@ private slots:
 
     void aRefreshPassStepsFromZeroToAHundred() {
         Start(kFour);
-        int before = Requests();
+        int before = simulator.StatsRequestCount();
         test::Action(*window, "actRefresh")->trigger();
         QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
-        QCOMPARE(Requests(), before + 9); // the main player was fetched at start-up already
+        QCOMPARE(simulator.StatsRequestCount(), before + 9); // the main player at start-up
+        // Who is online follows the figures: checked in the background after the pass.
+        QVERIFY(test::Presence(*window)->CheckingInBackground());
+        test::Settle(*window);
         for (int i = 0; i < Data().PlayerCount(); ++i) {
             QVERIFY(Data().PlayerAt(i)->Loaded);
         }
@@ -137,7 +141,7 @@ private slots:
         // A second pass fetches nothing, yet runs to 100.
         progress.clear();
         test::Action(*window, "actRefresh")->trigger();
-        QCOMPARE(Requests(), before + 9);
+        QCOMPARE(simulator.StatsRequestCount(), before + 9);
         QCOMPARE(progress.back(), 100);
         QVERIFY(reports.empty());
     }
@@ -435,7 +439,8 @@ private slots:
         QCOMPARE(QString::fromStdString(vet->GameMode), QString("Conquest"));
         QVERIFY(Data().FindPlayer("110000001")->OnlineStatus.rfind("Hub Karkand Night", 0) == 0);
         QVERIFY(Data().FindPlayer("45300001")->OnlineStatus.empty());
-        QVERIFY(desktop.notifications.empty()); // the first check only learns who plays
+        QVERIFY2(desktop.notifications.empty(), // the first check only learns who plays
+                 qPrintable(desktop.notifications.empty() ? "" : desktop.notifications[0]));
         // A friend who was offline at the last check and plays now is announced; the main
         // player, online too, is not.
         Data().FindPlayer("110000001")->OnlineStatus.clear();
@@ -473,7 +478,10 @@ private slots:
     void thePeriodicCheckHoldsNothingWhileItFetches() {
         Start("[settings]\r\nMainID=45298761\r\nOnlineSource=serverlist\r\n[45298761]\r\nName="
               "Vet\r\n[45300003]\r\nName=SF\r\n");
-        QVERIFY(Data().FindPlayer("45298761")->OnlineStatus.empty());
+        // The start-up's check found them online; as if a later check had not seen them.
+        QVERIFY(!Data().FindPlayer("45298761")->OnlineStatus.empty());
+        Data().FindPlayer("45298761")->OnlineStatus.clear();
+        Data().FindPlayer("45300003")->OnlineStatus.clear();
         simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 1500, "/v2/", 1});
         TPlayerPasses* passes = test::Passes(*window);
         passes->RunPeriodicCheck();

@@ -94,7 +94,9 @@ private slots:
         QVERIFY(Details()->PageControl()->isVisible());
         QCOMPARE(Text("lblGlobal"), QString("182 345"));
         QCOMPARE(Text("lblAccuracy"), QString("19.85 %"));
-        QVERIFY(Text("lblStatus").startsWith("\nSist online: "));
+        // Who is online is checked right after the start: the veteran plays on his server.
+        QVERIFY2(Text("lblStatus").startsWith("=TV= Tallvik Vennlige 24/7"),
+                 qPrintable(Text("lblStatus")));
         QCOMPARE(Text("lblFav5"), QString("Strike @ Karkand"));
         QCOMPARE(Text("lblArm4"), QString("1,561"));
     }
@@ -125,6 +127,28 @@ private slots:
         QVERIFY(header->sectionSize(0) > before);
         QCOMPARE(test::Data(*window)->SortColumn(), 2);
         QVERIFY(!test::Data(*window)->SortAscending());
+    }
+
+    void thePanelShowsTheChosenRowsPlayerAfterASortAndADelete() {
+        // Chosen by a click: the panel and the highlight agree.
+        int row = RowOf("45300002");
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
+        QCOMPARE(QString::fromStdString(Grid()->SelectedPid()), QString("45300002"));
+        QString shown = Text("lblNavn");
+        // A sort moves the row: the highlight goes with it.
+        ClickHeader(10);
+        QCOMPARE(QString::fromStdString(Grid()->SelectedPid()), QString("45300002"));
+        QCOMPARE(Text("lblNavn"), shown);
+        ClickHeader(10);
+        QCOMPARE(QString::fromStdString(Grid()->SelectedPid()), QString("45300002"));
+        // Deleted: the panel shows the row now chosen, not the player that is gone.
+        desktop.answer = true;
+        test::Action(*window, "actDelete")->trigger();
+        QVERIFY(test::Data(*window)->FindPlayer("45300002") == nullptr);
+        std::string now = Grid()->SelectedPid();
+        QVERIFY(!now.empty());
+        QCOMPARE(Text("lblNavn"),
+                 QString::fromLatin1(test::Data(*window)->FindPlayer(now)->Nick.c_str()));
     }
 
     void choosingARowByMouseOrKeysShowsThePlayer() {

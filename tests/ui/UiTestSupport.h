@@ -21,6 +21,7 @@
 #include "ui/dialogs/ErrorReporting.h"
 
 #include <QAction>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
@@ -140,6 +141,14 @@ public:
 inline void StartUp(TlocTallvik& window) {
     window.Startup();
     window.WaitForStartup();
+    // The online check the start-up leaves running in the background, too.
+    if (auto* presence = window.findChild<TPresenceActions*>()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!presence->CheckingInBackground(), 10000);
+    }
+}
+// Until the check in the background (after a start or a pass) has ended.
+inline void Settle(TlocTallvik& window) {
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<TPresenceActions*>()->CheckingInBackground(), 10000);
 }
 
 // The window's parts, found as a user's tools would find them: by type and name.

@@ -503,6 +503,9 @@ bool TServiceSimulator::ApplyFault(const std::string& path, httplib::Response& r
 
 void TServiceSimulator::Handle(const httplib::Request& request, httplib::Response& response) {
     ++requests_;
+    if (request.path.rfind("/ASP/", 0) == 0) {
+        ++statsRequests_;
+    }
     // How many statistics requests are in here at once.
     struct AtOnce {
         std::atomic<int>& now;

@@ -60,6 +60,8 @@ public:
     void InjectFault(const Fault& fault);
     void ClearFaults();
     int RequestCount() const { return requests_.load(); }
+    // The statistics service's alone ("/ASP/"), whatever else asks meanwhile.
+    int StatsRequestCount() const { return statsRequests_.load(); }
     // The decoded query value "nick" or "pid" of the last statistics request, byte for byte.
     std::string LastArgument() const;
     // Accept, User-Agent and Cookie of the last server-browser request, joined by "|".
@@ -105,6 +107,7 @@ private:
     std::thread thread_;
     int port_ = 0;
     std::atomic<int> requests_{0};
+    std::atomic<int> statsRequests_{0};
     std::atomic<int> latencyMs_{0};
     std::atomic<int> atOnce_{0};
     std::atomic<int> mostAtOnce_{0};
