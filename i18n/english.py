@@ -26,6 +26,14 @@ ENGLISH = {
                    "Kills per round": SAME, "Deaths per round": SAME},
     "OnlineSource": {"Runden: %1 poeng, %2 drap, %3 døde": "This round: %1 points, %2 kills, %3 deaths"},
     "PlayerActions": {
+        "Henter svar for %1 spillere …":
+            "Fetching the replies for %1 players …",
+        "Oppdaterer %1 av %2: %3 (%4)":
+            "Refreshing %1 of %2: %3 (%4)",
+        "Henter serverlisten …":
+            "Fetching the server list …",
+        "Ser etter %1 av %2: %3":
+            "Looking for %1 of %2: %3",
         "Fant ingen spiller \"%1\" på %2. Tallvik følger standardspilleren til du legger deg til med \"Legg til spiller\".":
             "No player \"%1\" was found on %2. Tallvik follows the default player until you add yourself with \"Add player\".",
         "\"%1\" vil automatisk bli oppdatert ved oppstart.": "\"%1\" will be refreshed at every start.",

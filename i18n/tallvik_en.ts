@@ -182,6 +182,22 @@ Go get your knitting...!</translation>
         <source>&quot;%1&quot; vil automatisk bli oppdatert ved oppstart.</source>
         <translation>&quot;%1&quot; will be refreshed at every start.</translation>
     </message>
+    <message>
+        <source>Henter svar for %1 spillere …</source>
+        <translation>Fetching the replies for %1 players …</translation>
+    </message>
+    <message>
+        <source>Oppdaterer %1 av %2: %3 (%4)</source>
+        <translation>Refreshing %1 of %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Henter serverlisten …</source>
+        <translation>Fetching the server list …</translation>
+    </message>
+    <message>
+        <source>Ser etter %1 av %2: %3</source>
+        <translation>Looking for %1 of %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>

@@ -23,6 +23,27 @@ int PassProgress(int step, int players) {
     return static_cast<int>(static_cast<long long>(step) * 100 / players);
 }
 
+std::string PassWaitingCaption(int players) {
+    return Fill(Tr("PlayerActions", "Henter svar for %1 spillere \u2026"),
+                {std::to_string(players)});
+}
+
+std::string PassStepCaption(int step, int players, const std::string& nick,
+                            const std::string& network) {
+    return Fill(
+        Tr("PlayerActions", "Oppdaterer %1 av %2: %3 (%4)"),
+        {std::to_string(step), std::to_string(players), Latin1ToUtf8(nick), Latin1ToUtf8(network)});
+}
+
+std::string ListWaitingCaption() {
+    return Tr("PlayerActions", "Henter serverlisten \u2026");
+}
+
+std::string OnlineStepCaption(int step, int players, const std::string& nick) {
+    return Fill(Tr("PlayerActions", "Ser etter %1 av %2: %3"),
+                {std::to_string(step), std::to_string(players), Latin1ToUtf8(nick)});
+}
+
 std::vector<GridMenuEntry> GridMenuEntries(const TIniDocument& document, const TLocale& locale) {
     std::vector<GridMenuEntry> entries;
     for (const std::string& id : PlayerSections(document, locale)) {

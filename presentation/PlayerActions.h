@@ -17,6 +17,15 @@ std::vector<std::string> PlayerSections(const TIniDocument& document, const TLoc
 
 // The progress bar after step (1, 2, ...) of a pass over that many players: always 0 to 100.
 int PassProgress(int step, int players);
+// What the progress bar says while a pass waits for the replies of its players: "Henter svar
+// for 12 spillere …"; and while it fills them: "Oppdaterer 3 av 12: Ærlig Kar (PlayBF2)".
+// UTF-8 (nicks and network names are 8-bit text).
+std::string PassWaitingCaption(int players);
+std::string PassStepCaption(int step, int players, const std::string& nick,
+                            const std::string& network);
+// The online pass: "Henter serverlisten …" and "Ser etter 3 av 12: Ærlig Kar".
+std::string ListWaitingCaption();
+std::string OnlineStepCaption(int step, int players, const std::string& nick);
 
 // One item of the grid menu's "Oppdater" submenu: the section's stored name as its caption,
 // and the section's id, which is what the item refreshes.

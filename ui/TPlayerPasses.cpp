@@ -53,9 +53,14 @@ class TProgressShown {
 public:
     explicit TProgressShown(TProgressBar* bar) : bar_(bar) {
         bar_->setValue(0);
+        bar_->SetCaption(QString());
         bar_->show();
     }
-    ~TProgressShown() { bar_->hide(); }
+    ~TProgressShown() {
+        bar_->SetWaiting(false);
+        bar_->SetCaption(QString());
+        bar_->hide();
+    }
     TProgressShown(const TProgressShown&) = delete;
     TProgressShown& operator=(const TProgressShown&) = delete;
 
@@ -76,8 +81,10 @@ private:
 };
 
 // One pass over the player sections taken when it starts: a player deleted meanwhile still
-// counts, so the bar reaches 100; one added meanwhile is not part of it.
-template <typename Step> void RunPass(TWindowContext& c, Step step) {
+// counts, so the bar reaches 100; one added meanwhile is not part of it. The bar's caption says
+// which player the pass is at.
+using TCaptionOf = std::function<std::string(const std::string& id, int step, int players)>;
+template <typename Step> void RunPass(TWindowContext& c, const TCaptionOf& caption, Step step) {
     std::vector<std::string> ids =
         PlayerSections(c.session.settingsFile->Document(), c.session.data->Locale());
     TBusyCursor busy(c.cursor.get()); // once for the pass, not once per player
@@ -85,6 +92,8 @@ template <typename Step> void RunPass(TWindowContext& c, Step step) {
     TPassBreather breather;
     int done = 1;
     for (const std::string& id : ids) {
+        c.progress->SetCaption(Utf8Text(caption(id, std::min(done, static_cast<int>(ids.size())),
+                                                static_cast<int>(ids.size()))));
         step(id);
         c.progress->setValue(PassProgress(done++, static_cast<int>(ids.size())));
         c.ReloadGrid();
@@ -198,10 +207,21 @@ void TPlayerPasses::RefreshPass() {
     TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
     bool fetched = false;
     std::vector<std::string> failures;
-    RunPass(c_, [&](const std::string& id) {
+    auto caption = [this](const std::string& id, int step, int players) {
+        const TPlayer* player = c_.session.Find(id);
+        std::string nick = player == nullptr || player->Nick.empty() ? id : player->Nick;
+        return PassStepCaption(step, players, nick, c_.clients.Network(c_.NetworkOf(id)).name);
+    };
+    RunPass(c_, caption, [&](const std::string& id) {
         if (!fetched) {
             fetched = true;
+            // Every reply at once: the bar says so and keeps moving while they come.
+            QString first = c_.progress->Caption();
+            c_.progress->SetCaption(Utf8Text(PassWaitingCaption(static_cast<int>(wanted.size()))));
+            c_.progress->SetWaiting(true);
             Prefetch(wanted, prefetch);
+            c_.progress->SetWaiting(false);
+            c_.progress->SetCaption(first);
         }
         const TPlayer* player = c_.session.Find(id);
         if (player == nullptr || player->Loaded ||
@@ -235,14 +255,21 @@ void TPlayerPasses::UpdateAllOnlineStatus() {
         std::vector<std::string> ids =
             PlayerSections(c_.session.settingsFile->Document(), c_.session.data->Locale());
         bool fetched = false;
-        RunPass(c_, [&](const std::string&) {
+        auto caption = [](const std::string&, int, int) { return ListWaitingCaption(); };
+        RunPass(c_, caption, [&](const std::string&) {
             if (!fetched) {
                 fetched = true;
+                c_.progress->SetWaiting(true);
                 presence_.UpdateFromServerList(ids);
+                c_.progress->SetWaiting(false);
             }
         });
     } else {
-        RunPass(c_, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
+        auto caption = [this](const std::string& id, int step, int players) {
+            const TPlayer* player = c_.session.Find(id);
+            return OnlineStepCaption(step, players, player ? player->Nick : id);
+        };
+        RunPass(c_, caption, [this](const std::string& id) { presence_.UpdateOnlineStatus(id); });
     }
     presence_.AlertFriends();
     c_.ShowPlayerDetails(c_.shownPid); // "Sist online" and the server as they are now

@@ -100,7 +100,8 @@ void TlocTallvik::BuildPanels() {
     c_->details->setGeometry(0, 0, 1042, 420);
     c_->progress = new TProgressBar(pnlTopp_);
     c_->progress->setObjectName("progUpdate");
-    c_->progress->setGeometry(792, 11, 243, 18);
+    // The bar, and under it what the pass is doing.
+    c_->progress->setGeometry(752, 8, 283, 26);
     c_->progress->hide();
     auto* pnlBunn = new TGradientPanel(central);
     pnlBunn->setObjectName("pnlBunn");

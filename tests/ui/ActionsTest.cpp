@@ -128,8 +128,21 @@ private slots:
     void aRefreshPassStepsFromZeroToAHundred() {
         Start(kFour);
         int before = simulator.StatsRequestCount();
+        QStringList captions;
+        QObject::connect(test::Progress(*window), &TProgressBar::CaptionChanged,
+                         [&captions](const QString& caption) {
+                             if (!caption.isEmpty()) {
+                                 captions << caption;
+                             }
+                         });
         test::Action(*window, "actRefresh")->trigger();
         QCOMPARE(progress, (std::vector<int>{0, 25, 50, 75, 100}));
+        // The bar says what the pass does: waiting for the replies, then each player.
+        QVERIFY2(captions.contains("Henter svar for 3 spillere \u2026"),
+                 qPrintable(captions.join("|")));
+        QVERIFY2(captions.contains("Oppdaterer 2 av 4: Fersk (PlayBF2)"),
+                 qPrintable(captions.join("|")));
+        QVERIFY(captions.last().startsWith("Oppdaterer 4 av 4: "));
         QCOMPARE(simulator.StatsRequestCount(), before + 9); // the main player at start-up
         // Who is online follows the figures: checked in the background after the pass.
         QVERIFY(test::Presence(*window)->CheckingInBackground());
