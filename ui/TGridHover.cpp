@@ -53,7 +53,9 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
             palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0x6F, 0x6F));
             QToolTip::setPalette(palette);
         }
-        QToolTip::showText(globalPos, PlainToolTip(Latin1Text(hint.text)), c_.grid);
+        // Shown for as long as the pointer rests on the cell (moving on hides or replaces it).
+        QToolTip::showText(globalPos, PlainToolTip(Latin1Text(hint.text)), c_.grid, QRect(),
+                           10 * 60 * 1000);
     };
     if (row <= 0) {
         show(HeaderHint(column));

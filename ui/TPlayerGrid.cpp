@@ -200,6 +200,10 @@ public:
     }
 
 protected:
+    bool viewportEvent(QEvent* event) override {
+        // As for the cells: the header's hints are the hover's, not Qt's.
+        return event->type() == QEvent::ToolTip || QHeaderView::viewportEvent(event);
+    }
     void paintSection(QPainter* painter, const QRect& rect, int section) const override {
         painter->save();
         painter->fillRect(rect, QColor(0x75, 0xA6, 0xF1));
@@ -354,6 +358,15 @@ void TPlayerGrid::mouseMoveEvent(QMouseEvent* event) {
     QModelIndex index = indexAt(at);
     emit PointerMoved(index.isValid() ? index.row() + 1 : -1, index.isValid() ? index.column() : -1,
                       viewport()->mapToGlobal(at));
+}
+
+bool TPlayerGrid::viewportEvent(QEvent* event) {
+    // The hover's hints are shown at once as the pointer moves; Qt's own tooltip event, a
+    // moment after the pointer rests, would find no tooltip of the cells and hide the hint.
+    if (event->type() == QEvent::ToolTip) {
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void TPlayerGrid::keyReleaseEvent(QKeyEvent* event) {

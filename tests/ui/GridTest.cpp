@@ -151,6 +151,20 @@ private slots:
                  QString::fromLatin1(test::Data(*window)->FindPlayer(now)->Nick.c_str()));
     }
 
+    void aHintStaysWhileThePointerRestsOnItsCell() {
+        int row = RowOf("45298761");
+        QTest::mouseMove(Grid()->viewport(), CellCentre(row, 4));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QString hint = QToolTip::text();
+        // Long enough to read it: the hint stays as long as the pointer rests there.
+        QTest::qWait(3000);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        // Moved to a cell without a hint: it goes.
+        QTest::mouseMove(Grid()->viewport(), CellCentre(row, 10));
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
     void choosingARowByMouseOrKeysShowsThePlayer() {
         int row = RowOf("45300002");
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, 0));
