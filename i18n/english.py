@@ -22,7 +22,12 @@ ENGLISH = {
         "Siste %1 dager: %2": "Last %1 days: %2", "1 måling siden %1": "1 snapshot since %1",
         "%1 målinger siden %2": "%1 snapshots since %2",
     },
-    "HoverHints": {"Fra historikken, %1": "From the history, %1", "Score per hour": SAME, "Kills / Deaths / Ratio": SAME,
+    "HoverHints": {
+        "%1t %2m %3s ":
+            "%1h %2m %3s ",
+        "Siden: %1\nSpilletid pr. dag: %2":
+            "Since: %1\nPlay time per day: %2",
+        "Fra historikken, %1": "From the history, %1", "Score per hour": SAME, "Kills / Deaths / Ratio": SAME,
                    "Kills per round": SAME, "Deaths per round": SAME},
     "OnlineSource": {"Runden: %1 poeng, %2 drap, %3 døde": "This round: %1 points, %2 kills, %3 deaths"},
     "PlayerActions": {
@@ -122,6 +127,8 @@ ENGLISH = {
         "Log files (*.Log)": SAME, "Rapporten ble ikke lagret: %1": "The report was not saved: %1",
     },
     "TdlgHistorikk": {
+        "tallvik-historikk":
+            "tallvik-history",
         "Historikken begynner nå: hver oppdatering legger til et punkt.":
             "The history begins now: every refresh adds a point.",
         "Ingen": "None", "Historikk": "History", "Tall:": "Figure:", "og:": "and:",
@@ -209,5 +216,15 @@ ENGLISH = {
             "Close the message",
         "(og %1 til)":
             "(and %1 more)",
+    },
+    "TErrorReport": {
+        "Feil i programmet \"Tallvik\"":
+            "Error in the program \"Tallvik\"",
+    },
+    "TNetwork": {
+        "EGEN":
+            "OWN",
+        "Egen server":
+            "Own server",
     },
 }

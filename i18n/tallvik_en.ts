@@ -164,6 +164,16 @@ Go get your knitting...!</translation>
         <source>Fra historikken, %1</source>
         <translation>From the history, %1</translation>
     </message>
+    <message>
+        <source>%1t %2m %3s </source>
+        <translation>%1h %2m %3s </translation>
+    </message>
+    <message>
+        <source>Siden: %1
+Spilletid pr. dag: %2</source>
+        <translation>Since: %1
+Play time per day: %2</translation>
+    </message>
 </context>
 <context>
     <name>OnlineSource</name>
@@ -239,6 +249,13 @@ Go get your knitting...!</translation>
     </message>
 </context>
 <context>
+    <name>TErrorReport</name>
+    <message>
+        <source>Feil i programmet &quot;Tallvik&quot;</source>
+        <translation>Error in the program &quot;Tallvik&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TFriendAlerts</name>
     <message>
         <source>%1 spiller nå på %2 (%3)</source>
@@ -282,6 +299,17 @@ Go get your knitting...!</translation>
     <message>
         <source>Historikken er av: %1 er ikke slik programmet laget den; filen får være som den er.</source>
         <translation>History is off: %1 is not as the program made it; the file is left as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>TNetwork</name>
+    <message>
+        <source>EGEN</source>
+        <translation>OWN</translation>
+    </message>
+    <message>
+        <source>Egen server</source>
+        <translation>Own server</translation>
     </message>
 </context>
 <context>
@@ -719,6 +747,10 @@ Go get your knitting...!</translation>
     <message>
         <source>Historikken begynner nå: hver oppdatering legger til et punkt.</source>
         <translation>The history begins now: every refresh adds a point.</translation>
+    </message>
+    <message>
+        <source>tallvik-historikk</source>
+        <translation>tallvik-history</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,9 @@ std::string NetworkBadge(const TPlayer& player, bool severalNetworks) {
         return {};
     }
     std::string network = NormalNetworkName(player.Network);
-    return network == "bf2hub" ? "HUB" : network == "custom" ? "EGEN" : "PB";
+    return network == "bf2hub"   ? "HUB"
+           : network == "custom" ? Utf8ToLatin1(Tr("TNetwork", "EGEN"))
+                                 : "PB";
 }
 
 unsigned RowBackground(int row, bool selected) {

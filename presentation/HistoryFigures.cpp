@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "model/Translate.h"
 #include "platform/LocalTime.h"
+#include "presentation/DetailsView.h"
 #include "presentation/PlayerReport.h"
 
 #include <nlohmann/json.hpp>
@@ -264,22 +265,31 @@ void ShowSnapshot(TPlayer& p, const THistory::Snapshot& s, const TLocale& locale
     p.FiguresFrom = s.time;
 }
 
-std::string LocalTimeText(std::int64_t time) {
-    std::optional<platform::LocalDateTime> local = platform::UtcToLocal(time);
-    if (!local) {
+std::string LocalTimeText(std::int64_t time, const TLocale& locale) {
+    std::optional<platform::LocalDateTime> t = platform::UtcToLocal(time);
+    if (!t) {
         return {};
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d", local->day, local->month,
-                  local->year, local->hour, local->minute);
-    return text;
+    // The user's date as everywhere in the window; the time without its seconds.
+    std::string clock = locale.longTimeFormat;
+    if (std::size_t seconds = clock.find(":ss"); seconds != std::string::npos) {
+        clock.erase(seconds, 3);
+    }
+    return FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0) + " " +
+           FormatDateTime(clock, t->year, t->month, t->day, t->hour, t->minute, t->second);
 }
 
-std::string SnapshotCountText(const THistory::Span& span) {
+std::string LocalDateText(std::int64_t time, const TLocale& locale) {
+    std::optional<platform::LocalDateTime> t = platform::UtcToLocal(time);
+    return t ? FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0)
+             : std::string();
+}
+
+std::string SnapshotCountText(const THistory::Span& span, const TLocale& locale) {
     if (span.count <= 0) {
         return {};
     }
-    std::string date = LocalTimeText(span.first).substr(0, 10);
+    std::string date = LocalDateText(span.first, locale);
     return span.count == 1 ? Fill(Tr("HistoryFigures", "1 måling siden %1"), {date})
                            : Fill(Tr("HistoryFigures", "%1 målinger siden %2"),
                                   {std::to_string(span.count), date});
@@ -486,7 +496,7 @@ std::string SeriesCsv(const std::vector<THistorySeries>& series) {
 
 std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
                      const TLocale& locale) {
-    return series.name + "\n" + LocalTimeText(point.time) + ": " +
+    return series.name + "\n" + LocalTimeText(point.time, locale) + ": " +
            FigureText(point.value, series.figure, locale);
 }
 

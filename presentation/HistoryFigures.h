@@ -51,8 +51,9 @@ std::optional<double> ChangeOver(const std::vector<THistory::Snapshot>& series,
 // when the history says nothing.
 std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int column,
                              std::int64_t now, const TLocale& locale);
-// "42 målinger siden 13.11.2026" for the details panel; empty without snapshots.
-std::string SnapshotCountText(const THistory::Span& span);
+// "42 målinger siden 13.11.2026" for the details panel (the user's date format); empty
+// without snapshots.
+std::string SnapshotCountText(const THistory::Span& span, const TLocale& locale);
 
 // Shows a snapshot's figures in a record that was not refreshed in this run, written as a
 // refresh writes them (the locale's separator, the service's "." for accuracy); a figure the
@@ -60,8 +61,10 @@ std::string SnapshotCountText(const THistory::Span& span);
 // panel's rows too, when the snapshot kept them whole.
 void ShowSnapshot(TPlayer& player, const THistory::Snapshot& snapshot, const TLocale& locale);
 
-// A local date and time "13.12.2026 07:00" of UTC seconds.
-std::string LocalTimeText(std::int64_t time);
+// A local date and time of UTC seconds in the user's formats ("13.12.2026 07:00"), and the
+// date alone; empty for a time beyond any calendar.
+std::string LocalTimeText(std::int64_t time, const TLocale& locale);
+std::string LocalDateText(std::int64_t time, const TLocale& locale);
 
 // A value axis with round steps (1, 2 or 5 times a power of ten) that holds low to high, with
 // at most about maxTicks steps; an empty or flat range is widened around its value.

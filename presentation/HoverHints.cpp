@@ -63,8 +63,8 @@ HoverHint PlayerHint(const TPlayer& player, int column, const TStoredStats& stor
     std::string lines = HistoryHintLines(recent, column, now, locale);
     // Figures not refreshed in this run but read from the history: said from when they are.
     if (player.FiguresFrom > 0 && column >= 1 && column <= 8) {
-        std::string from = Utf8ToLatin1(
-            Fill(Tr("HoverHints", "Fra historikken, %1"), {LocalTimeText(player.FiguresFrom)}));
+        std::string from = Utf8ToLatin1(Fill(Tr("HoverHints", "Fra historikken, %1"),
+                                             {LocalTimeText(player.FiguresFrom, locale)}));
         lines = lines.empty() ? from : from + "\n" + lines;
     }
     if (!lines.empty()) {
@@ -82,7 +82,8 @@ std::string FormatPerDay(long long hours, long long days) {
     long long r = hours % days;
     long long m = r * 60 / days;
     long long s = r * 60 % days * 60 / days;
-    return std::to_string(h) + "t " + std::to_string(m) + "m " + std::to_string(s) + "s ";
+    return Fill(Utf8ToLatin1(Tr("HoverHints", "%1t %2m %3s ")),
+                {std::to_string(h), std::to_string(m), std::to_string(s)});
 }
 
 HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
@@ -129,8 +130,8 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
             return hint;
         }
         hint.show = true;
-        hint.text = "Siden: " + LocalDateTimeText(p.Joined, locale) +
-                    "\nSpilletid pr. dag: " + FormatPerDay(hours, days);
+        hint.text = Fill(Utf8ToLatin1(Tr("HoverHints", "Siden: %1\nSpilletid pr. dag: %2")),
+                         {LocalDateTimeText(p.Joined, locale), FormatPerDay(hours, days)});
         return hint;
     }
     if (column == 9 && p.OnlineStatus.empty() && p.LastBattle > 0) {

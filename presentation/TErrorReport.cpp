@@ -1,5 +1,7 @@
 #include "presentation/TErrorReport.h"
 
+#include "model/Translate.h"
+
 namespace tallvik {
 
 namespace {
@@ -33,7 +35,7 @@ std::string TErrorReport::Subject() const {
 }
 
 std::string TErrorReport::Caption() const {
-    return " Feil i programmet \"Tallvik\": " + title;
+    return " " + Tr("TErrorReport", "Feil i programmet \"Tallvik\"") + ": " + title;
 }
 
 } // namespace tallvik

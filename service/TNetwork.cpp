@@ -2,6 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/NetworkNames.h"
+#include "model/Translate.h"
 #include "service/Endpoints.h"
 
 namespace tallvik {
@@ -88,7 +89,8 @@ TNetwork NetworkById(std::string_view id, const TCustomNetwork& custom,
                    "http://official.ranking.bf2hub.com",
                    {"Host: BF2web.gamespy.com", "User-Agent: GameSpyHTTP/1.0"}};
     } else if (normal == "custom") {
-        network = {"custom", "Egen server", "EGEN", CustomNetworkUrl(custom.statsUrl),
+        network = {"custom", Utf8ToLatin1(Tr("TNetwork", "Egen server")),
+                   Utf8ToLatin1(Tr("TNetwork", "EGEN")), CustomNetworkUrl(custom.statsUrl),
                    ParseHeaderLines(custom.headers)};
     } else {
         network = {"playbf2", "PlayBF2", "PB", "http://bf2web.playbf2.ru", {}};

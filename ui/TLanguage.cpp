@@ -15,6 +15,8 @@ std::string TranslateWithQt(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
+std::string current = "nb";
+
 } // namespace
 
 std::string SystemLocaleName() {
@@ -28,19 +30,23 @@ std::string InstallLanguage(const std::string& language) {
             QCoreApplication::removeTranslator(english);
         }
         SetTranslateHook(nullptr);
-        return "nb";
+        return current = "nb";
     }
     if (english == nullptr) {
         english = new QTranslator(QCoreApplication::instance());
         if (!english->load(":/i18n/tallvik_en.qm")) {
             delete english;
             english = nullptr;
-            return "nb"; // a program built without its translation speaks Norwegian
+            return current = "nb"; // a program built without its translation speaks Norwegian
         }
     }
     QCoreApplication::installTranslator(english);
     SetTranslateHook(&TranslateWithQt);
-    return "en";
+    return current = "en";
+}
+
+std::string CurrentLanguage() {
+    return current;
 }
 
 } // namespace tallvik

@@ -2,6 +2,7 @@
 
 #include "ui/QtText.h"
 
+#include "model/NetworkNames.h"
 #include "model/TdmPlayerData.h"
 #include "pictures/ResourcePictures.h"
 #include "storage/TSettingsFile.h"
@@ -127,7 +128,8 @@ public:
         if (index.column() == 0) {
             std::string badge = NetworkBadge(*p, model_->severalNetworks);
             if (!badge.empty()) {
-                box.setRight(box.right() - PaintBadge(painter, cell, badge) - 4);
+                box.setRight(box.right() -
+                             PaintBadge(painter, cell, badge, NormalNetworkName(p->Network)) - 4);
             }
             if (!p->FetchError.empty()) {
                 // Its last fetch failed: a mark, the reason in the hover.
@@ -159,16 +161,17 @@ private:
         return size;
     }
     // The network's badge at the right end of the name cell; returns its width.
-    static int PaintBadge(QPainter* painter, const QRect& cell, const std::string& badge) {
+    static int PaintBadge(QPainter* painter, const QRect& cell, const std::string& badge,
+                          const std::string& network) {
         QFont font("DejaVu Sans");
         font.setPixelSize(9);
         font.setBold(true);
         QFontMetrics metrics(font);
         int width = metrics.horizontalAdvance(Latin1Text(badge)) + 8;
         QRect pill(cell.right() - width - 3, cell.top() + 4, width, cell.height() - 8);
-        QColor colour = badge == "HUB"    ? QColor(0xC8, 0x6B, 0x12)
-                        : badge == "EGEN" ? QColor(0x6E, 0x6E, 0x6E)
-                                          : QColor(0x2F, 0x5F, 0xB3);
+        QColor colour = network == "bf2hub"   ? QColor(0xC8, 0x6B, 0x12)
+                        : network == "custom" ? QColor(0x6E, 0x6E, 0x6E)
+                                              : QColor(0x2F, 0x5F, 0xB3);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);

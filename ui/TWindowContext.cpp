@@ -41,7 +41,8 @@ void TWindowContext::ShowPlayerDetails(const std::string& pid) {
     std::string stored = file ? file->ReadStoredVehicleRatios(pid) : std::string();
     DetailsView view = BuildDetailsView(*player, stored, *session.data);
     if (session.HistoryOn()) {
-        view.history = SnapshotCountText(session.history->SpanOf(pid, session.NetworkOf(*player)));
+        view.history = SnapshotCountText(session.history->SpanOf(pid, session.NetworkOf(*player)),
+                                         session.data->Locale());
     }
     details->Show(view);
 }

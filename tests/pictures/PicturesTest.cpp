@@ -77,7 +77,7 @@ std::map<std::string, Family> Families() {
         {"tool bar",
          {Words("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "TOOLBAR_"), pkPng, 24, 24}},
         {"dots", {Words("DOT_ONLINE DOT_OFFLINE"), pkPng, 12, 12}},
-        {"splash", {{"SPLASH"}, pkPng, 241, 119}},
+        {"splash", {{"SPLASH", "SPLASH_EN"}, pkPng, 241, 119}},
         {"download", {{"DOWNLOAD_HELP"}, pkPng, 200, 293}},
         {"error", {{"ERROR_PICTURE"}, pkPng, 48, 48}},
         {"buttons", {Words("BUTTON_SAVE BUTTON_SEND"), pkPng, 16, 16}},

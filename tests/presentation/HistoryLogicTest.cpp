@@ -255,10 +255,15 @@ TEST(HistoryChart, SeriesOfSeveralPlayersOnTwoAxesAndTheirCsv) {
     comma.decimalSeparator = ',';
     EXPECT_EQ(PointTip(series[0], {Utc(2026, 11, 5, 12), 101.5}, comma),
               "Vet, the \"best\" – Poeng per time\n05.11.2026 12:00: 101,50");
-    EXPECT_EQ(SnapshotCountText(history->SpanOf("45298761", "playbf2")),
+    EXPECT_EQ(SnapshotCountText(history->SpanOf("45298761", "playbf2"), TLocale()),
               "40 målinger siden 04.11.2026");
-    EXPECT_EQ(SnapshotCountText({1, now}), "1 måling siden 13.12.2026");
-    EXPECT_EQ(SnapshotCountText({}), "");
+    EXPECT_EQ(SnapshotCountText({1, now}, TLocale()), "1 måling siden 13.12.2026");
+    EXPECT_EQ(SnapshotCountText({}, TLocale()), "");
+    // In the user's date format, as the status line's "Sist online" is.
+    TLocale american;
+    american.shortDateFormat = "M/d/yy";
+    american.longTimeFormat = "h:mm:ss AP";
+    EXPECT_EQ(SnapshotCountText({1, now}, american), "1 måling siden 12/13/26");
 }
 
 TEST(HistoryChart, ALongSeriesIsThinnedToItsShape) {
@@ -328,7 +333,7 @@ TEST(HistoryChart, AxesWithRoundStepsAndMarksAtMidnight) {
         }
     }
     // A time beyond any calendar (only a damaged history holds one) has no local date.
-    EXPECT_EQ(LocalTimeText(68'000'000'000'000'000), "");
+    EXPECT_EQ(LocalTimeText(68'000'000'000'000'000, TLocale()), "");
 
     TimeZone oslo("Europe/Oslo");
     // A week across the spring change: a mark at each local midnight.

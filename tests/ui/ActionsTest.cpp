@@ -2,6 +2,7 @@
 // server-browser site) on the offscreen platform.
 #include "presentation/GameLaunch.h"
 #include "presentation/HistoryFigures.h"
+#include "presentation/HoverHints.h"
 #include "service/TPHPData.h"
 #include "storage/THistory.h"
 #include "ui/TChartView.h"
@@ -713,7 +714,8 @@ private slots:
         // thread), without anyone choosing the player again.
         QTRY_VERIFY(test::Details(*window)->Label("lblHistory")->text().startsWith("31 m"));
         QCOMPARE(test::Details(*window)->Label("lblHistory")->text(),
-                 QString::fromStdString(SnapshotCountText(history.SpanOf("45298761", "playbf2"))));
+                 QString::fromStdString(
+                     SnapshotCountText(history.SpanOf("45298761", "playbf2"), Data().Locale())));
         // The hover adds the last week's and month's change under the change since the exit.
         int row = 0;
         for (int i = 0; i < Data().PlayerCount(); ++i) {
@@ -792,6 +794,20 @@ private slots:
         }
         QVERIFY2(menu.contains("Refresh") && menu.contains("History\u2026"),
                  qPrintable(menu.join(", ")));
+        // None of the program's own Norwegian left: the custom network, the time column's
+        // hover, the error report's title, the About picture.
+        QCOMPARE(QString::fromStdString(service.clients->Network("custom").name),
+                 QString("Own server"));
+        TPlayer* vet = Data().FindPlayer("45298761");
+        HoverHint time = PlayerHint(*vet, 8, {}, Data().Locale());
+        QVERIFY2(time.text.rfind("Since: ", 0) == 0 &&
+                     time.text.find("\nPlay time per day: ") != std::string::npos &&
+                     time.text.find("h ") != std::string::npos,
+                 time.text.c_str());
+        TErrorReport report;
+        report.title = "TallvikError";
+        QCOMPARE(QString::fromStdString(report.Caption()),
+                 QString(" Error in the program \"Tallvik\": TallvikError"));
         // A message from the layers without Qt, with its player id kept.
         desktop.findGame = [] { return platform::TGameInstall{}; };
         QCOMPARE(QString::fromStdString(CannotJoinMessage("Vet")),

@@ -23,16 +23,16 @@ QImage WeaponTile(int code);                                              // 64 
 QImage VehicleTile(int code);
 QImage KitTile(int code);
 QImage MapTile(int code, const Names& names);
-QImage MapOverview(const QString& name);    // 280 x 280
-QImage TrendMark(bool up);                  // 16 x 17
-QImage ToolbarPicture(const QString& what); // 24 x 24
-QImage Dot(bool online);                    // 12 x 12
-QImage Splash(const QString& version);      // 241 x 119, transparent
-QImage DownloadHelp();                      // 200 x 293
-QImage ErrorPicture();                      // 48 x 48
-QImage ButtonPicture(const QString& what);  // 16 x 16
-QImage WindowIcon(int size = 64);           // size x size, drawn at that size
-std::vector<QImage> CursorFrames();         // 18 of 32 x 32
-QImage FlagDrawn(const QString& code);      // 32 x 24, retired states
+QImage MapOverview(const QString& name);             // 280 x 280
+QImage TrendMark(bool up);                           // 16 x 17
+QImage ToolbarPicture(const QString& what);          // 24 x 24
+QImage Dot(bool online);                             // 12 x 12
+QImage Splash(const QString& version, bool english); // 241 x 119, transparent
+QImage DownloadHelp();                               // 200 x 293
+QImage ErrorPicture();                               // 48 x 48
+QImage ButtonPicture(const QString& what);           // 16 x 16
+QImage WindowIcon(int size = 64);                    // size x size, drawn at that size
+std::vector<QImage> CursorFrames();                  // 18 of 32 x 32
+QImage FlagDrawn(const QString& code);               // 32 x 24, retired states
 
 } // namespace artwork

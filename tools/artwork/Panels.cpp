@@ -26,7 +26,7 @@ void SplashEmblem(QPainter& p, QPointF c, double r) {
 
 } // namespace
 
-QImage Splash(const QString& version) {
+QImage Splash(const QString& version, bool english) {
     QImage image = Canvas(241, 119);
     QPainter p(&image);
     Prepare(p);
@@ -45,10 +45,12 @@ QImage Splash(const QString& version) {
     SplashEmblem(p, QPointF(46, 46), 32);
     FittedText(p, QRectF(86, 10, 148, 44), "Tallvik", 38, kNavy, Qt::AlignLeft | Qt::AlignVCenter,
                false, QColor(255, 255, 255, 150));
-    FittedText(p, QRectF(88, 54, 146, 22), "Versjon " + version, 15, kNavy.lighter(130),
-               Qt::AlignLeft | Qt::AlignVCenter, false, Qt::transparent);
-    FittedText(p, QRectF(10, 94, 221, 22), "Battlefield 2-statistikk for deg og vennene dine", 12,
-               kSand.lighter(115), Qt::AlignCenter, false, Qt::transparent);
+    FittedText(p, QRectF(88, 54, 146, 22), (english ? "Version " : "Versjon ") + version, 15,
+               kNavy.lighter(130), Qt::AlignLeft | Qt::AlignVCenter, false, Qt::transparent);
+    FittedText(p, QRectF(10, 94, 221, 22),
+               english ? "Battlefield 2 statistics for you and your friends"
+                       : "Battlefield 2-statistikk for deg og vennene dine",
+               12, kSand.lighter(115), Qt::AlignCenter, false, Qt::transparent);
     return image;
 }
 

@@ -117,7 +117,7 @@ QByteArray Draw(const Entry& e, const Names& names, const QString& flagDir,
     if (f == "dot")
         return EncodeWithQt(Dot(e.name.endsWith("ONLINE") && !e.name.endsWith("OFFLINE")), "png");
     if (f == "splash")
-        return EncodeWithQt(Splash(version), "png");
+        return EncodeWithQt(Splash(version, e.argument == "en"), "png");
     if (f == "download")
         return EncodeWithQt(DownloadHelp(), "png");
     if (f == "error")

@@ -114,15 +114,15 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
     connect(lstPlayers_, &QListWidget::itemChanged, this, redraw);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(csv, &QPushButton::clicked, this, [this] {
-        QString path =
-            desktop_.AskSaveFile(this, tr("Lagre som CSV"), "tallvik-historikk.csv", "CSV (*.csv)");
+        QString path = desktop_.AskSaveFile(this, tr("Lagre som CSV"),
+                                            tr("tallvik-historikk") + ".csv", "CSV (*.csv)");
         if (!path.isEmpty() && !SaveCsv(path)) {
             desktop_.Inform(this, tr("Kunne ikke lagre %1.").arg(path));
         }
     });
     connect(picture, &QPushButton::clicked, this, [this] {
-        QString path =
-            desktop_.AskSaveFile(this, tr("Lagre bilde"), "tallvik-historikk.png", "PNG (*.png)");
+        QString path = desktop_.AskSaveFile(this, tr("Lagre bilde"),
+                                            tr("tallvik-historikk") + ".png", "PNG (*.png)");
         if (!path.isEmpty() && !SavePicture(path)) {
             desktop_.Inform(this, tr("Kunne ikke lagre %1.").arg(path));
         }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/TdlgSplashScreen.h"
 
 #include "pictures/ResourcePictures.h"
+#include "ui/TLanguage.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,7 +12,9 @@ TdlgSplashScreen::TdlgSplashScreen(QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
     setObjectName("dlgSplashScreen");
     setFixedSize(238, 119);
-    picture_ = LoadResourcePicture("SPLASH", pkPng).value_or(QImage());
+    // The picture's words in the window's language.
+    picture_ = LoadResourcePicture(CurrentLanguage() == "en" ? "SPLASH_EN" : "SPLASH", pkPng)
+                   .value_or(QImage());
     // The picture fills the window and takes every pointer movement, button pressed or not.
     setMouseTracking(true);
 }
