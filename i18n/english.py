@@ -138,7 +138,10 @@ ENGLISH = {
         "Heltrukket: %1  ·  Stiplet: %2": "Solid: %1  ·  Dashed: %2",
         "Ingen historikk i denne perioden ennå.": "No history in this period yet.",
     },
-    "TdlgInnstillinger": {"Brukernavn:": "User name:", "Passord:": "Password:", "&Avbryt": "&Cancel"},
+    "TdlgInnstillinger": {
+        "(ikke funnet)":
+            "(not found)",
+        "Brukernavn:": "User name:", "Passord:": "Password:", "&Avbryt": "&Cancel"},
     "TdlgLeggTilSpiller": {
         "Legg til spiller(e).": "Add player(s).",
         "Oppgi NICK eller PID (PlayerID)": "Enter NICK or PID (PlayerID)",

@@ -767,6 +767,10 @@ Play time per day: %2</translation>
         <source>Passord:</source>
         <translation>Password:</translation>
     </message>
+    <message>
+        <source>(ikke funnet)</source>
+        <translation>(not found)</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TdlgLeggTilSpiller</name>

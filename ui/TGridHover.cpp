@@ -70,6 +70,13 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
         show(FetchErrorHint(*player));
         return;
     }
+    // A name or rank shortened in its column: whole in the hover.
+    if ((column == 0 || column == 1) && !c_.grid->TextFits(row - 1, column)) {
+        show({true,
+              ToLatin1(c_.grid->model()->data(c_.grid->model()->index(row - 1, column)).toString()),
+              false});
+        return;
+    }
     if (column == 9 && !player->OnlineStatus.empty()) {
         std::optional<QImage> map;
         try {

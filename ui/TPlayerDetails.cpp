@@ -3,6 +3,7 @@
 #include "ui/QtText.h"
 
 #include "pictures/ResourcePictures.h"
+#include "ui/TElidedLabel.h"
 #include "ui/TGradientPanel.h"
 
 #include <QFrame>
@@ -30,7 +31,8 @@ const char kTabStyle[] =
 QLabel* TPlayerDetails::AddLabel(QWidget* parent, const QString& name, int x, int y, int w, int h,
                                  int px, Qt::Alignment align, const QColor& colour, bool bold,
                                  const QString& fontName) {
-    auto* label = new QLabel(parent);
+    // A text too long for its place ends in "…" and shows whole in the hover.
+    auto* label = new TElidedLabel(parent);
     // Names, servers and figures come from the network: never markup.
     label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
@@ -54,7 +56,8 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
 
     imgGrad_ = AddLabel(this, "imgGrad", 16, 12, 56, 56, 12, Qt::AlignCenter);
     lblNavn_ = AddLabel(this, "lblNavn", 80, 20, 600, 40, 33, left);
-    lblGrad_ = AddLabel(this, "lblGrad", 19, 71, 240, 20, 16, left);
+    // Room for the longest rank ("Sergeant Major of the Corps").
+    lblGrad_ = AddLabel(this, "lblGrad", 19, 71, 420, 20, 16, left);
     const int favY[] = {92, 92, 164, 236, 308};
     for (int i = 0; i < 5; ++i) {
         imgFav_[i] = i == 0 ? AddLabel(this, "imgFav0", 16, 92, 190, 280, 12, Qt::AlignCenter)

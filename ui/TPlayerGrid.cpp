@@ -137,7 +137,12 @@ public:
             }
         }
         painter->setClipRect(box);
-        painter->drawText(box, flags, Latin1Text(look.text));
+        // A text too long for its column ends in "…" (the hover shows it whole).
+        QString text = Latin1Text(look.text);
+        if (look.align == CellAlign::Left) {
+            text = painter->fontMetrics().elidedText(text, Qt::ElideRight, box.width());
+        }
+        painter->drawText(box, flags, text);
         painter->restore();
     }
 
@@ -361,6 +366,34 @@ void TPlayerGrid::mouseMoveEvent(QMouseEvent* event) {
     QModelIndex index = indexAt(at);
     emit PointerMoved(index.isValid() ? index.row() + 1 : -1, index.isValid() ? index.column() : -1,
                       viewport()->mapToGlobal(at));
+}
+
+void TPlayerGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    // A wider window widens the names' column, the widest text; the others keep their sizes.
+    int used = 0;
+    for (int c = 1; c < kGridColumns; ++c) {
+        used += columnWidth(c);
+    }
+    int room = viewport()->width() - used;
+    if (room > kGridColumnWidths[0]) {
+        setColumnWidth(0, room);
+    } else if (columnWidth(0) > kGridColumnWidths[0]) {
+        setColumnWidth(0, kGridColumnWidths[0]);
+    }
+}
+
+bool TPlayerGrid::TextFits(int row, int column) const {
+    const TPlayer* p = data_ != nullptr ? data_->PlayerAt(row) : nullptr;
+    if (p == nullptr) {
+        return true;
+    }
+    QString text = model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+    int room = columnWidth(column) - 10;
+    if (column == 0 && NetworkBadge(*p, model_->severalNetworks).size() > 0) {
+        room -= 40;
+    }
+    return QFontMetrics(GridFont()).horizontalAdvance(text) <= room;
 }
 
 bool TPlayerGrid::viewportEvent(QEvent* event) {

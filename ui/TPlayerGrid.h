@@ -33,6 +33,9 @@ public:
     std::string SelectedPid() const;
     void SelectPid(const std::string& pid);
 
+    // False when the cell's text is shown shortened ("…") in its column.
+    bool TextFits(int row, int column) const;
+
     const TdmPlayerData* Data() const { return data_; }
     const TSettingsFile* Settings() const { return settings_; }
     std::string MainId() const { return mainId_ ? mainId_() : std::string(); }
@@ -54,6 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
 

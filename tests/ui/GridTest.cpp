@@ -2,6 +2,7 @@
 // keyboard on the offscreen platform, against the service simulator.
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
+#include "ui/TElidedLabel.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TlocTallvik.h"
@@ -163,6 +164,30 @@ private slots:
         // Moved to a cell without a hint: it goes.
         QTest::mouseMove(Grid()->viewport(), CellCentre(row, 10));
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    void aWiderWindowWidensTheNamesAndLongTextsEndInAnEllipsis() {
+        int before = Grid()->columnWidth(0);
+        window->resize(window->width() + 300, window->height());
+        QTRY_VERIFY(Grid()->columnWidth(0) >= before + 250);
+        window->resize(window->width() - 300, window->height());
+        QTRY_COMPARE(Grid()->columnWidth(0), before);
+        // A name longer than its column: shortened with "…", whole in the hover.
+        int row = RowOf("45300001");
+        TPlayer* player = test::Data(*window)->FindPlayer("45300001");
+        player->Nick = "A Very Long Nick That Will Never Fit In The Column Of Names";
+        Grid()->Reload();
+        QVERIFY(!Grid()->TextFits(row, 0));
+        QTest::mouseMove(Grid()->viewport(), CellCentre(row, 0));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromStdString(player->Nick));
+        // In the panel too: a long rank ends in "…" rather than being cut.
+        auto* rank = qobject_cast<TElidedLabel*>(Details()->Label("lblGrad"));
+        QVERIFY(rank != nullptr);
+        rank->setText("Sergeant Major of the Corps");
+        QVERIFY(!rank->Elided());
+        rank->setText(QString("Sergeant Major of the Corps ").repeated(3));
+        QVERIFY(rank->Elided());
     }
 
     void choosingARowByMouseOrKeysShowsThePlayer() {

@@ -234,6 +234,12 @@ private slots:
                 QCOMPARE(dialog.SF()->isChecked(), c.sfSelected);
                 QCOMPARE(dialog.PasswordEdit()->echoMode(), QLineEdit::Password);
                 QCOMPARE(dialog.windowTitle(), QString("BF2 -  Login setup"));
+                // Where the game was found, to read: typing there would be dropped.
+                auto* game = dialog.findChild<QLineEdit*>("edtProgKatalog");
+                QCOMPARE(game->text(), QString("/games/BF2.exe"));
+                QVERIFY(game->isReadOnly());
+                QTest::keyClicks(game, "x");
+                QCOMPARE(game->text(), QString("/games/BF2.exe"));
                 dialog.UserEdit()->setText("");
                 QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
             });

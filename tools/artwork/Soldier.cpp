@@ -391,7 +391,9 @@ void Labels(QPainter& p, const QString& army, const QString& kit, const QString&
     p.setBrush(QColor(16, 24, 38, 200));
     p.drawRect(QRectF(0, 0, 190, 26));
     p.drawRect(QRectF(0, 222, 190, 58));
-    FittedText(p, QRectF(6, 2, 178, 22), army, 15, Qt::white, Qt::AlignCenter, false,
+    // The player's flag (32 x 24) lies over the banner's left corner: the army's name keeps
+    // clear of it.
+    FittedText(p, QRectF(38, 2, 148, 22), army, 15, Qt::white, Qt::AlignCenter, false,
                Qt::transparent);
     FittedText(p, QRectF(6, 224, 178, 20), kit, 15, kGold, Qt::AlignCenter, false, Qt::transparent);
     FittedText(p, QRectF(6, 244, 178, 34), weapon, 12, kSkyLight, Qt::AlignCenter, true,

@@ -47,6 +47,11 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
     edtPassord_->setEchoMode(QLineEdit::Password);
     edtProgKatalog_ = edits[2];
     edtProgKatalog_->setObjectName("edtProgKatalog");
+    // Where the game was found, to read: the game is found where its installer registered it,
+    // so nothing typed here would be used.
+    edtProgKatalog_->setReadOnly(true);
+    edtProgKatalog_->setFocusPolicy(Qt::NoFocus);
+    edtProgKatalog_->setStyleSheet("QLineEdit { background: #E9EEF5; color: #303030; }");
     rbtnBF_ = new QRadioButton("BF2", this);
     rbtnBF_->setObjectName("rbtnBF");
     rbtnBF_->setGeometry(92, 110, 70, 24);
@@ -73,7 +78,9 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
 void TdlgInnstillinger::Fill() {
     edtBrukernavn_->setText(Latin1Text(UserName));
     edtPassord_->setText(Latin1Text(Password));
-    edtProgKatalog_->setText(Utf8Text(GamePath));
+    edtProgKatalog_->setText(GamePath.empty() ? tr("(ikke funnet)") : Utf8Text(GamePath));
+    edtProgKatalog_->setToolTip(edtProgKatalog_->text());
+    edtProgKatalog_->setCursorPosition(0);
     if (PackChoice == 1) {
         rbtnSF_->setChecked(true);
     } else if (PackChoice == 4) {
