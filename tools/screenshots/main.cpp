@@ -321,6 +321,38 @@ int main(int argc, char** argv) {
         window.close();
     }
 
+    // Offline: every request to the statistics service fails. The bar above the grid says so
+    // with the reason and "Prøv igjen"; the player's row is marked, the reason in its hover.
+    simulator.InjectFault({tools::TServiceSimulator::FaultKind::Close, 0, "/ASP/", 1000});
+    {
+        TlocTallvik window(client, options, desktop);
+        window.Startup();
+        window.WaitForStartup();
+        window.resize(1042, 750);
+        auto* grid = window.findChild<TPlayerGrid*>();
+        grid->SelectPid("45298761");
+        Save(window, "main-window-offline");
+        int row = 0;
+        for (int i = 0; i < window.Session().data->PlayerCount(); ++i) {
+            if (window.Session().data->PlayerAt(i)->Pid == "45298761") {
+                row = i;
+            }
+        }
+        QRect name = grid->visualRect(grid->model()->index(row, 0));
+        window.findChild<TGridHover*>()->HoverAt(row + 1, 0,
+                                                 grid->viewport()->mapToGlobal(name.center()));
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+        }
+        QApplication::primaryScreen()
+            ->grabWindow(0, window.x(), window.y() + 380, 1042, 300)
+            .save(QDir(g_out).filePath("row-mark-hover.png"));
+        QToolTip::hideText();
+        window.Session().saveOnExit = false;
+        window.close();
+    }
+    simulator.ClearFaults();
+
     // A newer version published: the animated caption and the "Last ned" bar.
     simulator.SetPublishedVersion("1.1");
     {
