@@ -230,4 +230,10 @@ ENGLISH = {
         "Egen server":
             "Own server",
     },
+    "TlocTallvik": {
+        "Oppdater valgt spiller":
+            "Refresh the chosen player",
+        "Avslutt":
+            "Quit",
+    },
 }

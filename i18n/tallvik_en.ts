@@ -935,4 +935,15 @@ Play time per day: %2</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>tallvik::TlocTallvik</name>
+    <message>
+        <source>Oppdater valgt spiller</source>
+        <translation>Refresh the chosen player</translation>
+    </message>
+    <message>
+        <source>Avslutt</source>
+        <translation>Quit</translation>
+    </message>
+</context>
 </TS>

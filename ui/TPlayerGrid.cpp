@@ -294,10 +294,13 @@ TPlayerGrid::TPlayerGrid(QWidget* parent) : QTableView(parent), model_(new Model
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on through the window; the arrow keys move through the rows.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setMouseTracking(true);
-    setStyleSheet(
-        "QTableView#Grid { background: #88AEE4; gridline-color: #B8CDEB; border: none; }");
+    setStyleSheet("QTableView#Grid { background: #88AEE4; gridline-color: #B8CDEB; border: none; }"
+                  // Where the keyboard is: a frame a user can see.
+                  "QTableView#Grid:focus { border: 2px solid #2F5FB3; }");
 }
 
 void TPlayerGrid::SetSources(const TdmPlayerData* data, const TSettingsFile* settings,

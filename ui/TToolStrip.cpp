@@ -20,18 +20,20 @@ struct ActionSpec {
     int picture;
     const char* group;
     const char* button;
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+    const char* keys = nullptr; // when no standard key says it
 };
 
 const ActionSpec kActions[] = {
     {"actNew", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Legg til spiller"), 0, "Spiller",
-     "btnAddPlayer"},
+     "btnAddPlayer", QKeySequence::UnknownKey, "Ctrl+N"},
     {"actDelete", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Slett spiller"), 3, "Spiller",
-     "btnDeletePlayer"},
+     "btnDeletePlayer", QKeySequence::UnknownKey, "Del"},
     {"actSave",
      QT_TRANSLATE_NOOP("tallvik::TToolStrip", "IKKE lagre oppdatert statistikk ved avslutt"), 1,
      "Spiller", "btnNotSave"},
     {"actRefresh", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppdater alle"), 4, "Oppdater",
-     "btnUpdate"},
+     "btnUpdate", QKeySequence::UnknownKey, "F5"},
     {"actMainID",
      QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Angi spiller som skal vises ved oppstart"), 12,
      "Oppdater", "AdvGlowButton1"},
@@ -40,7 +42,7 @@ const ActionSpec kActions[] = {
     {"actBF2S", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Vis mer statistikk på %1"), 6,
      "Informasjon", "btnMer"},
     {"actHistory", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Historikk: tallene over tid"), 16,
-     "Informasjon", "btnHistory"},
+     "Informasjon", "btnHistory", QKeySequence::UnknownKey, "Ctrl+H"},
     {"actNews", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Nytt i siste versjon"), 11, "Informasjon",
      "btnNews"},
     {"actInfo", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Til informasjon"), 7, "Informasjon",
@@ -49,7 +51,7 @@ const ActionSpec kActions[] = {
      "btnPlay"},
     {"actSetup",
      QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Oppsett: nettverk, online status og varsler"), 15,
-     "Oppsett", "btnOppsett"},
+     "Oppsett", "btnOppsett", QKeySequence::UnknownKey, "Ctrl+,"},
     {"actNewVersion", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Last ned siste versjon"), 8,
      "Last ned", "btnLastNed"},
 };
@@ -72,7 +74,18 @@ const char kStripStyle[] =
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4CC, stop:1 #FFD36B);"
     " border: 1px solid #C99A2E; }"
     "#toolStrip QToolButton:pressed { background: #F2B84B; }"
+    // Where the keyboard is: a frame a user can see.
+    "#toolStrip QToolButton:focus { border: 1px dashed #1F3A68; }"
     "#toolStrip QFrame#separator { color: #7D9FD3; }";
+
+} // namespace
+
+QString TToolStrip::WithShortcut(const QString& hint, const QKeySequence& keys) {
+    return keys.isEmpty() ? hint
+                          : QString("%1 (%2)").arg(hint, keys.toString(QKeySequence::NativeText));
+}
+
+namespace {
 
 QIcon ToolbarIcon(int picture) {
     std::optional<QImage> image = LoadResourcePicture("TOOLBAR_" + std::to_string(picture), pkPng);
@@ -93,8 +106,13 @@ TToolStrip::TToolStrip(QWidget* window, const std::string& playerSiteHost) : QWi
         }
         auto* action = new QAction(hint, window);
         action->setObjectName(spec.name);
-        action->setToolTip(hint);
         action->setIcon(ToolbarIcon(spec.picture));
+        if (spec.keys != nullptr) {
+            action->setShortcut(QKeySequence(spec.keys));
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        action->setToolTip(WithShortcut(hint, action->shortcut()));
+        window->addAction(action); // its key works wherever the focus is in the window
         actions_.push_back(action);
     }
     auto* layout = new QHBoxLayout(this);

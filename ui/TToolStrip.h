@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,8 @@ class TToolGroup;
 class TToolStrip : public QWidget {
     Q_OBJECT
 public:
+    // "Oppdater alle (F5)": a tooltip that tells the action's key.
+    static QString WithShortcut(const QString& hint, const QKeySequence& keys);
     // The actions are owned by the window, so its shortcuts and menus can use them too.
     TToolStrip(QWidget* window, const std::string& playerSiteHost);
 

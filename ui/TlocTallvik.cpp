@@ -158,6 +158,36 @@ void TlocTallvik::ConnectActions() {
     on("actSetup", [this] { list_->ChangeSetup(); });
     on("actHistory", [this] { list_->ShowHistory(); });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
+    // Keys without a button of their own: the chosen player's refresh, and quitting.
+    auto* refreshOne = new QAction(tr("Oppdater valgt spiller"), this);
+    refreshOne->setObjectName("actRefreshSelected");
+    refreshOne->setShortcut(QKeySequence("Ctrl+R"));
+    addAction(refreshOne);
+    connect(refreshOne, &QAction::triggered, this, [this] {
+        list_->RunAction([this] {
+            std::string pid = c_->grid->SelectedPid();
+            if (pid.empty()) {
+                return;
+            }
+            TBusyCursor busy(c_->cursor.get());
+            if (passes_->FetchPlayer(pid)) {
+                presence_->UpdateOnlineStatus(pid);
+            }
+            c_->ShowPlayerDetails(pid);
+            c_->ReloadGrid();
+        });
+    });
+    auto* quit = new QAction(tr("Avslutt"), this);
+    quit->setObjectName("actQuit");
+    quit->setShortcut(QKeySequence("Ctrl+Q"));
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &TlocTallvik::Quit);
+}
+
+void TlocTallvik::Quit() {
+    // Ends the program, with the exit save, whether or not it keeps running in the tray.
+    quitting_ = true;
+    close();
 }
 
 void TlocTallvik::Startup() {

@@ -55,6 +55,8 @@ public:
     void ShowPlayerDetails(const std::string& pid);
     // A header click: the same column flips the direction, another starts descending.
     void SortByColumn(int column);
+    // Ends the program with the exit save (Ctrl+Q, the tray's "Avslutt").
+    void Quit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +85,7 @@ private:
     TGridHover* hover_;
     TGradientPanel* pnlTopp_ = nullptr;
     bool closing_ = false;
+    bool quitting_ = false; // the user ends the program, not just the window
     bool started_ = false;
     bool finishing_ = false;
     std::atomic<bool> detailsRefreshPending_{false}; // set by the history's writer

@@ -780,6 +780,64 @@ private slots:
         window.reset();
     }
 
+    void everyActionHasItsKeyAndTheFocusCanBeSeen() {
+        Start(kFour);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        test::Grid(*window)->setFocus();
+        QCOMPARE(test::Action(*window, "actRefresh")->toolTip(), QString("Oppdater alle (F5)"));
+        QCOMPARE(test::Action(*window, "actNew")->toolTip(), QString("Legg til spiller (Ctrl+N)"));
+        // F5 refreshes everyone.
+        QTest::keyClick(window.get(), Qt::Key_F5);
+        QVERIFY(Data().FindPlayer("45300003")->Loaded);
+        test::Settle(*window);
+        // Ctrl+R the chosen player.
+        test::Grid(*window)->SelectPid("45300002");
+        Data().FindPlayer("45300002")->Loaded = false;
+        int before = simulator.StatsRequestCount();
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(simulator.StatsRequestCount(), before + 3);
+        QVERIFY(Data().FindPlayer("45300002")->Loaded);
+        // Ctrl+N adds, Delete asks the Part's question, Ctrl+, opens the setup.
+        bool asked = false;
+        desktop.askForPlayers = [&asked] {
+            asked = true;
+            return std::optional<std::string>();
+        };
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(asked);
+        answer = false;
+        QTest::keyClick(test::Grid(*window), Qt::Key_Delete);
+        QCOMPARE(messages.back(), QString("Vil du slette spilleren?"));
+        bool setup = false;
+        desktop.askSetup = [&setup](TSettings&) {
+            setup = true;
+            return false;
+        };
+        QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(setup);
+        desktop.askSetup = nullptr;
+        // Ctrl+H the history.
+        QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(window->findChild<TdlgHistorikk*>() != nullptr);
+        window->findChild<TdlgHistorikk*>()->close();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Tab goes round the tool bar's buttons and the grid; the focus shows.
+        test::Grid(*window)->setFocus();
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        QVERIFY(reached.contains(window->findChild<QToolButton*>("btnUpdate")));
+        QVERIFY(reached.contains(test::Grid(*window)));
+        // Ctrl+Q ends the program, with its exit save.
+        window->Session().saveOnExit = false;
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
     void theWindowSpeaksEnglishWhenAskedTo() {
         QCOMPARE(QString::fromStdString(InstallLanguage("en")), QString("en"));
         Start(kFour);
