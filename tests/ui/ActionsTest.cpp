@@ -841,7 +841,7 @@ private slots:
     void theWindowSpeaksEnglishWhenAskedTo() {
         QCOMPARE(QString::fromStdString(InstallLanguage("en")), QString("en"));
         Start(kFour);
-        QCOMPARE(test::Action(*window, "actNew")->toolTip(), QString("Add player"));
+        QCOMPARE(test::Action(*window, "actNew")->toolTip(), QString("Add player (Ctrl+N)"));
         QCOMPARE(test::Grid(*window)->model()->headerData(0, Qt::Horizontal).toString(),
                  QString("Name"));
         QCOMPARE(test::Details(*window)->PageControl()->tabText(0), QString("Vehicles"));
