@@ -84,13 +84,17 @@ int main(int argc, char** argv) {
         options.browserUrl = ServerBrowserUrl();
         options.playerSiteUrl = PlayerSiteUrl();
         TQtDesktop desktop;
+        options.startHidden = StartHiddenRequested(std::vector<std::string>(argv, argv + argc));
         TlocTallvik window(clients, options, desktop);
         try {
             window.Startup();
         } catch (const std::exception& e) {
             ReportError(e);
         }
-        window.show();
+        // Started at login to wait in the tray: the window shows when it is asked for.
+        if (!options.startHidden || !desktop.TrayAvailable()) {
+            window.show();
+        }
         result = app.exec();
     }
     return result;

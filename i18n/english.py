@@ -81,6 +81,8 @@ ENGLISH = {
         "Historikken er av: %1 kan ikke skrives (%2).": "History is off: %1 cannot be written (%2).",
     },
     "TListActions": {
+        "Oppstart ved innlogging kunne ikke endres (%1).":
+            "Starting at login could not be changed (%1).",
         "Vil du slette spilleren?": "Do you want to delete the player?",
         "Historikken er ikke klar ennå.": "The history is not ready yet.",
         "Online status denne": "Online status of this one", "Oppdater alt denne": "Refresh all of this one",
@@ -150,6 +152,10 @@ ENGLISH = {
     },
     "TdlgNyheter": {"Nyheter ": "News "},
     "TdlgOppsett": {
+        "Kjør videre i systemfeltet når vinduet lukkes":
+            "Keep running in the tray when the window is closed",
+        "Start i systemfeltet ved innlogging":
+            "Start in the tray at login",
         "Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.":
             "The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.",
         "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
@@ -231,8 +237,28 @@ ENGLISH = {
             "Own server",
     },
     "TlocTallvik": {
+        "Tallvik kjører videre i systemfeltet og sier fra når vennene dine begynner å spille. Velg «Avslutt» i menyen der for å avslutte.":
+            "Tallvik keeps running in the tray and tells you when your friends start playing. Choose “Quit” in its menu to end it.",
         "Oppdater valgt spiller":
             "Refresh the chosen player",
+        "Avslutt":
+            "Quit",
+    },
+    "TrayView": {
+        "Tallvik – ingen du følger spiller nå":
+            "Tallvik – nobody you follow is playing",
+        "Tallvik – 1 du følger spiller nå":
+            "Tallvik – 1 player you follow is playing",
+        "Tallvik – %1 du følger spiller nå":
+            "Tallvik – %1 players you follow are playing",
+        "Følger Battlefield 2-spillerne dine fra systemfeltet":
+            "Follows your Battlefield 2 players from the tray",
+    },
+    "TTray": {
+        "Vis Tallvik":
+            "Show Tallvik",
+        "Oppdater alle":
+            "Refresh all",
         "Avslutt":
             "Quit",
     },

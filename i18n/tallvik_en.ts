@@ -302,6 +302,13 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>TListActions</name>
+    <message>
+        <source>Oppstart ved innlogging kunne ikke endres (%1).</source>
+        <translation>Starting at login could not be changed (%1).</translation>
+    </message>
+</context>
+<context>
     <name>TNetwork</name>
     <message>
         <source>EGEN</source>
@@ -384,6 +391,25 @@ Play time per day: %2</translation>
     <message>
         <source>Ingen</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>TrayView</name>
+    <message>
+        <source>Tallvik – ingen du følger spiller nå</source>
+        <translation>Tallvik – nobody you follow is playing</translation>
+    </message>
+    <message>
+        <source>Tallvik – 1 du følger spiller nå</source>
+        <translation>Tallvik – 1 player you follow is playing</translation>
+    </message>
+    <message>
+        <source>Tallvik – %1 du følger spiller nå</source>
+        <translation>Tallvik – %1 players you follow are playing</translation>
+    </message>
+    <message>
+        <source>Følger Battlefield 2-spillerne dine fra systemfeltet</source>
+        <translation>Follows your Battlefield 2 players from the tray</translation>
     </message>
 </context>
 <context>
@@ -668,6 +694,21 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>tallvik::TTray</name>
+    <message>
+        <source>Vis Tallvik</source>
+        <translation>Show Tallvik</translation>
+    </message>
+    <message>
+        <source>Oppdater alle</source>
+        <translation>Refresh all</translation>
+    </message>
+    <message>
+        <source>Avslutt</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>tallvik::TdlgExcept</name>
     <message>
         <source>Vis &amp;detaljer</source>
@@ -872,6 +913,14 @@ Play time per day: %2</translation>
         <source>Hver hodelinje må være «Navn: verdi», uten kontrolltegn.</source>
         <translation>Each header line must be “Name: value”, without control characters.</translation>
     </message>
+    <message>
+        <source>Kjør videre i systemfeltet når vinduet lukkes</source>
+        <translation>Keep running in the tray when the window is closed</translation>
+    </message>
+    <message>
+        <source>Start i systemfeltet ved innlogging</source>
+        <translation>Start in the tray at login</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TdlgVelkommen</name>
@@ -944,6 +993,10 @@ Play time per day: %2</translation>
     <message>
         <source>Avslutt</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tallvik kjører videre i systemfeltet og sier fra når vennene dine begynner å spille. Velg «Avslutt» i menyen der for å avslutte.</source>
+        <translation>Tallvik keeps running in the tray and tells you when your friends start playing. Choose “Quit” in its menu to end it.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,10 @@
 #include "platform/DataFolder.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ExecutablePath.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -33,6 +37,28 @@ std::string SettingsFilePath() {
     }
     std::string home = Env("HOME");
     return (home.empty() ? std::string(".") : home) + "/.config/Tallvik/" + file;
+}
+
+std::string AutostartPath() {
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty()) {
+        std::string home = Env("HOME");
+        config = (home.empty() ? std::string(".") : home) + "/.config";
+    }
+    return config + "/autostart/tallvik.desktop";
+}
+
+std::string SetAutostart(const std::string& text) {
+    std::string path = AutostartPath();
+    if (text.empty()) {
+        return unlink(path.c_str()) == 0 || errno == ENOENT ? "" : std::strerror(errno);
+    }
+    try {
+        WriteFileAtomically(path, text);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
 }
 
 } // namespace tallvik::platform

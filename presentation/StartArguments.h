@@ -11,4 +11,14 @@ inline bool SaveButtonRequested(const std::vector<std::string>& arguments) {
     return arguments.size() > 1 && arguments[1] == "/btnsave";
 }
 
+// "/tray" (anywhere): started by the desktop at login, the window stays hidden in the tray.
+inline bool StartHiddenRequested(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "/tray") {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace tallvik

@@ -17,6 +17,7 @@ struct TStartOptions {
     std::string browserUrl;    // the server-browser site; empty: no online check
     std::string playerSiteUrl; // the external player statistics site
     std::string serverListUrl; // the live server list service; empty: the built-in address
+    bool startHidden = false;  // "/tray": the window stays hidden in the tray (at login)
 };
 
 } // namespace tallvik

@@ -77,6 +77,9 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.Language = document_.ReadString(kSettings, "Language");
     settings.WelcomeWho = document_.ReadString(kSettings, "WelcomeWho");
     settings.WelcomeNetwork = document_.ReadString(kSettings, "WelcomeNetwork");
+    settings.KeepInTray = document_.ReadInteger(kSettings, "Tray", 1) != 0;
+    settings.TrayNoticeShown = document_.ReadInteger(kSettings, "TrayNotice", 0) != 0;
+    settings.StartInTray = document_.ReadInteger(kSettings, "StartInTray", 0) != 0;
     settings.OnlineMinutes =
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
@@ -162,6 +165,9 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     writeNew("Language", settings.Language, "");
     writeNew("WelcomeWho", settings.WelcomeWho, "");
     writeNew("WelcomeNetwork", settings.WelcomeNetwork, "");
+    writeNew("Tray", settings.KeepInTray ? "1" : "0", "1");
+    writeNew("TrayNotice", settings.TrayNoticeShown ? "1" : "0", "0");
+    writeNew("StartInTray", settings.StartInTray ? "1" : "0", "0");
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
     writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");

@@ -28,6 +28,9 @@ struct TSettings {
     // looked up at every start and pass until found.
     std::string WelcomeWho;
     std::string WelcomeNetwork;
+    bool KeepInTray = true;       // Tray: closing the window keeps the program in the tray
+    bool TrayNoticeShown = false; // TrayNotice: that was said once
+    bool StartInTray = false;     // StartInTray: started hidden in the tray at login
 };
 
 // A player's figures as they were at the last saved exit.

@@ -56,6 +56,8 @@ public:
     // Where to save a file: the chosen path, empty when cancelled.
     virtual QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                                 const QString& filter) = 0;
+    // Whether the desktop shows tray icons (a status notifier or the old system tray).
+    virtual bool TrayAvailable() = 0;
     // A desktop notification (a friend came online); it does not wait for the user.
     virtual void Notify(QWidget* over, const QString& title, const QString& text) = 0;
 };

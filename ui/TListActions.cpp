@@ -2,8 +2,12 @@
 
 #include "model/Latin1.h"
 #include "model/TallvikError.h"
+#include "model/Translate.h"
+#include "platform/DataFolder.h"
+#include "platform/ExecutablePath.h"
 #include "presentation/GridCells.h"
 #include "presentation/PlayerActions.h"
+#include "presentation/TrayView.h"
 #include "service/TStatsClients.h"
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
@@ -109,6 +113,19 @@ void TListActions::ChangeSetup() {
     TSettings settings = c_.session.settings;
     if (!c_.desktop.AskSetup(c_.window, settings)) {
         return;
+    }
+    // Started at login, hidden in the tray: the desktop's autostart entry says so.
+    if (settings.StartInTray != c_.session.settings.StartInTray) {
+        std::string program = platform::ExecutableDir() + "/tallvik";
+        std::string failed =
+            platform::SetAutostart(settings.StartInTray ? AutostartEntry(program) : "");
+        if (!failed.empty()) {
+            settings.StartInTray = c_.session.settings.StartInTray;
+            c_.Post({"autostart", TNoticeKind::Problem,
+                     Fill(Tr("TListActions", "Oppstart ved innlogging kunne ikke endres (%1)."),
+                          {failed}),
+                     false});
+        }
     }
     c_.session.settings = settings;
     c_.clients.SetCustom({settings.CustomUrl, settings.CustomHeaders});

@@ -56,6 +56,10 @@ void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text
     notifier_->Notify({title, text, {}, "tallvik"});
 }
 
+bool TQtDesktop::TrayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 bool TQtDesktop::AskSetup(QWidget* over, TSettings& settings) {
     TdlgOppsett dialog(over);
     dialog.Show(settings);

@@ -27,6 +27,7 @@ public:
     // The desktop's notification service (freedesktop, over D-Bus); where there is none, a
     // message of a tray icon; where there is neither, nothing.
     void Notify(QWidget* over, const QString& title, const QString& text) override;
+    bool TrayAvailable() override;
     QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                         const QString& filter) override;
     bool AskSetup(QWidget* over, TSettings& settings) override;

@@ -93,6 +93,9 @@ void TWindowContext::MarkFetched(const std::string& pid) {
 
 void TWindowContext::ReloadGrid() {
     grid->Reload();
+    if (onListChanged) {
+        onListChanged();
+    }
 }
 
 } // namespace tallvik

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ struct TWindowContext {
     void MarkFailed(const std::string& pid, const std::string& reason);
     void MarkFetched(const std::string& pid);
     void ReloadGrid();
+    // Told after every reload of the grid (the tray follows the list).
+    std::function<void()> onListChanged;
     // The network a player's id belongs to, and the statistics client of that network.
     std::string NetworkOf(const std::string& pid) const;
     TPHPData& ClientFor(const std::string& pid);

@@ -3,6 +3,7 @@
 #include "model/TallvikError.h"
 #include "platform/TSystemCollator.h"
 #include "presentation/MapPacks.h"
+#include "presentation/TrayView.h"
 #include "service/Endpoints.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
@@ -22,6 +23,7 @@
 #include "ui/TTallvikStyle.h"
 #include "ui/TToolGroup.h"
 #include "ui/TToolStrip.h"
+#include "ui/TTray.h"
 #include "ui/TWindowContext.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgHistorikk.h"
@@ -184,6 +186,37 @@ void TlocTallvik::ConnectActions() {
     connect(quit, &QAction::triggered, this, &TlocTallvik::Quit);
 }
 
+void TlocTallvik::MakeTray() {
+    if (tray_ != nullptr || !c_->desktop.TrayAvailable()) {
+        return;
+    }
+    tray_ = new TTray(windowIcon(), this);
+    connect(tray_, &TTray::ShowWindow, this, &TlocTallvik::ShowAndRaise);
+    connect(tray_, &TTray::ShowPlayer, this, [this](const QString& pid) {
+        ShowAndRaise();
+        c_->grid->SelectPid(pid.toStdString());
+        c_->ShowPlayerDetails(pid.toStdString());
+    });
+    connect(tray_, &TTray::RefreshAll, this,
+            [this] { c_->strip->Action("actRefresh")->trigger(); });
+    connect(tray_, &TTray::Quit, this, &TlocTallvik::Quit);
+    c_->onListChanged = [this] {
+        if (tray_ != nullptr && c_->session.data != nullptr) {
+            tray_->Show(BuildTrayView(*c_->session.data));
+        }
+    };
+    c_->onListChanged();
+}
+
+void TlocTallvik::ShowAndRaise() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 void TlocTallvik::Quit() {
     // Ends the program, with the exit save, whether or not it keeps running in the tray.
     quitting_ = true;
@@ -323,6 +356,7 @@ void TlocTallvik::FinishStartup() {
     }
     started_ = true;
     finishing_ = false;
+    MakeTray();
     passes_->StartPeriodicCheck(s.settings.OnlineMinutes);
     // Who is online is known from the start, not only after the first period.
     if (s.settings.OnlineMinutes > 0) {
@@ -471,6 +505,19 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
     }
     if (closing_) {
         event->accept();
+        return;
+    }
+    // With a tray the program keeps running there, so its checks and alerts go on; it says so
+    // the first time. "Avslutt" (the tray's, or Ctrl+Q) ends it.
+    if (!quitting_ && tray_ != nullptr && c_->session.settings.KeepInTray && started_) {
+        hide();
+        event->ignore();
+        if (!c_->session.settings.TrayNoticeShown) {
+            c_->session.settings.TrayNoticeShown = true;
+            tray_->Say("Tallvik", tr("Tallvik kjører videre i systemfeltet og sier fra når "
+                                     "vennene dine begynner å spille. Velg «Avslutt» i menyen "
+                                     "der for å avslutte."));
+        }
         return;
     }
     closing_ = true;

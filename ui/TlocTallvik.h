@@ -57,6 +57,11 @@ public:
     void SortByColumn(int column);
     // Ends the program with the exit save (Ctrl+Q, the tray's "Avslutt").
     void Quit();
+    // Brings the window back (from the tray, or behind others) to the front.
+    void ShowAndRaise();
+    class TTray* Tray() const {
+        return tray_;
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +91,8 @@ private:
     TGradientPanel* pnlTopp_ = nullptr;
     bool closing_ = false;
     bool quitting_ = false; // the user ends the program, not just the window
+    class TTray* tray_ = nullptr;
+    void MakeTray();
     bool started_ = false;
     bool finishing_ = false;
     std::atomic<bool> detailsRefreshPending_{false}; // set by the history's writer

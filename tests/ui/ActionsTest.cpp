@@ -16,6 +16,7 @@
 #include "ui/TPlayerGrid.h"
 #include "ui/TProgressBar.h"
 #include "ui/TRequestWaiter.h"
+#include "ui/TTray.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -836,6 +838,70 @@ private slots:
         window->Session().saveOnExit = false;
         QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!window->isVisible());
+    }
+
+    void withATrayTheProgramKeepsRunningThereAndItsMenuActs() {
+        desktop.trayAvailable = true;
+        Start("[settings]\r\nMainID=45298761\r\nOnlineSource=serverlist\r\n[45298761]\r\nName="
+              "Vet\r\n[45300001]\r\nName=Fersk\r\n[45300003]\r\nName=SF\r\n");
+        TTray* tray = window->Tray();
+        QVERIFY(tray != nullptr);
+        // Who is online, in the tooltip and as the menu's first items.
+        QCOMPARE(tray->ToolTip(), QString("Tallvik \u2013 2 du følger spiller nå"));
+        QStringList items;
+        QAction* sfItem = nullptr;
+        for (QAction* a : tray->Menu()->actions()) {
+            items << a->text();
+            if (a->text().startsWith("SF \u2013")) {
+                sfItem = a;
+            }
+        }
+        QVERIFY2(items.contains("Vis Tallvik") && items.contains("Oppdater alle") &&
+                     items.contains("Avslutt"),
+                 qPrintable(items.join("|")));
+        QVERIFY2(sfItem != nullptr, qPrintable(items.join("|")));
+        // Closing the window keeps the program in the tray (said once), without the exit save.
+        window->Session().saveOnExit = true;
+        std::string path = dir->filePath("Players.ini").toStdString();
+        std::string before = ReadWhole(path);
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(window->Session().settings.TrayNoticeShown);
+        QCOMPARE(ReadWhole(path), before);
+        // A friend from the menu: the window comes back on that player.
+        sfItem->trigger();
+        QVERIFY(window->isVisible());
+        QCOMPARE(QString::fromStdString(test::Grid(*window)->SelectedPid()), QString("45300003"));
+        // "Avslutt" ends it, with the exit save as closing did.
+        tray->Menu()->findChild<QAction*>("trayQuit")->trigger();
+        QTRY_VERIFY(!window->isVisible());
+        TIniDocument saved = TIniDocument::Parse(ReadWhole(path));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "TrayNotice")), QString("1"));
+        window.reset();
+        desktop.trayAvailable = false;
+    }
+
+    void startingHiddenAtLoginWritesTheAutostartEntry() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        Start(kFour);
+        desktop.askSetup = [](TSettings& settings) {
+            settings.StartInTray = true;
+            return true;
+        };
+        test::Action(*window, "actSetup")->trigger();
+        std::string entry = ReadWhole((config.path() + "/autostart/tallvik.desktop").toStdString());
+        QVERIFY2(entry.find("Exec=") != std::string::npos &&
+                     entry.find(" /tray\n") != std::string::npos,
+                 entry.c_str());
+        desktop.askSetup = [](TSettings& settings) {
+            settings.StartInTray = false;
+            return true;
+        };
+        test::Action(*window, "actSetup")->trigger();
+        QVERIFY(!QFile::exists(config.path() + "/autostart/tallvik.desktop"));
+        desktop.askSetup = nullptr;
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void theWindowSpeaksEnglishWhenAskedTo() {

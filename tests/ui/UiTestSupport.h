@@ -129,6 +129,9 @@ public:
     QString AskSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
         return saveFile;
     }
+    // Whether the test's desktop has a tray.
+    bool trayAvailable = false;
+    bool TrayAvailable() override { return trayAvailable; }
     // Notifications are recorded, "title|text".
     std::vector<QString> notifications;
     void Notify(QWidget*, const QString& title, const QString& text) override {

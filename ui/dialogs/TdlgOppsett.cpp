@@ -61,6 +61,12 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     chkAlerts_ = new QCheckBox(tr("Varsle når en venn begynner å spille"), this);
     chkAlerts_->setObjectName("chkAlerts");
     form->addRow(QString(), chkAlerts_);
+    chkTray_ = new QCheckBox(tr("Kjør videre i systemfeltet når vinduet lukkes"), this);
+    chkTray_->setObjectName("chkTray");
+    form->addRow(QString(), chkTray_);
+    chkStartInTray_ = new QCheckBox(tr("Start i systemfeltet ved innlogging"), this);
+    chkStartInTray_->setObjectName("chkStartInTray");
+    form->addRow(QString(), chkStartInTray_);
     layout->addLayout(form);
 
     cmbLanguage_ = new QComboBox(this);
@@ -102,6 +108,8 @@ void TdlgOppsett::Show(const TSettings& settings) {
     cmbSource_->setCurrentIndex(settings.OnlineSource == "browser" ? 1 : 0);
     spnMinutes_->setValue(settings.OnlineMinutes);
     chkAlerts_->setChecked(settings.Alerts);
+    chkTray_->setChecked(settings.KeepInTray);
+    chkStartInTray_->setChecked(settings.StartInTray);
     int language = cmbLanguage_->findData(Latin1Text(settings.Language));
     cmbLanguage_->setCurrentIndex(language < 0 ? 0 : language);
 }
@@ -133,6 +141,12 @@ void TdlgOppsett::Take(TSettings& settings) const {
     }
     if (changed(chkAlerts_->isChecked(), shown_.Alerts)) {
         settings.Alerts = chkAlerts_->isChecked();
+    }
+    if (changed(chkTray_->isChecked(), shown_.KeepInTray)) {
+        settings.KeepInTray = chkTray_->isChecked();
+    }
+    if (changed(chkStartInTray_->isChecked(), shown_.StartInTray)) {
+        settings.StartInTray = chkStartInTray_->isChecked();
     }
     if (changed(cmbLanguage_->currentIndex(), shownLanguage < 0 ? 0 : shownLanguage)) {
         settings.Language = language;

@@ -37,6 +37,8 @@ private:
     QComboBox* cmbSource_;
     QSpinBox* spnMinutes_;
     QCheckBox* chkAlerts_;
+    QCheckBox* chkTray_;
+    QCheckBox* chkStartInTray_;
     QComboBox* cmbLanguage_;
 };
 
