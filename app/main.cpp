@@ -13,6 +13,7 @@
 #include "ui/QtText.h"
 #include "ui/TLanguage.h"
 #include "ui/TQtDesktop.h"
+#include "ui/TSingleInstance.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
     // The folder is made first when it is not there (a new account).
     const std::string folder = std::filesystem::path(settingsPath).parent_path().string();
     platform::TInstanceLock lock(folder);
+    // A second start: the running program shows its window (from the tray too), and this one
+    // ends without a word.
+    if (lock.State() == platform::TInstanceLock::TState::HeldByOther &&
+        TSingleInstance::RaiseRunning(folder)) {
+        return 0;
+    }
     if (!lock.Held()) {
         QString message =
             lock.State() == platform::TInstanceLock::TState::HeldByOther
@@ -86,6 +93,8 @@ int main(int argc, char** argv) {
         TQtDesktop desktop;
         options.startHidden = StartHiddenRequested(std::vector<std::string>(argv, argv + argc));
         TlocTallvik window(clients, options, desktop);
+        TSingleInstance instance;
+        instance.Listen(folder, [&window] { window.ShowAndRaise(); });
         try {
             window.Startup();
         } catch (const std::exception& e) {

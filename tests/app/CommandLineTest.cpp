@@ -259,6 +259,11 @@ TEST_F(CommandLineTest, SavingHoldsTheFolderFromReadingToWriting) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("Tallvik is running"), std::string::npos) << r.err;
         EXPECT_EQ(simulator.RequestCount(), before);
+        // Reading needs no lock: the report and the history work beside the window.
+        EXPECT_EQ(
+            RunProgram({"--report", "--refresh", "--players", ini}, simulator.BaseUrl()).status, 0);
+        EXPECT_EQ(
+            RunProgram({"--history", "45298761", "--players", ini}, simulator.BaseUrl()).status, 0);
     }
     // While a slow refresh runs, nobody else can take the folder (and change the file).
     simulator.InjectFault({tallvik::tools::TServiceSimulator::FaultKind::Delay, 1500, "/ASP/", 3});

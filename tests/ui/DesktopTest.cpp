@@ -1,6 +1,8 @@
 // What the program asks of the desktop over the session bus, against stand-ins on a bus of the
 // test's own: notifications (never waited for, markup escaped, actions where offered).
+#include "platform/TInstanceLock.h"
 #include "ui/TNotifier.h"
+#include "ui/TSingleInstance.h"
 
 #include "PrivateSessionBus.h"
 
@@ -8,6 +10,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <QtTest>
 
@@ -111,6 +115,36 @@ private slots:
         QTest::qWait(100); // the id of the notice has come back
         emit server->ActionInvoked(1, "join");
         QTRY_COMPARE(picked, QString("join"));
+    }
+
+    void aSecondStartShowsTheRunningWindowAndEndsQuietly() {
+        QTemporaryDir dir;
+        platform::TInstanceLock held(dir.path().toStdString());
+        QVERIFY(held.Held());
+        int raised = 0;
+        TSingleInstance running;
+        QVERIFY(running.Listen(dir.path().toStdString(), [&raised] { ++raised; }));
+        // Over the session bus, then (no bus) over the local socket.
+        for (QString bus : {bus.Address(), QString("unix:path=/nonexistent/bus")}) {
+            QProcess second;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TALLVIK_DATA_DIR", dir.path());
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+            second.setProcessEnvironment(env);
+            int before = raised;
+            second.start(QString(TALLVIK_BIN_DIR) + "/tallvik", {});
+            QVERIFY(second.waitForStarted());
+            QTRY_COMPARE_WITH_TIMEOUT(raised, before + 1, 10000);
+            if (second.state() != QProcess::NotRunning) {
+                QVERIFY(second.waitForFinished(10000));
+            }
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+        }
+        // Another folder's program is another program: nobody answers for it.
+        QTemporaryDir other;
+        QVERIFY(!TSingleInstance::RaiseRunning(other.path().toStdString(), 500));
     }
 
     void withoutAServiceTheFallbackShowsIt() {
