@@ -267,11 +267,12 @@ TEST_F(CommandLineTest, SavingHoldsTheFolderFromReadingToWriting) {
     }
     // While a slow refresh runs, nobody else can take the folder (and change the file).
     simulator.InjectFault({tallvik::tools::TServiceSimulator::FaultKind::Delay, 1500, "/ASP/", 3});
+    int started = simulator.RequestCount();
     auto run = std::async(std::launch::async, [&] {
         return RunProgram({"--report", "--refresh", "--save", "--players", ini},
                           simulator.BaseUrl());
     });
-    for (int i = 0; i < 100 && simulator.RequestCount() == 0; ++i) {
+    for (int i = 0; i < 100 && simulator.RequestCount() == started; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_FALSE(tallvik::platform::TInstanceLock(dir.string()).Held());
