@@ -102,7 +102,12 @@ ENGLISH = {
         "Global:": SAME, "Time:": SAME, "Accuracy:": SAME, "Kills / Deaths / Ratio:": SAME,
         "Kills / Deaths per round:": SAME, "Historikk:": "History:", "Misc.": SAME,
     },
-    "TPresenceActions": {"Battlefield 2 kunne ikke startes (%1).": "Battlefield 2 could not be started (%1)."},
+    "TPresenceActions": {
+        "Bli med":
+            "Join",
+        "Vis":
+            "Show",
+        "Battlefield 2 kunne ikke startes (%1).": "Battlefield 2 could not be started (%1)."},
     "TStatsReplies": {
         "Fant ingen statistikk for spiller %1.": "No statistics were found for player %1.",
         "Fant ingen statistikk for spiller %1 (%2).": "No statistics were found for player %1 (%2).",

@@ -609,6 +609,14 @@ Play time per day: %2</translation>
         <source>Battlefield 2 kunne ikke startes (%1).</source>
         <translation>Battlefield 2 could not be started (%1).</translation>
     </message>
+    <message>
+        <source>Bli med</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Show</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TToolStrip</name>

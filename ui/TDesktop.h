@@ -2,9 +2,11 @@
 
 #include "platform/GameInstall.h"
 #include "storage/TSettingsFile.h"
+#include "ui/TNotifier.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +60,10 @@ public:
                                 const QString& filter) = 0;
     // Whether the desktop shows tray icons (a status notifier or the old system tray).
     virtual bool TrayAvailable() = 0;
-    // A desktop notification (a friend came online); it does not wait for the user.
-    virtual void Notify(QWidget* over, const QString& title, const QString& text) = 0;
+    // A desktop notification (a friend came online); it does not wait for the user. onAction
+    // runs with the key of the action the user picks, where the desktop offers actions.
+    virtual void Notify(QWidget* over, const TDesktopNotice& notice,
+                        std::function<void(const QString& key)> onAction = {}) = 0;
 };
 
 } // namespace tallvik

@@ -9,6 +9,7 @@
 #include "presentation/VersionCaptions.h"
 #include "service/Endpoints.h"
 #include "service/TServerList.h"
+#include "service/TStatsClients.h"
 #include "ui/QtText.h"
 #include "ui/TBackgroundJob.h"
 #include "ui/TDesktop.h"
@@ -158,7 +159,14 @@ void TPresenceActions::AlertFriends() {
         return;
     }
     for (const TFriendAlerts::Alert& alert : alerts) {
-        c_.desktop.Notify(c_.window, "Tallvik", Latin1Text(alert.text));
+        // Which network the friend plays on, and what the user can do from the notice.
+        QString title = QString("Tallvik (%1)")
+                            .arg(Latin1Text(c_.clients.Network(c_.NetworkOf(alert.pid)).name));
+        TDesktopNotice notice{
+            title, Latin1Text(alert.text), {"join", tr("Bli med"), "show", tr("Vis")}};
+        QString pid = QString::fromStdString(alert.pid);
+        c_.desktop.Notify(c_.window, notice,
+                          [this, pid](const QString& key) { emit AlertAction(pid, key); });
     }
 }
 

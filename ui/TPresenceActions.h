@@ -56,6 +56,8 @@ public:
 
 signals:
     void BackgroundCheckDone();
+    // The user picked an action of a friend's notice: "join" or "show".
+    void AlertAction(const QString& pid, const QString& key);
 
 private:
     void ApplyVersionStatus(const TVersionStatus& status);

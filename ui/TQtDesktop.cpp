@@ -37,7 +37,8 @@ QString TQtDesktop::AskSaveFile(QWidget* over, const QString& caption, const QSt
         filter);
 }
 
-void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text) {
+void TQtDesktop::Notify(QWidget* over, const TDesktopNotice& notice,
+                        std::function<void(const QString& key)> onAction) {
     if (!notifier_) {
         notifier_ = std::make_unique<TNotifier>();
         // Where no notification service answers: a tray icon's message, where there is a tray.
@@ -53,7 +54,7 @@ void TQtDesktop::Notify(QWidget* over, const QString& title, const QString& text
             tray_->showMessage(notice.title, notice.body);
         });
     }
-    notifier_->Notify({title, text, {}, "tallvik"});
+    notifier_->Notify(notice, std::move(onAction));
 }
 
 bool TQtDesktop::TrayAvailable() {

@@ -26,7 +26,8 @@ public:
     bool AskDownload(QWidget* over) override;
     // The desktop's notification service (freedesktop, over D-Bus); where there is none, a
     // message of a tray icon; where there is neither, nothing.
-    void Notify(QWidget* over, const QString& title, const QString& text) override;
+    void Notify(QWidget* over, const TDesktopNotice& notice,
+                std::function<void(const QString& key)> onAction) override;
     bool TrayAvailable() override;
     QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                         const QString& filter) override;

@@ -160,6 +160,16 @@ void TlocTallvik::ConnectActions() {
     on("actSetup", [this] { list_->ChangeSetup(); });
     on("actHistory", [this] { list_->ShowHistory(); });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
+    // From a friend's notice: the window on that friend, and "Bli med" starts the game there.
+    connect(presence_, &TPresenceActions::AlertAction, this,
+            [this](const QString& pid, const QString& key) {
+                ShowAndRaise();
+                c_->grid->SelectPid(pid.toStdString());
+                c_->ShowPlayerDetails(pid.toStdString());
+                if (key == "join") {
+                    list_->RunAction([this] { presence_->Play(); });
+                }
+            });
     // Keys without a button of their own: the chosen player's refresh, and quitting.
     auto* refreshOne = new QAction(tr("Oppdater valgt spiller"), this);
     refreshOne->setObjectName("actRefreshSelected");

@@ -464,9 +464,24 @@ private slots:
         test::Presence(*window)->AlertFriends(); // a check that saw both offline
         test::Action(*window, "actOnlineStatus")->trigger();
         QCOMPARE(desktop.notifications.size(), std::size_t{1});
+        // It names the friend's network and offers to join or show the friend.
         QCOMPARE(desktop.notifications[0],
-                 QString::fromLatin1(
-                     "Tallvik|Hub spiller n\xE5 p\xE5 Hub Karkand Night (Strike at Karkand)"));
+                 QString::fromLatin1("Tallvik (BF2Hub)|Hub spiller n\xE5 p\xE5 Hub Karkand Night "
+                                     "(Strike at Karkand)"));
+        QCOMPARE(desktop.notificationActions[0], QStringList({"join", "Bli med", "show", "Vis"}));
+        test::Grid(*window)->SelectPid("45298761");
+        window->hide();
+        desktop.notificationHandlers[0]("show");
+        QVERIFY(window->isVisible());
+        QCOMPARE(QString::fromStdString(test::Grid(*window)->SelectedPid()), QString("110000001"));
+        bool asked = false;
+        desktop.askLogin = [&asked](TLoginValues& login) {
+            asked = true;
+            return login.packChoice == 4 && false; // the join's login question, then cancelled
+        };
+        desktop.notificationHandlers[0]("join");
+        QVERIFY(asked);
+        desktop.askLogin = nullptr;
         // Turned off in the settings: nothing is announced.
         window->Session().settings.Alerts = false;
         Data().FindPlayer("45300003")->OnlineStatus.clear();

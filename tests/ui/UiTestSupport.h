@@ -134,8 +134,13 @@ public:
     bool TrayAvailable() override { return trayAvailable; }
     // Notifications are recorded, "title|text".
     std::vector<QString> notifications;
-    void Notify(QWidget*, const QString& title, const QString& text) override {
-        notifications.push_back(title + "|" + text);
+    std::vector<QStringList> notificationActions;
+    std::vector<std::function<void(const QString&)>> notificationHandlers;
+    void Notify(QWidget*, const TDesktopNotice& notice,
+                std::function<void(const QString&)> onAction) override {
+        notifications.push_back(notice.title + "|" + notice.body);
+        notificationActions.push_back(notice.actions);
+        notificationHandlers.push_back(std::move(onAction));
     }
 };
 
