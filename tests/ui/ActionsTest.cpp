@@ -118,6 +118,8 @@ private slots:
         answer = true;
         simulator.ClearFaults();
         desktop.notifications.clear();
+        desktop.notificationActions.clear();
+        desktop.notificationHandlers.clear();
     }
     void cleanup() {
         InstallLanguage("nb"); // a test that failed in English leaves Norwegian behind
