@@ -104,7 +104,7 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
         Error(e.what());
         return 1;
     }
-    std::string historyPath = HistoryPathBeside(path);
+    std::string historyPath = HistoryPathFor(path);
     std::error_code missing;
     if (!std::filesystem::exists(historyPath, missing)) {
         Error("no history beside " + path);

@@ -39,6 +39,20 @@ std::string SettingsFilePath() {
     return (home.empty() ? std::string(".") : home) + "/.config/Tallvik/" + file;
 }
 
+std::string HistoryFilePath(const std::string& settingsPath) {
+    std::string beside = settingsPath.substr(0, settingsPath.rfind('/') + 1) + "History.sqlite";
+    if (!Env("TALLVIK_DATA_DIR").empty() || !RunsInstalled() ||
+        settingsPath != SettingsFilePath()) {
+        return beside;
+    }
+    std::string data = Env("XDG_DATA_HOME");
+    if (data.empty()) {
+        std::string home = Env("HOME");
+        data = (home.empty() ? std::string(".") : home) + "/.local/share";
+    }
+    return data + "/Tallvik/History.sqlite";
+}
+
 std::string AutostartPath() {
     std::string config = Env("XDG_CONFIG_HOME");
     if (config.empty()) {

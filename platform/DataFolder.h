@@ -9,6 +9,11 @@ namespace tallvik::platform {
 // $XDG_CONFIG_HOME/Tallvik, or ~/.config/Tallvik.
 std::string SettingsFilePath();
 
+// Where the history database of that Players.ini lives. Beside it, except for an installed
+// program's own Players.ini (no TALLVIK_DATA_DIR): the history is data, not configuration, and
+// goes to $XDG_DATA_HOME/Tallvik (or ~/.local/share/Tallvik).
+std::string HistoryFilePath(const std::string& settingsPath);
+
 // The desktop's autostart entry of the program: $XDG_CONFIG_HOME/autostart/tallvik.desktop, or
 // ~/.config/autostart/tallvik.desktop.
 std::string AutostartPath();

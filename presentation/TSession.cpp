@@ -12,7 +12,7 @@ void TSession::OpenHistory() {
     if (!settingsFile) {
         return;
     }
-    history = THistory::Open(HistoryPathBeside(settingsFile->Path()));
+    history = THistory::Open(HistoryPathFor(settingsFile->Path()));
     struct stat file {};
     if (!HistoryOn() || !data || !settingsFile->Existed() ||
         ::stat(settingsFile->Path().c_str(), &file) != 0) {

@@ -3,11 +3,16 @@
 #include "model/Numbers.h"
 #include "model/TPlayer.h"
 #include "model/Translate.h"
+#include "platform/DataFolder.h"
+#include "platform/TInstanceLock.h"
 #include "storage/TSettingsFile.h"
 #include "storage/TSqlStatement.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace tallvik {
@@ -559,6 +564,78 @@ THistory::Snapshot SnapshotOf(const TStoredStats& stored, const std::string& pid
 
 std::string HistoryPathBeside(const std::string& settingsPath) {
     return (std::filesystem::path(settingsPath).parent_path() / "History.sqlite").string();
+}
+
+std::string HistoryPathFor(const std::string& settingsPath, std::string* problem) {
+    std::string path = platform::HistoryFilePath(settingsPath);
+    std::string old = HistoryPathBeside(settingsPath);
+    if (path != old) {
+        std::string folder = std::filesystem::path(path).parent_path().string();
+        std::string moved = platform::MakePrivateFolder(folder);
+        if (moved.empty()) {
+            moved = MoveHistoryFile(old, path);
+        }
+        if (problem != nullptr) {
+            *problem = moved;
+        }
+    }
+    return path;
+}
+
+std::string MoveHistoryFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (!std::filesystem::exists(from, error) || std::filesystem::exists(to, error)) {
+        return "";
+    }
+    std::string folder = std::filesystem::path(to).parent_path().string();
+    if (std::string made = platform::MakePrivateFolder(folder); !made.empty()) {
+        return folder + ": " + made;
+    }
+    // Everything committed goes into the file itself first, so the file alone is the history
+    // (the write-ahead log is emptied and, with the last connection closed, removed).
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(from.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return from + ": " + "cannot be opened";
+        }
+        sqlite3_busy_timeout(db, 2000);
+        int result = ExecSql(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+        sqlite3_close(db);
+        if (result != SQLITE_OK) {
+            return from + ": " + sqlite3_errstr(result);
+        }
+    }
+    if (std::rename(from.c_str(), to.c_str()) == 0) {
+        return "";
+    }
+    if (errno != EXDEV) {
+        return from + ": " + std::strerror(errno);
+    }
+    // Another disk: a whole copy under a temporary name, put in place, then the old one goes.
+    std::string copy = to + ".moving";
+    std::filesystem::remove(copy, error);
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    int result = sqlite3_open_v2(from.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_open_v2(copy.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+    }
+    if (result == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        result = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
+        sqlite3_backup_finish(backup);
+        result = result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+    sqlite3_close(target);
+    sqlite3_close(source);
+    if (result != SQLITE_OK || std::rename(copy.c_str(), to.c_str()) != 0) {
+        std::filesystem::remove(copy, error);
+        return from + ": " + (result != SQLITE_OK ? sqlite3_errstr(result) : std::strerror(errno));
+    }
+    std::filesystem::remove(from, error);
+    return "";
 }
 
 } // namespace tallvik

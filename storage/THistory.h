@@ -148,5 +148,13 @@ THistory::Snapshot SnapshotOf(const TStoredStats& stored, const std::string& pid
                               const std::string& network, std::int64_t time, const TLocale& locale);
 // History.sqlite beside Players.ini.
 std::string HistoryPathBeside(const std::string& settingsPath);
+// Where that Players.ini's history is (HistoryFilePath), a database still in the old place
+// moved there first, once: by a rename (atomic, so an interruption leaves it in one place or
+// the other), or where the two places are on different disks by a copy renamed into place and
+// only then the old one removed. Nothing is moved when the new place has a database already.
+// The path, and a word on what went wrong ("" when nothing did).
+std::string HistoryPathFor(const std::string& settingsPath, std::string* problem = nullptr);
+// The move itself.
+std::string MoveHistoryFile(const std::string& from, const std::string& to);
 
 } // namespace tallvik

@@ -44,6 +44,10 @@ done
 home="$work/home"
 mkdir -p "$home/config/Tallvik"
 printf '[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n' >"$home/config/Tallvik/Players.ini"
+# A history an earlier version kept in the configuration folder: moved to the data folder.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$build/bin/tallvik_demo_history" "$home/config/Tallvik/Players.ini" >/dev/null ||
+  fail "no history to move"
 # Run from elsewhere, so a relative path into the trees cannot work by chance.
 cd "$work"
 # Where the system forbids tracing (a container without ptrace), the program runs untraced
@@ -54,13 +58,16 @@ if ! strace -f -qq -o /dev/null true 2>/dev/null; then
   trace=()
 fi
 # A sanitized build's leak check cannot run under strace.
-HOME="$home" XDG_CONFIG_HOME="$home/config" TALLVIK_STATS_URL="http://127.0.0.1:$port" \
+HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+  TALLVIK_STATS_URL="http://127.0.0.1:$port" \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   "${trace[@]}" "$program" --report --refresh --format csv >"$work/report.csv" ||
   fail "--report exit $?"
 grep -q '^Tallvik Veteran,' "$work/report.csv" || fail "report: $(cat "$work/report.csv")"
 # Installed, the program keeps its files in the user's folder, not beside itself.
-[ -f "$home/config/Tallvik/History.sqlite" ] || fail "no history in the XDG folder"
+# The history is data: in the XDG data folder, moved there from the configuration folder.
+[ -f "$home/data/Tallvik/History.sqlite" ] || fail "no history in the XDG data folder"
+[ ! -e "$home/config/Tallvik/History.sqlite" ] || fail "the history stayed in the configuration folder"
 [ ! -e "$root/bin/Players.ini" ] || fail "Players.ini beside the installed program"
 if [ ${#trace[@]} -gt 0 ]; then
   if grep -F -e "$build" -e "$source" "$work/files.log" >"$work/tree.log"; then

@@ -398,3 +398,37 @@ TEST_F(HistoryTest, DamageFoundWhileReadingTurnsHistoryOffRatherThanCuttingTheSe
     history.reset();
     EXPECT_EQ(Bytes(path), damaged); // left as it is
 }
+
+TEST_F(HistoryTest, ADatabaseInTheOldPlaceIsMovedOnceAndWhole) {
+    {
+        auto history = THistory::Open(path);
+        ASSERT_TRUE(history->Append(At(100, 1000)));
+        ASSERT_TRUE(history->Append(At(200, 1100)));
+    }
+    std::string moved = (dir / "share" / "Tallvik" / "History.sqlite").string();
+    EXPECT_EQ(tallvik::MoveHistoryFile(path, moved), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    auto there = THistory::Open(moved);
+    ASSERT_TRUE(there->Available()) << there->Problem();
+    EXPECT_EQ(there->Series("45298761", "playbf2").size(), 2u);
+    there.reset();
+    // Once: a database already in the new place is never overwritten by an old one.
+    {
+        auto again = THistory::Open(path);
+        ASSERT_TRUE(again->Append(At(300, 5)));
+    }
+    EXPECT_EQ(tallvik::MoveHistoryFile(path, moved), "");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(THistory::Open(moved)->Series("45298761", "playbf2").size(), 2u);
+    // Onto another disk (a tmpfs where there is one): copied whole, then the old one goes.
+    std::filesystem::path shm = "/dev/shm";
+    if (std::filesystem::is_directory(shm)) {
+        std::string other =
+            (shm / ("tallvik_moved_" + std::to_string(getpid())) / "History.sqlite").string();
+        EXPECT_EQ(tallvik::MoveHistoryFile(path, other), "");
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(std::filesystem::exists(other + ".moving"));
+        EXPECT_EQ(THistory::Open(other)->Series("45298761", "playbf2").size(), 1u);
+        std::filesystem::remove_all(std::filesystem::path(other).parent_path());
+    }
+}
