@@ -157,6 +157,14 @@ ENGLISH = {
     },
     "TdlgNyheter": {"Nyheter ": "News "},
     "TdlgOppsett": {
+        "Passord:":
+            "Password:",
+        "Passordet til spillet lagres i systemets nøkkelring.":
+            "The game's password is kept in the system's keyring.",
+        "Ingen nøkkelring svarer, så passordet til spillet lagres i Players.ini.":
+            "No keyring answers, so the game's password is kept in Players.ini.",
+        "Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i Players.ini.":
+            "The game's password is kept in the system's keyring where one answers, else in Players.ini.",
         "Kjør videre i systemfeltet når vinduet lukkes":
             "Keep running in the tray when the window is closed",
         "Start i systemfeltet ved innlogging":

@@ -929,6 +929,22 @@ Play time per day: %2</translation>
         <source>Start i systemfeltet ved innlogging</source>
         <translation>Start in the tray at login</translation>
     </message>
+    <message>
+        <source>Passord:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Passordet til spillet lagres i systemets nøkkelring.</source>
+        <translation>The game&apos;s password is kept in the system&apos;s keyring.</translation>
+    </message>
+    <message>
+        <source>Ingen nøkkelring svarer, så passordet til spillet lagres i Players.ini.</source>
+        <translation>No keyring answers, so the game&apos;s password is kept in Players.ini.</translation>
+    </message>
+    <message>
+        <source>Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i Players.ini.</source>
+        <translation>The game&apos;s password is kept in the system&apos;s keyring where one answers, else in Players.ini.</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TdlgVelkommen</name>

@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   iso-flags-png-320x240
   xvfb locales fonts-dejavu-core fonts-liberation2 xdg-utils
-  appstream desktop-file-utils strace dbus-daemon
+  appstream desktop-file-utils strace dbus-daemon qtkeychain-qt6-dev
 )
 
 # "package": also what builds and checks the Debian package.

@@ -175,6 +175,15 @@ void TIniDocument::WriteInteger(std::string_view section, std::string_view key,
     WriteString(section, key, std::to_string(value));
 }
 
+void TIniDocument::EraseKey(std::string_view section, std::string_view key) {
+    for (Section& s : sections_) {
+        if (EqualsNoCase(s.name, section)) {
+            std::erase_if(s.entries,
+                          [&](const Entry& e) { return !e.raw && EqualsNoCase(e.key, key); });
+        }
+    }
+}
+
 void TIniDocument::EraseSection(std::string_view section) {
     std::erase_if(sections_, [&](const Section& s) { return EqualsNoCase(s.name, section); });
     Reindex();

@@ -36,6 +36,8 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     // Removes the section (every copy of it, so it cannot come back).
     void EraseSection(std::string_view section);
+    // Removes the key from the section (every copy of it).
+    void EraseKey(std::string_view section, std::string_view key);
 
 private:
     struct Entry {

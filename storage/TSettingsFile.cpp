@@ -80,6 +80,7 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.KeepInTray = document_.ReadInteger(kSettings, "Tray", 1) != 0;
     settings.TrayNoticeShown = document_.ReadInteger(kSettings, "TrayNotice", 0) != 0;
     settings.StartInTray = document_.ReadInteger(kSettings, "StartInTray", 0) != 0;
+    settings.PasswordInStore = document_.ReadInteger(kSettings, "PasswordStore", 0) != 0;
     settings.OnlineMinutes =
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
@@ -149,7 +150,11 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     }
     document_.WriteString(kSettings, "MainID", settings.MainID);
     document_.WriteString(kSettings, "Brukernavn", settings.LoginName);
-    document_.WriteString(kSettings, "Passord", settings.LoginPassword);
+    if (settings.PasswordInStore) {
+        document_.EraseKey(kSettings, "Passord"); // kept by the desktop's secret store
+    } else {
+        document_.WriteString(kSettings, "Passord", settings.LoginPassword);
+    }
     document_.WriteString(kSettings, "Versjon", settings.StoredVersion);
     document_.WriteInteger(kSettings, "Force", settings.GamePack == 1 ? 1 : 0);
     // The later keys only where they say something, so an older file stays as it was.
@@ -168,6 +173,7 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     writeNew("Tray", settings.KeepInTray ? "1" : "0", "1");
     writeNew("TrayNotice", settings.TrayNoticeShown ? "1" : "0", "0");
     writeNew("StartInTray", settings.StartInTray ? "1" : "0", "0");
+    writeNew("PasswordStore", settings.PasswordInStore ? "1" : "0", "0");
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
     writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");

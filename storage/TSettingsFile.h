@@ -31,6 +31,12 @@ struct TSettings {
     bool KeepInTray = true;       // Tray: closing the window keeps the program in the tray
     bool TrayNoticeShown = false; // TrayNotice: that was said once
     bool StartInTray = false;     // StartInTray: started hidden in the tray at login
+    // PasswordStore: the game login's password is in the desktop's secret store, not in
+    // Passord= (which is then left out of the file).
+    bool PasswordInStore = false;
+    // Not saved: what the secret store did when last asked (-1 not asked, 0 none answered,
+    // 1 it answered), for the setup to say where the password is kept.
+    int SecretStore = -1;
 };
 
 // A player's figures as they were at the last saved exit.

@@ -58,6 +58,15 @@ public:
     // Where to save a file: the chosen path, empty when cancelled.
     virtual QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                                 const QString& filter) = 0;
+    // The desktop's secret store (the Secret Service): answered is false when no store
+    // answers; value is empty when nothing is stored under the key.
+    struct TSecret {
+        bool answered = false;
+        std::string value;
+    };
+    virtual TSecret ReadSecret(const std::string& key) = 0;
+    // False when no store answered (then nothing was stored). An empty value removes it.
+    virtual bool WriteSecret(const std::string& key, const std::string& value) = 0;
     // Whether the desktop shows tray icons (a status notifier or the old system tray).
     virtual bool TrayAvailable() = 0;
     // A desktop notification (a friend came online); it does not wait for the user. onAction

@@ -176,6 +176,7 @@ void TPresenceActions::Play() {
         return;
     }
     platform::TGameInstall game = c_.desktop.FindGame();
+    c_.ReadPassword();
     TLoginValues login{s.settings.LoginName, s.settings.LoginPassword, game.exe, 4};
     std::string pid = c_.grid->SelectedPid();
     TPlayer* friendOnline = pid.empty() ? nullptr : s.data->FindPlayer(pid);

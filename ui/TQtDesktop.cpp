@@ -1,6 +1,7 @@
 #include "ui/TQtDesktop.h"
 
 #include "platform/SystemInfo.h"
+#include "ui/QtText.h"
 #include "ui/TNotifier.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
@@ -10,10 +11,13 @@
 #include "ui/dialogs/TfrmDownload.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
 
 namespace tallvik {
 
@@ -55,6 +59,58 @@ void TQtDesktop::Notify(QWidget* over, const TDesktopNotice& notice,
         });
     }
     notifier_->Notify(notice, std::move(onAction));
+}
+
+namespace {
+
+// Runs a keychain job to its end, the window breathing meanwhile (a store may ask the user to
+// unlock it); a store that does not answer in time counts as none.
+bool RunJob(QKeychain::Job& job) {
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    job.setAutoDelete(false);
+    job.start();
+    if (!finished) {
+        loop.exec();
+    }
+    return finished;
+}
+
+bool NoStore(QKeychain::Error error) {
+    return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented ||
+           error == QKeychain::AccessDenied || error == QKeychain::AccessDeniedByUser ||
+           error == QKeychain::OtherError;
+}
+
+const char* const kService = "Tallvik";
+
+} // namespace
+
+TDesktop::TSecret TQtDesktop::ReadSecret(const std::string& key) {
+    QKeychain::ReadPasswordJob job(kService);
+    job.setKey(QString::fromStdString(key));
+    if (!RunJob(job) || NoStore(job.error())) {
+        return {};
+    }
+    return {true, job.error() == QKeychain::NoError ? ToLatin1(job.textData()) : std::string()};
+}
+
+bool TQtDesktop::WriteSecret(const std::string& key, const std::string& value) {
+    if (value.empty()) {
+        QKeychain::DeletePasswordJob job(kService);
+        job.setKey(QString::fromStdString(key));
+        return RunJob(job) &&
+               (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound);
+    }
+    QKeychain::WritePasswordJob job(kService);
+    job.setKey(QString::fromStdString(key));
+    job.setTextData(Latin1Text(value));
+    return RunJob(job) && job.error() == QKeychain::NoError;
 }
 
 bool TQtDesktop::TrayAvailable() {

@@ -29,6 +29,8 @@ public:
     void Notify(QWidget* over, const TDesktopNotice& notice,
                 std::function<void(const QString& key)> onAction) override;
     bool TrayAvailable() override;
+    TSecret ReadSecret(const std::string& key) override;
+    bool WriteSecret(const std::string& key, const std::string& value) override;
     QString AskSaveFile(QWidget* over, const QString& caption, const QString& suggested,
                         const QString& filter) override;
     bool AskSetup(QWidget* over, TSettings& settings) override;

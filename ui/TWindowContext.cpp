@@ -3,6 +3,7 @@
 #include "presentation/DetailsView.h"
 #include "presentation/HistoryFigures.h"
 #include "service/TStatsClients.h"
+#include "ui/TDesktop.h"
 #include "ui/TMessageBar.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
@@ -89,6 +90,38 @@ void TWindowContext::MarkFetched(const std::string& pid) {
         }
     }
     ClearNotice("refresh");
+}
+
+std::string TWindowContext::SecretKey() const {
+    return "login " + options.settingsPath;
+}
+
+void TWindowContext::ReadPassword() {
+    TSettings& settings = session.settings;
+    if (!settings.PasswordInStore || passwordRead) {
+        return;
+    }
+    TDesktop::TSecret secret = desktop.ReadSecret(SecretKey());
+    settings.SecretStore = secret.answered ? 1 : 0;
+    if (secret.answered) {
+        settings.LoginPassword = secret.value;
+        passwordRead = true;
+    }
+}
+
+void TWindowContext::StorePassword() {
+    TSettings& settings = session.settings;
+    // Kept in the store and never read in this run: nothing changed it.
+    if (settings.PasswordInStore && !passwordRead) {
+        return;
+    }
+    if (!settings.PasswordInStore && settings.LoginPassword.empty()) {
+        return;
+    }
+    bool stored = desktop.WriteSecret(SecretKey(), settings.LoginPassword);
+    settings.SecretStore = stored ? 1 : 0;
+    // Where no store answers the password stays in Players.ini, as it always was.
+    settings.PasswordInStore = stored;
 }
 
 void TWindowContext::ReloadGrid() {

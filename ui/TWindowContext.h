@@ -81,6 +81,14 @@ struct TWindowContext {
     void MarkFailed(const std::string& pid, const std::string& reason);
     void MarkFetched(const std::string& pid);
     void ReloadGrid();
+    // The game login's password, read from the desktop's secret store when it is kept there
+    // and not read yet in this run (Let's play needs it).
+    void ReadPassword();
+    // At the exit save: the password into the secret store (moving one Players.ini kept), or,
+    // where no store answers, into Players.ini as before.
+    void StorePassword();
+    std::string SecretKey() const;
+    bool passwordRead = false;
     // Told after every reload of the grid (the tray follows the list).
     std::function<void()> onListChanged;
     // The network a player's id belongs to, and the statistics client of that network.

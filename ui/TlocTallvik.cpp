@@ -496,6 +496,7 @@ void TlocTallvik::ExitSave() {
     if (!s.saveOnExit || !s.Ready()) {
         return;
     }
+    c_->StorePassword();
     s.settingsFile->SaveSettings(*s.data, s.settings);
     StorePlacement();
 }

@@ -921,6 +921,54 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
+    void theLoginsPasswordMovesToTheSecretStoreWhereOneAnswers() {
+        const std::string ini = "[settings]\r\nMainID=45298761\r\nBrukernavn=Ola\r\nPassord="
+                                "hemmelig\r\n[45298761]\r\nName=Vet\r\n";
+        std::string path = dir->filePath("Players.ini").toStdString();
+        // No store answers: the password stays in Players.ini as before, and the setup says so.
+        desktop.secretsAnswer = false;
+        Start(ini);
+        window->Session().saveOnExit = true;
+        window->close();
+        window.reset();
+        TIniDocument saved = TIniDocument::Parse(ReadWhole(path));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "Passord")),
+                 QString("hemmelig"));
+        QVERIFY(!saved.ValueExists("settings", "PasswordStore"));
+        // A store answers: the password moves there at the exit save and leaves the file.
+        desktop.secretsAnswer = true;
+        Start(ini);
+        window->Session().saveOnExit = true;
+        window->close();
+        window.reset();
+        saved = TIniDocument::Parse(ReadWhole(path));
+        QVERIFY(!saved.ValueExists("settings", "Passord"));
+        QCOMPARE(QString::fromStdString(saved.ReadString("settings", "PasswordStore")),
+                 QString("1"));
+        QCOMPARE(QString::fromStdString(desktop.secrets["login " + path]), QString("hemmelig"));
+        // The next start reads it from there when the game is started.
+        window = std::make_unique<TlocTallvik>(
+            *service.clients,
+            TStartOptions{false, path, TLocale::WithDecimalComma(),
+                          std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(),
+                          "http://bf2s.com", simulator.BaseUrl()},
+            desktop);
+        test::StartUp(*window);
+        std::string offered;
+        desktop.findGame = [] { return platform::TGameInstall{}; };
+        desktop.askLogin = [&offered](TLoginValues& login) {
+            offered = login.password;
+            return false;
+        };
+        test::Grid(*window)->clearSelection();
+        test::Action(*window, "actPlay")->trigger();
+        QCOMPARE(QString::fromStdString(offered), QString("hemmelig"));
+        desktop.askLogin = nullptr;
+        desktop.findGame = nullptr;
+        desktop.secretsAnswer = false;
+        desktop.secrets.clear();
+    }
+
     void theWindowSpeaksEnglishWhenAskedTo() {
         QCOMPARE(QString::fromStdString(InstallLanguage("en")), QString("en"));
         Start(kFour);

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -128,6 +129,27 @@ public:
     QString saveFile;
     QString AskSaveFile(QWidget*, const QString&, const QString&, const QString&) override {
         return saveFile;
+    }
+    // The test's secret store: a map, and whether it answers at all.
+    bool secretsAnswer = false;
+    std::map<std::string, std::string> secrets;
+    TSecret ReadSecret(const std::string& key) override {
+        if (!secretsAnswer) {
+            return {};
+        }
+        auto found = secrets.find(key);
+        return {true, found == secrets.end() ? std::string() : found->second};
+    }
+    bool WriteSecret(const std::string& key, const std::string& value) override {
+        if (!secretsAnswer) {
+            return false;
+        }
+        if (value.empty()) {
+            secrets.erase(key);
+        } else {
+            secrets[key] = value;
+        }
+        return true;
     }
     // Whether the test's desktop has a tray.
     bool trayAvailable = false;

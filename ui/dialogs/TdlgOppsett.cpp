@@ -67,6 +67,12 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     chkStartInTray_ = new QCheckBox(tr("Start i systemfeltet ved innlogging"), this);
     chkStartInTray_->setObjectName("chkStartInTray");
     form->addRow(QString(), chkStartInTray_);
+    // Where the game login's password is kept.
+    lblSecrets_ = new QLabel(this);
+    lblSecrets_->setObjectName("lblSecrets");
+    lblSecrets_->setWordWrap(true);
+    lblSecrets_->setTextFormat(Qt::PlainText);
+    form->addRow(tr("Passord:"), lblSecrets_);
     layout->addLayout(form);
 
     cmbLanguage_ = new QComboBox(this);
@@ -110,6 +116,13 @@ void TdlgOppsett::Show(const TSettings& settings) {
     chkAlerts_->setChecked(settings.Alerts);
     chkTray_->setChecked(settings.KeepInTray);
     chkStartInTray_->setChecked(settings.StartInTray);
+    lblSecrets_->setText(
+        settings.PasswordInStore || settings.SecretStore == 1
+            ? tr("Passordet til spillet lagres i systemets nøkkelring.")
+        : settings.SecretStore == 0
+            ? tr("Ingen nøkkelring svarer, så passordet til spillet lagres i Players.ini.")
+            : tr("Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i "
+                 "Players.ini."));
     int language = cmbLanguage_->findData(Latin1Text(settings.Language));
     cmbLanguage_->setCurrentIndex(language < 0 ? 0 : language);
 }

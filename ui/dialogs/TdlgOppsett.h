@@ -39,6 +39,7 @@ private:
     QCheckBox* chkAlerts_;
     QCheckBox* chkTray_;
     QCheckBox* chkStartInTray_;
+    QLabel* lblSecrets_;
     QComboBox* cmbLanguage_;
 };
 
