@@ -12,7 +12,16 @@ ENGLISH = {
         "Fant ikke Battlefield 2. Programmet ble lett etter i %1.":
             "Battlefield 2 was not found. The program was looked for in %1.",
     },
-    "GridCells": {"Navn": "Name", "Grad": "Rank", "Global": SAME, "SPH": SAME, "Accuracy": SAME,
+    "GridCells": {
+        "ikke online":
+            "not online",
+        "online: %1":
+            "online: %1",
+        "bedre siden forrige avslutt":
+            "better since the last exit",
+        "dårligere siden forrige avslutt":
+            "worse since the last exit",
+        "Navn": "Name", "Grad": "Rank", "Global": SAME, "SPH": SAME, "Accuracy": SAME,
                   "K / D / R": SAME, "Kills PR": SAME, "Deaths PR": SAME, "Time": SAME,
                   "Status": SAME, "PID": SAME},
     "HistoryFigures": {
@@ -94,6 +103,22 @@ ENGLISH = {
             "Cannot fetch statistics: the network has no address",
     },
     "TPlayerDetails": {
+        "Grad":
+            "Rank",
+        "Land":
+            "Country",
+        "Favorittarmé og -kit":
+            "Favourite army and kit",
+        "Favoritt":
+            "Favourite",
+        "Endring siden forrige avslutt":
+            "Change since the last exit",
+        "Grad: %1":
+            "Rank: %1",
+        "Favoritt: %1":
+            "Favourite: %1",
+        "Land: %1":
+            "Country: %1",
         "Time": SAME, "Kills": SAME, "Deaths": SAME, "Ratio": SAME, "Road Kills": SAME,
         "Armor:": SAME, "Aviator:": SAME, "Air Defense:": SAME, "Helicopter:": SAME,
         "Transport:": SAME, "Ground Defense:": SAME, "Total:": SAME, "Averages:": SAME,

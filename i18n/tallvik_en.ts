@@ -86,6 +86,22 @@ Go get your knitting...!</translation>
         <source>PID</source>
         <translation>PID</translation>
     </message>
+    <message>
+        <source>ikke online</source>
+        <translation>not online</translation>
+    </message>
+    <message>
+        <source>online: %1</source>
+        <translation>online: %1</translation>
+    </message>
+    <message>
+        <source>bedre siden forrige avslutt</source>
+        <translation>better since the last exit</translation>
+    </message>
+    <message>
+        <source>dårligere siden forrige avslutt</source>
+        <translation>worse since the last exit</translation>
+    </message>
 </context>
 <context>
     <name>HistoryFigures</name>
@@ -601,6 +617,38 @@ Play time per day: %2</translation>
     <message>
         <source>Kills / Deaths per round:</source>
         <translation>Kills / Deaths per round:</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Favorittarmé og -kit</source>
+        <translation>Favourite army and kit</translation>
+    </message>
+    <message>
+        <source>Favoritt</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Endring siden forrige avslutt</source>
+        <translation>Change since the last exit</translation>
+    </message>
+    <message>
+        <source>Grad: %1</source>
+        <translation>Rank: %1</translation>
+    </message>
+    <message>
+        <source>Favoritt: %1</source>
+        <translation>Favourite: %1</translation>
+    </message>
+    <message>
+        <source>Land: %1</source>
+        <translation>Country: %1</translation>
     </message>
 </context>
 <context>

@@ -103,6 +103,27 @@ CellLook PlayerCell(const TPlayer& p, int column, bool selected, const std::stri
     return look;
 }
 
+std::string AccessibleCellText(const TPlayer& p, int column, const CellLook& look) {
+    if (column == 9) {
+        return p.OnlineStatus.empty()
+                   ? Tr("GridCells", "ikke online")
+                   : Fill(Tr("GridCells", "online: %1"), {Latin1ToUtf8(p.OnlineStatus)});
+    }
+    std::string text = Latin1ToUtf8(std::string(Trim(look.text)));
+    if (text.empty()) {
+        text = "\u2013";
+    }
+    if (look.mark == TrendMark::Up) {
+        text += ", " + Tr("GridCells", "bedre siden forrige avslutt");
+    } else if (look.mark == TrendMark::Down) {
+        text += ", " + Tr("GridCells", "dårligere siden forrige avslutt");
+    }
+    if (column == 0 && !p.FetchError.empty()) {
+        text += ", " + p.FetchError;
+    }
+    return text;
+}
+
 bool SeveralNetworks(const TdmPlayerData& data) {
     for (int i = 1; i < data.PlayerCount(); ++i) {
         if (NormalNetworkName(data.PlayerAt(i)->Network) !=

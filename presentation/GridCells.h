@@ -49,6 +49,11 @@ CellLook PlayerCell(const TPlayer& player, int column, bool selected, const std:
                     const TStoredStats& stored, const TdmPlayerData& data);
 
 // Whether the list holds players of more than one network: the grid then badges each name.
+// What a screen reader says of a cell: its text, what its trend mark means and what its status
+// dot shows ("161,14, bedre siden forrige avslutt"; "online: =TV= …"; "offline"); never empty.
+// UTF-8.
+std::string AccessibleCellText(const TPlayer& player, int column, const CellLook& look);
+
 bool SeveralNetworks(const TdmPlayerData& data);
 // The badge of a player's network ("PB", "HUB", "EGEN"), or empty when only one is in use.
 std::string NetworkBadge(const TPlayer& player, bool severalNetworks);

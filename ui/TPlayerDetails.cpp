@@ -65,6 +65,13 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
                                        Qt::AlignCenter);
     }
     imgLand_ = AddLabel(this, "imgLand", 16, 92, 32, 24, 12, Qt::AlignCenter);
+    // The pictures say what they show to assistive tools (filled in for each player).
+    imgGrad_->setAccessibleName(tr("Grad"));
+    imgLand_->setAccessibleName(tr("Land"));
+    imgFav_[0]->setAccessibleName(tr("Favorittarmé og -kit"));
+    for (int i = 1; i < 5; ++i) {
+        imgFav_[i]->setAccessibleName(tr("Favoritt"));
+    }
     imgLand_->raise(); // the flag lies over the soldier picture's corner
     lblStatus_ = AddLabel(this, "lblStatus", 16, 375, 254, 38, 13, Qt::AlignCenter);
     lblStatus_->setWordWrap(true);
@@ -116,6 +123,7 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
         if (r != 6) {
             vehicleMarks_[r] = AddLabel(vehicle, QString("imgVehRatio%1").arg(r + 1), 345, rowY[r],
                                         16, 17, 12, Qt::AlignCenter);
+            vehicleMarks_[r]->setAccessibleName(tr("Endring siden forrige avslutt"));
             vehicleMarks_[r]->hide();
         }
     }
@@ -233,6 +241,7 @@ void TPlayerDetails::Show(const DetailsView& v) {
     lblStatus_->setPalette(palette);
 
     ShowPicture(imgGrad_, v.rankPicture, pkPng);
+    imgGrad_->setAccessibleName(tr("Grad: %1").arg(Latin1Text(v.rankName)));
     for (QLabel* holder : imgFav_) {
         holder->clear();
         holder->setToolTip(QString());
@@ -249,6 +258,7 @@ void TPlayerDetails::Show(const DetailsView& v) {
         ShowPicture(imgFav_[i], f.picture, pkJpeg);
         imgFav_[i]->setToolTip(imgFav_[i]->pixmap().isNull() ? QString()
                                                              : PlainToolTip(Latin1Text(f.name)));
+        imgFav_[i]->setAccessibleName(tr("Favoritt: %1").arg(Latin1Text(f.name)));
         const std::string* texts[] = {&f.name, &f.time, &f.first, &f.second, &f.ratio};
         for (int c = 0; c < 5; ++c) {
             fav_[i][c]->setText(Latin1Text(*texts[c]));
@@ -265,12 +275,14 @@ void TPlayerDetails::Show(const DetailsView& v) {
                             v.vehicleMarks[r].mark == TrendMark::Up ? "POS_TOMMEL" : "NEG_TOMMEL",
                             pkIcon);
                 mark->setToolTip(PlainToolTip(Latin1Text(v.vehicleMarks[r].hint)));
+                mark->setAccessibleDescription(Latin1Text(v.vehicleMarks[r].hint));
                 mark->show();
             }
         }
     }
     if (!v.flag.empty()) {
         ShowPicture(imgLand_, v.flag, pkPng);
+        imgLand_->setAccessibleName(tr("Land: %1").arg(Latin1Text(v.flag)));
     }
 }
 

@@ -44,14 +44,19 @@ public:
         return parent.isValid() ? 0 : kGridColumns;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole) {
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
             return {};
         }
         const TPlayer* p = grid_->Data() ? grid_->Data()->PlayerAt(index.row()) : nullptr;
         if (p == nullptr) {
             return {};
         }
-        return Latin1Text(Look(*p, index.column(), false).text);
+        CellLook look = Look(*p, index.column(), false);
+        if (role == Qt::AccessibleTextRole) {
+            // What the marks and the dot show, in words.
+            return Utf8Text(AccessibleCellText(*p, index.column(), look));
+        }
+        return Latin1Text(look.text);
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {

@@ -34,6 +34,9 @@ QToolButton* TToolGroup::AddButton(QAction* action, const QString& objectName) {
     // A hidden action hides its button, so the tool bar is as wide as what it shows.
     auto follow = [this, button, action] {
         button->setVisible(action->isVisible());
+        // A picture alone: its name and what it does, for assistive tools.
+        button->setAccessibleName(action->text());
+        button->setAccessibleDescription(action->toolTip());
         adjustSize();
     };
     connect(action, &QAction::changed, button, follow);

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+#include <functional>
 
 #include "UiTestSupport.h"
 
@@ -967,6 +969,52 @@ private slots:
         desktop.findGame = nullptr;
         desktop.secretsAnswer = false;
         desktop.secrets.clear();
+    }
+
+    void everyControlWithoutVisibleTextHasANameForAssistiveTools() {
+        for (const char* language : {"nb", "en"}) {
+            InstallLanguage(language);
+            Start(kFour);
+            test::Grid(*window)->SelectPid("45298761");
+            window->ShowPlayerDetails("45298761");
+            QStringList unnamed;
+            // Every interactive control and picture in the window's accessibility tree.
+            std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node,
+                                                                       int depth) {
+                if (node == nullptr || depth > 40 || node->state().invisible) {
+                    return;
+                }
+                QAccessible::Role role = node->role();
+                bool interactive =
+                    role == QAccessible::Button || role == QAccessible::PushButton ||
+                    role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
+                    role == QAccessible::ComboBox || role == QAccessible::EditableText ||
+                    role == QAccessible::SpinBox || role == QAccessible::PageTab ||
+                    role == QAccessible::Graphic || role == QAccessible::Cell;
+                if (interactive && node->text(QAccessible::Name).trimmed().isEmpty()) {
+                    QObject* object = node->object();
+                    unnamed
+                        << QString("%1 (%2)").arg(object ? object->objectName() : "?").arg(role);
+                }
+                for (int i = 0; i < node->childCount(); ++i) {
+                    walk(node->child(i), depth + 1);
+                }
+            };
+            walk(QAccessible::queryAccessibleInterface(window.get()), 0);
+            QVERIFY2(unnamed.isEmpty(), qPrintable(QString(language) + ": " + unnamed.join(", ")));
+            // The grid's marks and dots say what they mean.
+            QAbstractItemModel* model = test::Grid(*window)->model();
+            int row = 0;
+            for (int i = 0; i < Data().PlayerCount(); ++i) {
+                if (Data().PlayerAt(i)->Pid == "45298761") {
+                    row = i;
+                }
+            }
+            QString dot = model->data(model->index(row, 9), Qt::AccessibleTextRole).toString();
+            QVERIFY2(!dot.isEmpty(), "the status dot");
+            cleanup();
+        }
+        InstallLanguage("nb");
     }
 
     void theWindowSpeaksEnglishWhenAskedTo() {
