@@ -50,6 +50,7 @@ fuzz:
 # The windows with the demo data, rendered under Xvfb into build/screenshots/*.png.
 screenshots: build
 	@xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb $(BUILD_DIR)/bin/tallvik_screenshots $(BUILD_DIR)/screenshots
+	@xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 $(BUILD_DIR)/bin/tallvik_screenshots $(BUILD_DIR)/screenshots --scaled
 
 # Every picture of the catalogue on one labelled sheet: build/pictures-sheet.png.
 pictures-sheet: configure

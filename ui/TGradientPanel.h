@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QWidget>
 
 class QPainter;
@@ -11,6 +12,12 @@ namespace tallvik {
 class TGradientPanel : public QWidget {
     Q_OBJECT
 public:
+    // The palette of everything on the program's light gradients: dark text on light, also on
+    // a desktop with a dark palette.
+    static QPalette LightPalette();
+    // The size a layout gives it where there is room.
+    void SetSizeHint(const QSize& hint) { hint_ = hint; }
+    QSize sizeHint() const override { return hint_.isValid() ? hint_ : QWidget::sizeHint(); }
     // Paints the gradient over a rectangle (the dialogs with the window's background use it).
     static void Paint(QPainter& painter, const QRect& rect,
                       Qt::Orientation direction = Qt::Vertical);
@@ -21,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize hint_;
     Qt::Orientation direction_;
 };
 

@@ -20,7 +20,7 @@ const QColor kNavy(0x00, 0x00, 0x80);
 
 const char kTabStyle[] =
     "QTabWidget::pane { border: 1px solid #6F93C8; top: -1px; }"
-    "QTabBar::tab { font-family: 'Tahoma'; font-size: 11px; padding: 3px 14px;"
+    "QTabBar::tab { font-family: 'Tahoma'; font-size: 11px; padding: 3px 14px; color: #1F3A68;"
     " border: 1px solid #6F93C8; border-bottom: none; margin-right: 2px;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #DAEAFD, stop:1 #88AEE4); }"
     "QTabBar::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"

@@ -2,6 +2,7 @@
 
 #include "pictures/ResourcePictures.h"
 #include "ui/QtText.h"
+#include "ui/TGradientPanel.h"
 #include "ui/TToolGroup.h"
 
 #include <QAction>
@@ -96,6 +97,7 @@ QIcon ToolbarIcon(int picture) {
 
 TToolStrip::TToolStrip(QWidget* window, const std::string& playerSiteHost) : QWidget(window) {
     setObjectName("toolStrip");
+    setPalette(TGradientPanel::LightPalette()); // dark text on its light gradient
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(kStripStyle);
     setFixedHeight(68);

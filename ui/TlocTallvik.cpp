@@ -29,6 +29,8 @@
 #include "ui/dialogs/TdlgHistorikk.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,7 +99,12 @@ void TlocTallvik::BuildPanels() {
     layout->setSpacing(0);
     pnlTopp_ = new TGradientPanel(central, Qt::Horizontal);
     pnlTopp_->setObjectName("pnlTopp");
-    pnlTopp_->setFixedHeight(420);
+    // The details' height where there is room; on a small (or much scaled) screen it gives way
+    // so the grid keeps a few rows.
+    pnlTopp_->setMinimumHeight(0);
+    pnlTopp_->setMaximumHeight(420);
+    pnlTopp_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    pnlTopp_->SetSizeHint(QSize(1042, 420));
     c_->details = new TPlayerDetails(pnlTopp_);
     c_->details->setGeometry(0, 0, 1042, 420);
     c_->progress = new TProgressBar(pnlTopp_);
@@ -283,6 +290,7 @@ void TlocTallvik::Startup() {
     }
     splash.reset();
     ApplyPlacement();
+    FitInScreen();
     // The window appears now, whatever the service does; the rest of the start-up runs once it
     // is up, and closing the window meanwhile cancels it.
     finishing_ = true;
@@ -449,6 +457,40 @@ void TlocTallvik::SortByColumn(int column) {
     c_->ReloadGrid();
     if (!chosen.empty()) {
         c_->grid->SelectPid(chosen);
+    }
+}
+
+void TlocTallvik::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once shown, the frame the desktop puts round it is known: the whole of it fits too.
+    if (!fitted_) {
+        fitted_ = true;
+        QTimer::singleShot(0, this, &TlocTallvik::FitInScreen);
+    }
+}
+
+void TlocTallvik::FitInScreen() {
+    // A small screen, or a large scale factor (1042 x 750 at 2 is 2084 x 1500 device pixels):
+    // the window opens inside the screen's free area, never beyond it.
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
+    if (screen == nullptr || isMaximized() || isMinimized()) {
+        return;
+    }
+    QRect free = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    QRect inside = geometry();
+    int frameWidth = frame.width() - inside.width();
+    int frameHeight = frame.height() - inside.height();
+    int width = std::min(inside.width(), free.width() - frameWidth);
+    int height = std::min(inside.height(), free.height() - frameHeight);
+    if (width != inside.width() || height != inside.height()) {
+        resize(width, height);
+    }
+    frame = frameGeometry();
+    int x = std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() - frame.width()));
+    int y = std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() - frame.height()));
+    if (x != frame.x() || y != frame.y()) {
+        move(x, y);
     }
 }
 

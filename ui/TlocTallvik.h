@@ -65,6 +65,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FinishStartup();
@@ -80,6 +81,7 @@ private:
     // A double click or Enter: a player not loaded yet is fetched first.
     void ActivatePlayer(const std::string& pid);
     void ApplyPlacement();
+    void FitInScreen();
     void StorePlacement();
     void ExitSave();
 
@@ -91,6 +93,7 @@ private:
     TGradientPanel* pnlTopp_ = nullptr;
     bool closing_ = false;
     bool quitting_ = false; // the user ends the program, not just the window
+    bool fitted_ = false;   // fitted into the screen once it was first shown
     class TTray* tray_ = nullptr;
     void MakeTray();
     bool started_ = false;

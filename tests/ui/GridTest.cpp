@@ -167,10 +167,13 @@ private slots:
     }
 
     void aWiderWindowWidensTheNamesAndLongTextsEndInAnEllipsis() {
+        window->resize(1042, window->height());
+        QTest::qWait(50);
         int before = Grid()->columnWidth(0);
-        window->resize(window->width() + 300, window->height());
+        QVERIFY(before >= kGridColumnWidths[0]);
+        window->resize(1342, window->height());
         QTRY_VERIFY(Grid()->columnWidth(0) >= before + 250);
-        window->resize(window->width() - 300, window->height());
+        window->resize(1042, window->height());
         QTRY_COMPARE(Grid()->columnWidth(0), before);
         // A name longer than its column: shortened with "…", whole in the hover.
         int row = RowOf("45300001");

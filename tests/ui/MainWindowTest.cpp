@@ -11,6 +11,8 @@
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
+#include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/dialogs/TdlgOppsett.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 #include "ui/dialogs/TdlgVelkommen.h"
 
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -242,6 +245,53 @@ private slots:
         QVERIFY(saved.SectionExists("45300001"));
     }
 
+    void theWindowOpensInsideASmallScreen() {
+        // The offscreen screen is 800 x 600: smaller than the window's 1042 x 750, as a large
+        // scale factor makes a screen.
+        TlocTallvik window(*service.clients, Options(), desktop);
+        test::StartUp(window);
+        window.show();
+        QRect free = window.screen()->availableGeometry();
+        QTRY_VERIFY(free.contains(window.frameGeometry()));
+        QVERIFY2(free.contains(window.frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                .arg(window.frameGeometry().x())
+                                .arg(window.frameGeometry().y())
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())
+                                .arg(free.width())
+                                .arg(free.height())));
+        // The grid keeps rows to show: the details give way.
+        QVERIFY(test::Grid(window)->height() >= 60);
+        window.Session().saveOnExit = false;
+        window.close();
+    }
+
+    void onADarkDesktopOurLightPanelsKeepDarkText() {
+        QPalette original = QApplication::palette();
+        QPalette dark = original;
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(role, QColor(0xE6, 0xE6, 0xE6));
+        }
+        dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        QApplication::setPalette(dark);
+        TdlgLeggTilSpiller add;
+        TdlgOppsett setup;
+        TlocTallvik window(*service.clients, Options(), desktop);
+        for (QWidget* on : {static_cast<QWidget*>(&add), static_cast<QWidget*>(&setup),
+                            static_cast<QWidget*>(test::Details(window)),
+                            static_cast<QWidget*>(test::Strip(window))}) {
+            for (QLabel* label : on->findChildren<QLabel*>()) {
+                QVERIFY2(qGray(label->palette().color(label->foregroundRole()).rgb()) < 128,
+                         qPrintable(on->objectName() + "/" + label->objectName() + ": " +
+                                    label->text()));
+            }
+        }
+        QApplication::setPalette(original);
+    }
+
     void startWithPlayersIniAndANewVersionsNews() {
         WriteFile(Path(),
                   "[45300002]\r\nName=Kar\r\n[settings]\r\nMainID=45300003\r\nVersjon=0.9\r\n"
@@ -315,7 +365,7 @@ private slots:
     void serviceDownIsSaidInTheBarAndTheStartCompletes() {
         WriteFile(Path(),
                   "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n[45300001]\r\n"
-                  "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,830,640\r\n"
+                  "[Formstate]\r\nFlags=0\r\nShowCmd=1\r\nNormalPos=30,40,730,540\r\n"
                   "PixelsPerInch=96\r\n");
         simulator.InjectFault({TServiceSimulator::FaultKind::HttpError, 503, "/ASP/",
                                6}); // each request fails, and its one retry too
@@ -325,7 +375,7 @@ private slots:
         QCOMPARE(test::Data(window)->PlayerCount(), 2);
         QCOMPARE(window.windowTitle(), QString("Tallvik - Ver. 1.0"));
         if (window.logicalDpiY() == 96) {
-            QCOMPARE(window.geometry(), QRect(30, 40, 800, 600));
+            QCOMPARE(window.geometry(), QRect(30, 40, 700, 500));
         }
         // The failure of the world is said in the bar above the grid and on the row, with a
         // way to try again: no error report, as for a fault of the program.

@@ -6,6 +6,7 @@
 #include "pictures/ResourcePictures.h"
 #include "platform/SystemLocale.h"
 #include "presentation/TFriendAlerts.h"
+#include "presentation/TrayView.h"
 #include "presentation/VersionCaptions.h"
 #include "service/THomeSite.h"
 #include "service/TStatsClients.h"
@@ -22,6 +23,7 @@
 #include "ui/TPresenceActions.h"
 #include "ui/TQtDesktop.h"
 #include "ui/TToolStrip.h"
+#include "ui/TTray.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgExcept.h"
@@ -43,6 +45,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_out = argv[1];
+    const bool scaledOnly = argc > 2 && std::string(argv[2]) == "--scaled";
     // The demo's unknown player is reported by the refresh; here on standard error, not in a
     // dialog nobody closes.
     SetErrorReportHandler([](const TErrorReport& report) {
@@ -172,6 +176,23 @@ int main(int argc, char** argv) {
                           simulator.BaseUrl(),
                           "http://bf2s.com",
                           simulator.BaseUrl()};
+    if (scaledOnly) {
+        // A large scale factor on a small screen: the window opens inside the screen.
+        TlocTallvik window(client, options, desktop);
+        window.Startup();
+        window.WaitForStartup();
+        window.show();
+        for (int i = 0; i < 40; ++i) {
+            QApplication::processEvents();
+        }
+        QScreen* screen = QApplication::primaryScreen();
+        screen->grabWindow(0).save(QDir(g_out).filePath("scaled-main-window.png"));
+        std::printf("%s\n", qPrintable(QDir(g_out).filePath("scaled-main-window.png")));
+        window.Session().saveOnExit = false;
+        window.close();
+        simulator.Stop();
+        return 0;
+    }
     {
         TlocTallvik window(client, options, desktop);
         window.Startup();
@@ -275,6 +296,32 @@ int main(int argc, char** argv) {
             .save(QDir(g_out).filePath("grid-menu.png"));
         sub->hide();
         menu->hide();
+
+        // The tray's menu with the followed players online (the tray drawn as a desktop would).
+        {
+            TTray tray(QApplication::windowIcon());
+            tray.Show(BuildTrayView(*window.Session().data));
+            tray.Menu()->popup(QPoint(700, 80));
+            for (int i = 0; i < 20; ++i) {
+                QApplication::processEvents();
+            }
+            QRect area = tray.Menu()->geometry().adjusted(-4, -4, 4, 4);
+            QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            QPixmap card(shot.width(), shot.height() + 28);
+            card.fill(QColor(0x2B, 0x30, 0x38));
+            QPainter p(&card);
+            p.drawPixmap(0, 28, shot);
+            p.setPen(Qt::white);
+            QFont font("DejaVu Sans");
+            font.setPixelSize(12);
+            p.setFont(font);
+            p.drawPixmap(6, 5, QApplication::windowIcon().pixmap(18, 18));
+            p.drawText(QRect(30, 0, card.width() - 34, 28), Qt::AlignVCenter | Qt::AlignLeft,
+                       tray.ToolTip());
+            p.end();
+            card.save(QDir(g_out).filePath("tray-menu.png"));
+            tray.Menu()->hide();
+        }
 
         TdlgLeggTilSpiller add(&window);
         add.Edit()->setText("Tallvik Veteran, 45300002");
@@ -418,6 +465,45 @@ int main(int argc, char** argv) {
         window.close();
     }
     InstallLanguage("nb");
+
+    // A dark desktop (Fusion with a dark palette): every text still readable.
+    {
+        QPalette original = QApplication::palette();
+        QString originalStyle = QApplication::style()->name(); // setStyle deletes the old one
+        QApplication::setStyle("Fusion");
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        dark.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
+        dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+        dark.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xE6));
+        dark.setColor(QPalette::ToolTipBase, QColor(0x40, 0x40, 0x40));
+        dark.setColor(QPalette::ToolTipText, QColor(0xE6, 0xE6, 0xE6));
+        dark.setColor(QPalette::Highlight, QColor(0x2F, 0x5F, 0xB3));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+        TlocTallvik window(client, options, desktop);
+        window.Startup();
+        window.WaitForStartup();
+        window.resize(1042, 750);
+        window.findChild<TPlayerGrid*>()->SelectPid("45298761");
+        window.ShowPlayerDetails("45298761");
+        Save(window, "dark-main-window");
+        window.findChild<TPlayerDetails*>()->PageControl()->setCurrentIndex(2);
+        Save(window, "dark-main-window-misc-tab");
+        TdlgLeggTilSpiller add(&window);
+        add.Edit()->setText("Tallvik Veteran, 45300002");
+        Save(add, "dark-add-player");
+        TdlgOppsett setup(&window);
+        setup.Show(window.Session().settings);
+        SaveWithCaption(setup, "dark-setup");
+        window.Session().saveOnExit = false;
+        window.close();
+        QApplication::setPalette(original);
+        QApplication::setStyle(originalStyle);
+    }
     simulator.Stop();
     return 0;
 }

@@ -10,7 +10,9 @@
 namespace tallvik {
 
 TGradientDialog::TGradientDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {}
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setPalette(TGradientPanel::LightPalette());
+}
 
 void TGradientDialog::AddButtons(QVBoxLayout* layout, const QString& decline,
                                  const QString& objectName) {

@@ -26,6 +26,7 @@ TdlgInnstillinger::TdlgInnstillinger(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint) {
     setObjectName("dlgInnstillinger");
+    setPalette(TGradientPanel::LightPalette()); // dark text on its light gradient
     setWindowTitle("BF2 -  Login setup");
     setFixedSize(374, 175);
     const char* captions[] = {QT_TRANSLATE_NOOP("tallvik::TdlgInnstillinger", "Brukernavn:"),

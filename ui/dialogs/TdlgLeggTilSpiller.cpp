@@ -26,6 +26,7 @@ TdlgLeggTilSpiller::TdlgLeggTilSpiller(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint) {
     setObjectName("dlgLeggTilSpiller");
+    setPalette(TGradientPanel::LightPalette()); // dark text on its light gradient
     setWindowTitle(tr("Legg til spiller(e)."));
     setFixedSize(282, 133);
     auto* title = new QLabel(tr("Oppgi NICK eller PID (PlayerID)"), this);
