@@ -1,10 +1,12 @@
 // The main window: start-up to the first painted window with 100 stored players against the
 // simulator on loopback, and the resident memory with 1,000 stored players.
 #include "platform/ExecutablePath.h"
+#include "platform/TInstanceLock.h"
 #include "service/TPHPData.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
 #include "ui/TQtDesktop.h"
+#include "ui/TSingleInstance.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
 #include "ui/dialogs/TdlgHistorikk.h"
@@ -552,6 +554,44 @@ void BM_OnlinePassServerList1000(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OnlinePassServerList1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A second start of the program, from its exec to the running window being asked to show
+// itself (over the session bus where there is one, else the local socket).
+void BM_SecondStartRaisesTheWindow(benchmark::State& state) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tallvik_bench_raise_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    platform::TInstanceLock held(dir.string());
+    bool raised = false;
+    TSingleInstance running;
+    running.Listen(dir.string(), [&raised] { raised = true; });
+    std::string program = platform::ExecutableDir() + "/tallvik";
+    std::string data = "TALLVIK_DATA_DIR=" + dir.string();
+    std::string platform = "QT_QPA_PLATFORM=offscreen";
+    const char* busAddress = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string bus = std::string("DBUS_SESSION_BUS_ADDRESS=") + (busAddress ? busAddress : "");
+    for (auto _ : state) {
+        raised = false;
+        char* argv[] = {program.data(), nullptr};
+        char* envp[] = {data.data(), platform.data(), bus.data(), nullptr};
+        auto started = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp);
+        while (!raised && std::chrono::steady_clock::now() - started < std::chrono::seconds(10)) {
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        int status = 0;
+        waitpid(pid, &status, 0);
+        state.counters["raised"] = raised ? 1 : 0;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SecondStartRaisesTheWindow)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
