@@ -2,6 +2,7 @@
 #include "presentation/Language.h"
 #include "presentation/MapPacks.h"
 #include "presentation/PlayerReport.h"
+#include "presentation/RankRules.h"
 #include "presentation/StartArguments.h"
 #include "presentation/TCaptionAnimator.h"
 #include "presentation/TErrorReport.h"
@@ -160,4 +161,69 @@ TEST(NoticeBoard, ProblemsFirstTheNewestFirstAndOnePerKey) {
     EXPECT_EQ(board.Behind(), 0);
     EXPECT_EQ(FailedPlayersText({"A (x).", "B (y)."}), "A (x). Det samme gjaldt én spiller til.");
     EXPECT_EQ(FailedPlayersText({"A (x).", "B.", "C."}), "A (x). Det samme gjaldt 2 spillere til.");
+}
+
+TEST(RankRules, EachThresholdTheBadgeGatedRanksAndTheTop) {
+    TCareer none;
+    TCareer combat; // every kit's combat badge, basic
+    for (const char* id : {"1031406", "1031619", "1031119", "1031120", "1031109", "1031115",
+                           "1031121", "1031105", "1031113"}) {
+        combat.awards.push_back({id, 1, 0, 0});
+    }
+    struct Case {
+        int rank;
+        long long score;
+        const TCareer* career;
+        std::optional<int> next;
+        long long toGo;
+        std::size_t missing;
+        bool given;
+    } cases[] = {
+        {0, 0, &none, 1, 150, 0, false},
+        {0, 150, &none, 1, 0, 0, false},
+        {1, 150, &none, 2, 350, 0, false},
+        {2, 799, &none, 3, 1, 0, false},
+        {3, 800, &none, 4, 1700, 0, false},
+        {4, 2500, &none, 5, 2500, 0, false},
+        {5, 7999, &none, 6, 1, 0, false},
+        {6, 8000, &none, 7, 12000, 0, false},
+        // First Sergeant: the points of a Master Sergeant, and every combat badge.
+        {7, 25000, &none, 8, 0, 9, false},
+        {7, 25000, &combat, 8, 0, 0, false},
+        {8, 20000, &none, 9, 30000, 0, false},
+        // Sergeant Major: the vehicle badges too.
+        {9, 50000, &none, 10, 0, 6, false},
+        // Sergeant Major of the Corps is given: after Sergeant Major comes 2nd Lieutenant.
+        {10, 55000, &none, 12, 5000, 0, false},
+        {11, 55000, &none, 12, 5000, 0, false},
+        {12, 60000, &none, 13, 15000, 0, false},
+        {13, 75000, &none, 14, 15000, 0, false},
+        {14, 90000, &none, 15, 25000, 0, false},
+        {15, 115000, &none, 16, 10000, 0, false},
+        {16, 125000, &none, 17, 25000, 0, false},
+        {17, 150000, &none, 18, 30000, 4, false},
+        {18, 180000, &none, 19, 0, 9, false},
+        {18, 180000, &combat, 19, 0, 9, false},
+        {19, 190000, &none, 20, 10000, 0, false},
+        // General is given: the way there has no points to go.
+        {20, 250000, &none, 21, 0, 0, true},
+        {21, 400000, &none, std::nullopt, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        TRankProgress p = RankProgressOf(c.rank, c.score, *c.career);
+        EXPECT_EQ(p.next, c.next) << c.rank << " " << c.score;
+        EXPECT_EQ(p.toGo, c.toGo) << c.rank << " " << c.score;
+        EXPECT_EQ(p.missingBadges.size(), c.missing) << c.rank << " " << c.score;
+        EXPECT_EQ(p.nextIsGiven, c.given) << c.rank;
+    }
+    // Brigadier General: veteran vehicle badges; a basic one is not enough.
+    TCareer vehicles;
+    for (const char* id : {"1220118", "1220803", "1222016", "1220122"}) {
+        vehicles.awards.push_back({id, 2, 0, 0});
+    }
+    EXPECT_TRUE(RankProgressOf(17, 180000, vehicles).missingBadges.empty());
+    vehicles.awards[0].level = 1;
+    ASSERT_EQ(RankProgressOf(17, 180000, vehicles).missingBadges.size(), 1u);
+    EXPECT_STREQ(RankProgressOf(17, 180000, vehicles).missingBadges[0].id, "1220118");
+    EXPECT_DOUBLE_EQ(RankProgressOf(12, 67500, none).done, 0.5);
 }
