@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TCareer.h"
 #include "storage/THistorySchema.h"
 #include "storage/THistoryWriter.h"
 #include "storage/TSqlStatement.h"
@@ -103,6 +104,10 @@ public:
                                  std::int64_t from = 0, bool lastBefore = false) const;
     // The player's last snapshot with the details of its day; nothing when it has none.
     std::optional<Snapshot> Latest(const std::string& pid, const std::string& network) const;
+    // The player's career as last fetched (awards, unlocks); nothing when never fetched.
+    std::optional<TCareer> CareerOf(const std::string& pid, const std::string& network) const;
+    // Keeps the career just fetched in place of the last one, in one transaction.
+    bool StoreCareer(const std::string& pid, const std::string& network, const TCareer& career);
     // What is written so far: it does not wait for snapshots handed over to AppendLater.
     Span SpanOf(const std::string& pid, const std::string& network) const;
     // The details of the player's last snapshot on or before a time; empty when none.
@@ -120,6 +125,7 @@ private:
     // Arms the limit of the statements that follow.
     void StartClock() const;
     bool Write(const Snapshot& snapshot);
+    bool WriteCareer(std::int64_t key, const TCareer& career);
     std::int64_t PlayerKey(const std::string& pid, const std::string& network, int& result);
     // A statement prepared once and kept while the database is open.
     TKeptStatement Kept(const char* sql) const;

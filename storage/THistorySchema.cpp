@@ -43,6 +43,13 @@ const char* const kMigrations[] = {
     "INSERT OR REPLACE INTO details SELECT player.id, time / 86400, time, coalesce(details, '')"
     " FROM snapshot JOIN player USING (pid, network) ORDER BY time, snapshot.rowid;"
     "DROP TABLE snapshot;",
+    // 3: the career: each player's awards (with level and dates) and unlocks as last fetched.
+    "CREATE TABLE career (player INTEGER PRIMARY KEY, fetched INTEGER NOT NULL,"
+    " enlisted INTEGER NOT NULL, officer INTEGER NOT NULL);"
+    "CREATE TABLE award (player INTEGER NOT NULL, award TEXT NOT NULL, level INTEGER NOT NULL,"
+    " time INTEGER NOT NULL, first INTEGER NOT NULL, PRIMARY KEY (player, award)) WITHOUT ROWID;"
+    "CREATE TABLE unlock (player INTEGER NOT NULL, id TEXT NOT NULL, chosen INTEGER NOT NULL,"
+    " PRIMARY KEY (player, id)) WITHOUT ROWID;",
 };
 static_assert(std::size(kMigrations) == THistorySchema::kVersion);
 
@@ -58,6 +65,9 @@ const std::vector<TTable>& Tables() {
          {"player", "time", "score", "kills", "deaths", "seconds_played", "accuracy", "rank",
           "score_per_hour", "kills_per_round", "deaths_per_round", "ratio"}},
         {"details", {"player", "day", "time", "text"}},
+        {"career", {"player", "fetched", "enlisted", "officer"}},
+        {"award", {"player", "award", "level", "time", "first"}},
+        {"unlock", {"player", "id", "chosen"}},
     };
     return tables;
 }

@@ -62,6 +62,12 @@ int TSqlStatement::Step() {
     return statement_ != nullptr ? sqlite3_step(statement_) : prepareError_;
 }
 
+void TSqlStatement::Reset() {
+    if (statement_ != nullptr) {
+        sqlite3_reset(statement_);
+    }
+}
+
 std::string TSqlStatement::Text(int column) const {
     if (statement_ == nullptr) {
         return {};

@@ -33,6 +33,8 @@ public:
     // SQLITE_ROW, SQLITE_DONE, or the error (for a statement that was never prepared, the
     // error of its preparation).
     int Step();
+    // Ready to be stepped again with new bindings.
+    void Reset();
     std::string Text(int column) const;
     std::int64_t Int(int column) const;
     // NaN for NULL.

@@ -432,3 +432,29 @@ TEST_F(HistoryTest, ADatabaseInTheOldPlaceIsMovedOnceAndWhole) {
         std::filesystem::remove_all(std::filesystem::path(other).parent_path());
     }
 }
+
+TEST_F(HistoryTest, TheCareerIsKeptAsLastFetched) {
+    auto history = THistory::Open(path);
+    EXPECT_FALSE(history->CareerOf("45298761", "playbf2")); // never fetched
+    tallvik::TCareer career;
+    career.fetched = 1000;
+    career.enlisted = 7;
+    career.awards = {{"1031406", 2, 900, 100}, {"2051907", 3, 950, 200}};
+    career.unlocks = {{"11", true}, {"22", false}};
+    ASSERT_TRUE(history->StoreCareer("45298761", "playbf2", career));
+    career.fetched = 2000;
+    career.awards = {{"1031406", 3, 1900, 100}}; // the next fetch replaces it whole
+    ASSERT_TRUE(history->StoreCareer("45298761", "playbf2", career));
+    history.reset();
+    history = THistory::Open(path);
+    auto kept = history->CareerOf("45298761", "playbf2");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->fetched, 2000);
+    EXPECT_EQ(kept->enlisted, 7);
+    ASSERT_EQ(kept->awards.size(), 1u);
+    EXPECT_EQ(kept->awards[0].level, 3);
+    EXPECT_EQ(kept->awards[0].first, 100);
+    ASSERT_EQ(kept->unlocks.size(), 2u);
+    EXPECT_TRUE(kept->unlocks[0].chosen);
+    EXPECT_FALSE(history->CareerOf("45298761", "bf2hub")); // another network, another player
+}
