@@ -1,5 +1,7 @@
 // The awards and unlocks replies: read as the service sends them, and refused whole when not.
+#include "service/TCareerFetch.h"
 #include "service/TCareerReplies.h"
+#include "tools/simulator/TServiceSimulator.h"
 
 #include <gtest/gtest.h>
 
@@ -77,4 +79,28 @@ TEST(CareerReplies, AReplyThatIsNotOneIsNotUsedAndSaysWhy) {
         EXPECT_NE(ReadUnlocksReply(bad, career), "") << bad;
         EXPECT_EQ(career.enlisted, 5) << bad; // nothing taken from a reply refused
     }
+}
+
+// Against the simulator: both replies per player, on the player's own network.
+TEST(CareerFetch, EachPlayersAwardsAndUnlocksFromItsNetwork) {
+    tools::TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    ASSERT_GT(simulator.Start(), 0);
+    TNetwork playbf2 = NetworkById("playbf2", {}, simulator.BaseUrl());
+    TNetwork hub = NetworkById("bf2hub", {}, simulator.BaseUrl());
+    TCareerFetch fetch(8);
+    auto results = fetch.Fetch(
+        {{"45298761", playbf2}, {"45300001", playbf2}, {"110000001", hub}, {"45399999", playbf2}},
+        1234);
+    ASSERT_EQ(results.size(), 4u);
+    ASSERT_TRUE(results[0].career) << results[0].problem;
+    EXPECT_GT(results[0].career->awards.size(), 80u); // every award there is
+    EXPECT_EQ(results[0].career->enlisted, 7);
+    EXPECT_EQ(results[0].career->fetched, 1234);
+    ASSERT_TRUE(results[1].career) << results[1].problem;
+    EXPECT_TRUE(results[1].career->awards.empty()); // a new player: none
+    // BF2Hub answers only with the game client's headers ("Invalid client" otherwise).
+    ASSERT_TRUE(results[2].career) << results[2].problem;
+    EXPECT_FALSE(results[3].career);
+    EXPECT_NE(results[3].problem.find("Player Not Found!"), std::string::npos)
+        << results[3].problem;
 }

@@ -185,8 +185,9 @@ std::string TServiceSimulator::PlayerInfoReply(const std::string& pid, const std
         }
         // Anything else the fixture carries, except what the long reply never has.
         for (const auto& [key, value] : *player) {
-            if (!known.count(key) && key != "countrycode" && key.rfind("mtm-", 0) != 0 &&
-                key.rfind("mwn-", 0) != 0 && key.rfind("mls-", 0) != 0) {
+            if (!known.count(key) && key != "countrycode" && key != "awards" &&
+                key.rfind("mtm-", 0) != 0 && key.rfind("mwn-", 0) != 0 &&
+                key.rfind("mls-", 0) != 0) {
                 keys.push_back(key);
                 values.push_back(value);
             }
@@ -212,6 +213,92 @@ std::string TServiceSimulator::LeaderboardReply(const std::string& pid, bool hub
         }
         lines.push_back(Join({"D", "1", pid, ValueOf(*player, "nick", ""), ValueOf(*player, "scor"),
                               ValueOf(*player, "time"), ValueOf(*player, "rank"), country}));
+    }
+    return Frame('O', lines);
+}
+
+namespace {
+
+// The award and unlock codes of the reference tables: every badge, medal and ribbon, and every
+// unlock, as "every" hands them out.
+struct TCodes {
+    std::vector<std::string> badges, medals, unlocks;
+};
+const TCodes& Codes() {
+    static const TCodes codes = [] {
+        TCodes c;
+        std::ifstream in(TALLVIK_LOOKUP_VALUES, std::ios::binary);
+        std::string line, section;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
+                section = line.substr(1, line.size() - 2);
+                continue;
+            }
+            std::string key = line.substr(0, line.find('='));
+            key = key.substr(0, key.find('_'));
+            if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) {
+                continue;
+            }
+            if (section == "Badge") {
+                c.badges.push_back(key);
+            } else if (section == "Medal") {
+                c.medals.push_back(key); // medals and ribbons
+            } else if (section == "Unlock") {
+                c.unlocks.push_back(key);
+            }
+        }
+        return c;
+    }();
+    return codes;
+}
+
+} // namespace
+
+std::string TServiceSimulator::AwardsReply(const std::string& pid, bool hub) const {
+    const Player* player = Find(pid, hub);
+    if (player == nullptr) {
+        return ErrorReply("Player Not Found!");
+    }
+    std::vector<std::string> lines = {"H\tpid\tnick\tasof",
+                                      Join({"D", pid, ValueOf(*player, "nick", ""), Now()}),
+                                      "H\taward\tlevel\twhen\tfirst"};
+    std::string awards = ValueOf(*player, "awards", "none");
+    const std::string won = "1733990000", first = "1120000000";
+    if (awards == "every") {
+        for (const std::string& badge : Codes().badges) {
+            lines.push_back(Join({"D", badge, "3", won, first}));
+        }
+        for (const std::string& medal : Codes().medals) {
+            lines.push_back(Join({"D", medal, medal[0] == '2' ? "4" : "1", won, first}));
+        }
+    } else if (awards != "none") {
+        std::stringstream list(awards);
+        for (std::string item; std::getline(list, item, ',');) {
+            std::size_t colon = item.find(':');
+            lines.push_back(
+                Join({"D", item.substr(0, colon),
+                      colon == std::string::npos ? "1" : item.substr(colon + 1), won, first}));
+        }
+    }
+    return Frame('O', lines);
+}
+
+std::string TServiceSimulator::UnlocksReply(const std::string& pid, bool hub) const {
+    const Player* player = Find(pid, hub);
+    if (player == nullptr) {
+        return ErrorReply("Player Not Found!");
+    }
+    bool every = ValueOf(*player, "awards", "none") == "every";
+    std::vector<std::string> lines = {
+        "H\tpid\tnick\tasof", Join({"D", pid, ValueOf(*player, "nick", ""), Now()}),
+        "H\tenlisted\tofficer", every ? "D\t7\t0" : "D\t0\t0", "H\tid\tstate"};
+    for (const std::string& unlock : Codes().unlocks) {
+        // The veteran has chosen the first seven; nobody else has any.
+        bool chosen = every && lines.size() < 5 + 7;
+        lines.push_back(Join({"D", unlock, chosen ? "s" : "n"}));
     }
     return Frame('O', lines);
 }
@@ -549,6 +636,10 @@ void TServiceSimulator::Handle(const httplib::Request& request, httplib::Respons
         body = LeaderboardReply(argument, hub);
     } else if (EqualsNoCase(request.path, "/ASP/searchforplayers.aspx")) {
         body = SearchReply(argument, hub);
+    } else if (EqualsNoCase(request.path, "/ASP/getawardsinfo.aspx")) {
+        body = AwardsReply(argument, hub);
+    } else if (EqualsNoCase(request.path, "/ASP/getunlocksinfo.aspx")) {
+        body = UnlocksReply(argument, hub);
     } else if (request.path == "/v2/bf2/servers") {
         int perPage = request.has_param("perPage")
                           ? std::atoi(request.get_param_value("perPage").c_str())

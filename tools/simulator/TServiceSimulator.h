@@ -80,6 +80,10 @@ public:
                                 bool hub = false) const;
     std::string LeaderboardReply(const std::string& pid, bool hub = false) const;
     std::string SearchReply(const std::string& nick, bool hub = false) const;
+    // A player's awards and unlocks: its fixture's "awards=" says which ("every": every award
+    // of the reference tables, a badge at expert; "none"; or "id:level,id:level…").
+    std::string AwardsReply(const std::string& pid, bool hub = false) const;
+    std::string UnlocksReply(const std::string& pid, bool hub = false) const;
     // The server-browser site's player search page: one result row for each fixture player of
     // that nick who is online (keys online_server, online_players, online_ip, online_port,
     // online_map), none otherwise.
