@@ -56,6 +56,10 @@ public:
 
     // --- reference tables ---
     void LoadLookupValues(std::string_view text) { lookupValues_.Load(text); }
+    // The key names of a reference table's section, in file order.
+    std::vector<std::string> LookupKeys(std::string_view section) const {
+        return lookupValues_.Keys(section);
+    }
     std::string LookupValue(std::string_view section, std::string_view key) const {
         return lookupValues_.Value(section, key);
     }

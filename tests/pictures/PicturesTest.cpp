@@ -1,4 +1,5 @@
 #include "model/PictureNames.h"
+#include "model/TLookupTables.h"
 #include "model/TallvikError.h"
 #include "pictures/ResourcePictures.h"
 #include "pictures/TAnimatedCursor.h"
@@ -36,12 +37,37 @@ std::set<std::string> Words(const std::string& text, const std::string& prefix =
     return words;
 }
 
+// The awards' pictures, one family each, as the reference tables list the awards: every
+// badge in three levels, every medal, every ribbon (the medal section's codes from 3).
+std::map<std::string, std::set<std::string>> AwardPictures() {
+    TLookupTables tables;
+    tables.Load(ResourceCatalogue::Find("LOOK_UP_VALUES").value_or(""));
+    std::map<std::string, std::set<std::string>> names;
+    for (const std::string& key : tables.Keys("Badge")) {
+        for (int level = 1; level <= 3; ++level) {
+            names["badges"].insert("BADGE_" + key.substr(0, key.find('_')) + "_" +
+                                   std::to_string(level));
+        }
+    }
+    for (const std::string& key : tables.Keys("Medal")) {
+        if (!key.empty() && (key[0] == '2' || key[0] == '3')) {
+            names[key[0] == '2' ? "medals" : "ribbons"].insert(
+                (key[0] == '2' ? "MEDAL_" : "RIBBON_") + key);
+        }
+    }
+    return names;
+}
+
 std::map<std::string, Family> Families() {
     std::set<std::string> ranks;
     for (int rank = 0; rank <= 21; ++rank) {
         ranks.insert(RomanRankName(rank) + "_");
     }
+    std::map<std::string, std::set<std::string>> awards = AwardPictures();
     return {
+        {"badges", {awards["badges"], pkPng, 40, 40}},
+        {"medals", {awards["medals"], pkPng, 32, 48}},
+        {"ribbons", {awards["ribbons"], pkPng, 48, 14}},
         {"flags",
          {Words(
               "AD AE AF AG AI AL AM AN AO AR AS AT AU AW AZ BA BB BD BE BF BG BH BI BJ BM BN BO BR "
@@ -108,6 +134,8 @@ TEST(PictureCatalogue, EveryFamilyHasExactlyItsMembersAndTheyDecode) {
         }
     }
     EXPECT_EQ(Families()["flags"].names.size(), 231u);
+    EXPECT_EQ(Families()["badges"].names.size(), 3u * 31);
+    EXPECT_EQ(Families()["medals"].names.size(), 28u);
     EXPECT_EQ(Families()["soldiers"].names.size(), 308u);
     std::vector<std::string> all = ResourceCatalogue::Names();
     // Nothing more: a soldier picture too many would change which one a player is shown.

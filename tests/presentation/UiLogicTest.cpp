@@ -1,4 +1,5 @@
 #include "model/Translate.h"
+#include "presentation/CareerView.h"
 #include "presentation/Language.h"
 #include "presentation/MapPacks.h"
 #include "presentation/PlayerReport.h"
@@ -10,6 +11,8 @@
 #include "presentation/VersionCaptions.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tallvik;
 
@@ -226,4 +229,56 @@ TEST(RankRules, EachThresholdTheBadgeGatedRanksAndTheTop) {
     ASSERT_EQ(RankProgressOf(17, 180000, vehicles).missingBadges.size(), 1u);
     EXPECT_STREQ(RankProgressOf(17, 180000, vehicles).missingBadges[0].id, "1220118");
     EXPECT_DOUBLE_EQ(RankProgressOf(12, 67500, none).done, 0.5);
+}
+
+TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
+    TdmPlayerData data(TLocale::WithDecimalComma());
+    TPlayer p;
+    p.Rank = "7"; // Master Sergeant
+    p.Score = "25000";
+    TCareer career;
+    career.fetched = 1765620000;
+    career.awards = {{"1220104", 2, 1765000000, 1700000000}, // Veteran Air Defense
+                     {"2051907", 3, 1765000000, 1700000000}, // Gold Star, three times
+                     {"3240301", 1, 0, 0}};                  // Combat Action Ribbon
+    career.unlocks = {{"11", true}, {"22", false}};
+    TCareerView v = BuildCareerView(p, career, data);
+    EXPECT_EQ(v.rankName, "Master Sergeant");
+    EXPECT_EQ(v.nextRankName, "First Sergeant");
+    EXPECT_EQ(v.progressText, "Poengene til First Sergeant er nådd");
+    ASSERT_EQ(v.missing.size(), 9u); // every kit's basic combat badge
+    EXPECT_EQ(v.missing[0], "Basic Knife Combat");
+    ASSERT_EQ(v.badges.size(), 31u); // every kind, won or not
+    EXPECT_EQ(v.badges[0].name, "Veteran Air Defense");
+    EXPECT_EQ(v.badges[0].level, 2);
+    EXPECT_EQ(v.badges[0].picture, "BADGE_1220104_2");
+    EXPECT_EQ(v.badges[1].level, 0); // not won: greyed, its basic level pictured
+    EXPECT_EQ(v.badges[1].picture, "BADGE_1031120_1");
+    ASSERT_EQ(v.medals.size(), 28u);
+    ASSERT_EQ(v.ribbons.size(), 28u);
+    auto gold = std::find_if(v.medals.begin(), v.medals.end(),
+                             [](const TAwardView& m) { return m.id == "2051907"; });
+    EXPECT_EQ(gold->level, 3);
+    EXPECT_EQ(gold->hint.rfind("Gold Star: vunnet 3 ganger", 0), 0u) << gold->hint;
+    EXPECT_EQ(v.unlocks.size(), 14u);
+    EXPECT_EQ(v.chosen, 1);
+    // Short of the points: how many, in the grid's hover too.
+    p.Score = "12345";
+    EXPECT_EQ(BuildCareerView(p, career, data).progressText,
+              "7 655 poeng igjen til First Sergeant");
+    EXPECT_EQ(NextRankHint(p, career, data),
+              "7 655 poeng igjen til First Sergeant\nMangler: Basic Knife Combat, Basic Pistol "
+              "Combat, Basic Assault Combat, Basic Anti-tank Combat, Basic Sniper Combat, Basic "
+              "Spec-Ops Combat, Basic Support Combat, Basic Engineer Combat, Basic Medic Combat");
+    // A new player, and a career never fetched: nothing won, said so.
+    TCareerView fresh = BuildCareerView(p, std::nullopt, data);
+    EXPECT_FALSE(fresh.known);
+    EXPECT_EQ(fresh.status, "Karrieren er ikke hentet ennå.");
+    // What a later fetch brings that is worth an alert.
+    TCareer later = career;
+    later.awards[0].level = 3;                    // Expert Air Defense
+    later.awards.push_back({"2190703", 1, 0, 0}); // Good Conduct Medal
+    EXPECT_EQ(NewAwards(career, later, data),
+              (std::vector<std::string>{"Expert Air Defense", "Good Conduct Medal"}));
+    EXPECT_TRUE(NewAwards(later, later, data).empty());
 }

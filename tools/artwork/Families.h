@@ -28,6 +28,9 @@ QImage TrendMark(bool up);                           // 16 x 17
 QImage ToolbarPicture(const QString& what);          // 24 x 24
 QImage Dot(bool online);                             // 12 x 12
 QImage Splash(const QString& version, bool english); // 241 x 119, transparent
+QImage AwardBadge(const QString& code, int level);   // 40 x 40: bronze, silver, gold
+QImage AwardMedal(const QString& code);              // 32 x 48: under its ribbon
+QImage AwardRibbon(const QString& code);             // 48 x 14
 QImage DownloadHelp();                               // 200 x 293
 QImage ErrorPicture();                               // 48 x 48
 QImage ButtonPicture(const QString& what);           // 16 x 16

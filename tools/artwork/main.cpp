@@ -116,6 +116,14 @@ QByteArray Draw(const Entry& e, const Names& names, const QString& flagDir,
         return EncodeWithQt(ToolbarPicture(e.argument), "png");
     if (f == "dot")
         return EncodeWithQt(Dot(e.name.endsWith("ONLINE") && !e.name.endsWith("OFFLINE")), "png");
+    if (f == "badge")
+        return EncodeWithQt(
+            AwardBadge(e.argument.section(':', 0, 0), e.argument.section(':', 1, 1).toInt()),
+            "png");
+    if (f == "medal")
+        return EncodeWithQt(AwardMedal(e.argument), "png");
+    if (f == "ribbon")
+        return EncodeWithQt(AwardRibbon(e.argument), "png");
     if (f == "splash")
         return EncodeWithQt(Splash(version, e.argument == "en"), "png");
     if (f == "download")

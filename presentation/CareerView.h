@@ -1,0 +1,59 @@
+#pragma once
+
+// What the details panel's "Karriere" tab shows of a player: the rank now and next with the
+// points to go and the badges still missing, every badge kind with the level reached, the
+// medals with how often, the ribbons, and the unlocks chosen. Names come from the reference
+// tables (their Badge, Medal and Unlock sections). Without Qt.
+
+#include "model/TCareer.h"
+#include "model/TPlayer.h"
+#include "model/TdmPlayerData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tallvik {
+
+struct TAwardView {
+    std::string id;
+    std::string name;    // 8-bit text: "Veteran Air Defense", "Bronze Star"
+    std::string picture; // the catalogue's picture
+    int level = 0;       // 0: not won (shown greyed)
+    std::string hint;    // 8-bit text: what it is, and when it was won
+};
+
+struct TUnlockView {
+    std::string id, name;
+    bool chosen = false;
+};
+
+struct TCareerView {
+    std::string rankName, rankPicture;
+    std::string nextRankName, nextRankPicture; // empty at the top
+    std::string progressText;                  // UTF-8: "12 345 poeng igjen til Captain"
+    double done = 1.0;
+    std::vector<std::string> missing; // UTF-8 names of the badges the next rank still needs
+    std::vector<TAwardView> badges;   // every kind of badge there is
+    std::vector<TAwardView> medals;   // every medal, won or not
+    std::vector<TAwardView> ribbons;  // every ribbon, won or not
+    std::vector<TUnlockView> unlocks; // every unlock there is
+    int chosen = 0;
+    std::string status; // UTF-8: when the career was fetched, or that it never was
+    bool known = false; // a career was fetched (else awards show as not won)
+};
+
+TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>& career,
+                            const TdmPlayerData& data);
+
+// The grid's hover over the rank cell: "12 345 poeng igjen til Captain", and what else the
+// next rank needs. 8-bit text; empty when the rank is not known.
+std::string NextRankHint(const TPlayer& player, const std::optional<TCareer>& career,
+                         const TdmPlayerData& data);
+
+// What changed between the career kept and the one just fetched that is worth an alert: a
+// badge reaching a higher level, a medal won (again), a ribbon won. 8-bit text, one per line.
+std::vector<std::string> NewAwards(const TCareer& before, const TCareer& now,
+                                   const TdmPlayerData& data);
+
+} // namespace tallvik
