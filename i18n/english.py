@@ -103,6 +103,8 @@ ENGLISH = {
             "Cannot fetch statistics: the network has no address",
     },
     "TPlayerDetails": {
+        "Karriere":
+            "Career",
         "Grad":
             "Rank",
         "Land":
@@ -299,5 +301,85 @@ ENGLISH = {
             "Refresh all",
         "Avslutt":
             "Quit",
+    },
+    "CareerView": {
+        "vunnet %1":
+            "won %1",
+        "%1 gis av tjenesten; den nås ikke med poeng.":
+            "%1 is given by the service; it is not reached by points.",
+        "%1 poeng igjen til %2":
+            "%1 points to go to %2",
+        "Poengene til %1 er nådd":
+            "The points for %1 are reached",
+        "Høyeste grad":
+            "Highest rank",
+        "%1: ikke vunnet ennå":
+            "%1: not won yet",
+        "%1: vunnet %2 ganger":
+            "%1: won %2 times",
+        "Hentet %1":
+            "Fetched %1",
+        "Karrieren er ikke hentet ennå.":
+            "The career has not been fetched yet.",
+        "Mangler: %1":
+            "Missing: %1",
+        "%1 er forfremmet til %2":
+            "%1 was promoted to %2",
+        "%1 har vunnet %2":
+            "%1 has won %2",
+    },
+    "TCareerFetch": {
+        "Karrieren til spiller %1 kunne ikke hentes (%2).":
+            "The career of player %1 could not be fetched (%2).",
+    },
+    "TCareerReplies": {
+        "svaret er tomt":
+            "the reply is empty",
+        "tjenesten svarte med en feil":
+            "the service answered with an error",
+        "svaret er ikke i tjenestens format":
+            "the reply is not in the service's format",
+        "linje %1 passer ikke til overskriften":
+            "line %1 does not match its header",
+        "linje %1 er ukjent":
+            "line %1 is unknown",
+        "svaret er kuttet av":
+            "the reply is cut off",
+        "svaret har ingen liste over utmerkelser":
+            "the reply has no list of awards",
+        "utmerkelsen «%1» har ugyldige tall":
+            "the award “%1” has invalid numbers",
+        "svaret har ingen liste over våpen å låse opp":
+            "the reply has no list of unlocks",
+        "antallet våpen å låse opp er ugyldig":
+            "the number of unlocks is invalid",
+        "våpenet «%1» har en ugyldig tilstand":
+            "the unlock “%1” has an invalid state",
+    },
+    "TCareerActions": {
+        "Henter karrieren …":
+            "Fetching the career …",
+        "Vis":
+            "Show",
+    },
+    "TCareerTab": {
+        "Grad nå":
+            "Rank now",
+        "Neste grad":
+            "Next rank",
+        "Poeng mot neste grad":
+            "Points towards the next rank",
+        "Merker":
+            "Badges",
+        "Medaljer":
+            "Medals",
+        "Bånd":
+            "Ribbons",
+        "Våpen å låse opp":
+            "Unlocks",
+        "Neste grad krever også: %1":
+            "The next rank also needs: %1",
+        "%1 av %2 valgt":
+            "%1 of %2 chosen",
     },
 }

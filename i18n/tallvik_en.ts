@@ -13,6 +13,57 @@
     </message>
 </context>
 <context>
+    <name>CareerView</name>
+    <message>
+        <source>vunnet %1</source>
+        <translation>won %1</translation>
+    </message>
+    <message>
+        <source>%1 gis av tjenesten; den nås ikke med poeng.</source>
+        <translation>%1 is given by the service; it is not reached by points.</translation>
+    </message>
+    <message>
+        <source>%1 poeng igjen til %2</source>
+        <translation>%1 points to go to %2</translation>
+    </message>
+    <message>
+        <source>Poengene til %1 er nådd</source>
+        <translation>The points for %1 are reached</translation>
+    </message>
+    <message>
+        <source>Høyeste grad</source>
+        <translation>Highest rank</translation>
+    </message>
+    <message>
+        <source>%1: ikke vunnet ennå</source>
+        <translation>%1: not won yet</translation>
+    </message>
+    <message>
+        <source>%1: vunnet %2 ganger</source>
+        <translation>%1: won %2 times</translation>
+    </message>
+    <message>
+        <source>Hentet %1</source>
+        <translation>Fetched %1</translation>
+    </message>
+    <message>
+        <source>Karrieren er ikke hentet ennå.</source>
+        <translation>The career has not been fetched yet.</translation>
+    </message>
+    <message>
+        <source>Mangler: %1</source>
+        <translation>Missing: %1</translation>
+    </message>
+    <message>
+        <source>%1 er forfremmet til %2</source>
+        <translation>%1 was promoted to %2</translation>
+    </message>
+    <message>
+        <source>%1 har vunnet %2</source>
+        <translation>%1 has won %2</translation>
+    </message>
+</context>
+<context>
     <name>DetailsView</name>
     <message>
         <source>Sist online: %1</source>
@@ -223,6 +274,60 @@ Play time per day: %2</translation>
     <message>
         <source>Ser etter %1 av %2: %3</source>
         <translation>Looking for %1 of %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>TCareerFetch</name>
+    <message>
+        <source>Karrieren til spiller %1 kunne ikke hentes (%2).</source>
+        <translation>The career of player %1 could not be fetched (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>TCareerReplies</name>
+    <message>
+        <source>svaret er tomt</source>
+        <translation>the reply is empty</translation>
+    </message>
+    <message>
+        <source>tjenesten svarte med en feil</source>
+        <translation>the service answered with an error</translation>
+    </message>
+    <message>
+        <source>svaret er ikke i tjenestens format</source>
+        <translation>the reply is not in the service&apos;s format</translation>
+    </message>
+    <message>
+        <source>linje %1 passer ikke til overskriften</source>
+        <translation>line %1 does not match its header</translation>
+    </message>
+    <message>
+        <source>linje %1 er ukjent</source>
+        <translation>line %1 is unknown</translation>
+    </message>
+    <message>
+        <source>svaret er kuttet av</source>
+        <translation>the reply is cut off</translation>
+    </message>
+    <message>
+        <source>svaret har ingen liste over utmerkelser</source>
+        <translation>the reply has no list of awards</translation>
+    </message>
+    <message>
+        <source>utmerkelsen «%1» har ugyldige tall</source>
+        <translation>the award “%1” has invalid numbers</translation>
+    </message>
+    <message>
+        <source>svaret har ingen liste over våpen å låse opp</source>
+        <translation>the reply has no list of unlocks</translation>
+    </message>
+    <message>
+        <source>antallet våpen å låse opp er ugyldig</source>
+        <translation>the number of unlocks is invalid</translation>
+    </message>
+    <message>
+        <source>våpenet «%1» har en ugyldig tilstand</source>
+        <translation>the unlock “%1” has an invalid state</translation>
     </message>
 </context>
 <context>
@@ -440,6 +545,56 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>tallvik::TCareerActions</name>
+    <message>
+        <source>Henter karrieren …</source>
+        <translation>Fetching the career …</translation>
+    </message>
+    <message>
+        <source>Vis</source>
+        <translation>Show</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TCareerTab</name>
+    <message>
+        <source>Grad nå</source>
+        <translation>Rank now</translation>
+    </message>
+    <message>
+        <source>Neste grad</source>
+        <translation>Next rank</translation>
+    </message>
+    <message>
+        <source>Poeng mot neste grad</source>
+        <translation>Points towards the next rank</translation>
+    </message>
+    <message>
+        <source>Merker</source>
+        <translation>Badges</translation>
+    </message>
+    <message>
+        <source>Medaljer</source>
+        <translation>Medals</translation>
+    </message>
+    <message>
+        <source>Bånd</source>
+        <translation>Ribbons</translation>
+    </message>
+    <message>
+        <source>Våpen å låse opp</source>
+        <translation>Unlocks</translation>
+    </message>
+    <message>
+        <source>Neste grad krever også: %1</source>
+        <translation>The next rank also needs: %1</translation>
+    </message>
+    <message>
+        <source>%1 av %2 valgt</source>
+        <translation>%1 of %2 chosen</translation>
+    </message>
+</context>
+<context>
     <name>tallvik::TGradientDialog</name>
     <message>
         <source>&amp;OK</source>
@@ -649,6 +804,10 @@ Play time per day: %2</translation>
     <message>
         <source>Land: %1</source>
         <translation>Country: %1</translation>
+    </message>
+    <message>
+        <source>Karriere</source>
+        <translation>Career</translation>
     </message>
 </context>
 <context>

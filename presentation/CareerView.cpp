@@ -7,6 +7,9 @@
 #include "presentation/HistoryFigures.h"
 #include "presentation/RankRules.h"
 
+#include <ctime>
+#include <tuple>
+
 namespace tallvik {
 
 namespace {
@@ -170,6 +173,42 @@ std::vector<std::string> NewAwards(const TCareer& before, const TCareer& now,
         }
     }
     return news;
+}
+
+bool FetchedToday(std::int64_t fetched, std::int64_t now) {
+    if (fetched <= 0 || fetched > now) {
+        return false; // never, or a clock that went back: fetched again
+    }
+    auto day = [](std::int64_t time) {
+        std::time_t t = static_cast<std::time_t>(time);
+        std::tm local{};
+        localtime_r(&t, &local);
+        return std::tuple(local.tm_year, local.tm_yday);
+    };
+    return day(fetched) == day(now);
+}
+
+std::string PromotionAlert(const TPlayer& player, const std::string& rankBefore,
+                           const TdmPlayerData& data) {
+    int before = IntOfText(rankBefore, -1);
+    int now = IntOfText(player.Rank, -1);
+    if (before < 0 || now <= before) {
+        return {};
+    }
+    return Utf8ToLatin1(Fill(Tr("CareerView", "%1 er forfremmet til %2"),
+                             {Latin1ToUtf8(player.Nick), Latin1ToUtf8(RankName(data, now))}));
+}
+
+std::string AwardsAlert(const TPlayer& player, const std::vector<std::string>& news) {
+    if (news.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const std::string& award : news) {
+        list += (list.empty() ? "" : ", ") + Latin1ToUtf8(award);
+    }
+    return Utf8ToLatin1(
+        Fill(Tr("CareerView", "%1 har vunnet %2"), {Latin1ToUtf8(player.Nick), list}));
 }
 
 } // namespace tallvik

@@ -56,4 +56,16 @@ std::string NextRankHint(const TPlayer& player, const std::optional<TCareer>& ca
 std::vector<std::string> NewAwards(const TCareer& before, const TCareer& now,
                                    const TdmPlayerData& data);
 
+// A career fetched on the same local calendar day as now needs no new fetch when shown.
+bool FetchedToday(std::int64_t fetched, std::int64_t now);
+
+// The alert when a pass sees a followed player's rank rise: "<nick> er forfremmet til
+// Captain". Empty when the rank before was not known (first sight) or did not rise. 8-bit text.
+std::string PromotionAlert(const TPlayer& player, const std::string& rankBefore,
+                           const TdmPlayerData& data);
+
+// The alert for awards won since the career kept: "<nick> har vunnet Bronze Star". 8-bit text;
+// empty when nothing was won.
+std::string AwardsAlert(const TPlayer& player, const std::vector<std::string>& news);
+
 } // namespace tallvik

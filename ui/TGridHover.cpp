@@ -1,10 +1,12 @@
 #include "ui/TGridHover.h"
 
 #include "pictures/ResourcePictures.h"
+#include "presentation/CareerView.h"
 #include "presentation/HistoryFigures.h"
 #include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
 #include "ui/QtText.h"
+#include "ui/TCareerActions.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TWindowContext.h"
@@ -70,8 +72,26 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
         show(FetchErrorHint(*player));
         return;
     }
-    // A name or rank shortened in its column: whole in the hover.
-    if ((column == 0 || column == 1) && !c_.grid->TextFits(row - 1, column)) {
+    // The rank: the points the next rank needs (and the badges), read once per cell; a rank
+    // shortened in its column stands whole above it.
+    if (column == 1) {
+        if (!recentRead_) {
+            std::optional<TCareer> career =
+                c_.careers != nullptr ? c_.careers->CareerOf(player->Pid) : std::nullopt;
+            rankHint_ = s.data ? NextRankHint(*player, career, *s.data) : std::string();
+            recentRead_ = true;
+        }
+        std::string text = rankHint_;
+        if (!c_.grid->TextFits(row - 1, column)) {
+            std::string whole = ToLatin1(
+                c_.grid->model()->data(c_.grid->model()->index(row - 1, column)).toString());
+            text = whole + (text.empty() ? "" : "\n" + text);
+        }
+        show({!text.empty(), text, false});
+        return;
+    }
+    // A name shortened in its column: whole in the hover.
+    if (column == 0 && !c_.grid->TextFits(row - 1, column)) {
         show({true,
               ToLatin1(c_.grid->model()->data(c_.grid->model()->index(row - 1, column)).toString()),
               false});

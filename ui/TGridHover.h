@@ -38,6 +38,7 @@ private:
     int hoverRow_ = 0;
     // The hovered cell's player's recent history, read once the pointer came to the cell.
     std::vector<THistory::Snapshot> recent_;
+    std::string rankHint_; // the rank cell's hover, read once per cell
     bool recentRead_ = false;
 };
 

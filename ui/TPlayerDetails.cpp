@@ -3,6 +3,7 @@
 #include "ui/QtText.h"
 
 #include "pictures/ResourcePictures.h"
+#include "ui/TCareerTab.h"
 #include "ui/TElidedLabel.h"
 #include "ui/TGradientPanel.h"
 
@@ -192,6 +193,8 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     AddLabel(misc, QString(), 14, 132, 180, 20, 16, left)->setText(tr("Historikk:"));
     lblHistory_ = AddLabel(misc, "lblHistory", 110, 132, 306, 20, 16, right, kNavy);
     pageControl_->addTab(misc, tr("Misc."));
+    career_ = new TCareerTab(pageControl_);
+    pageControl_->addTab(career_, tr("Karriere"));
     pageControl_->hide();
 
     imgMap_ = AddLabel(this, "imgMap", 712, 92, 280, 280, 12, Qt::AlignCenter);

@@ -12,7 +12,7 @@ class QTabWidget;
 namespace tallvik {
 
 // The details panel over the grid: name, rank, flag, soldier and favourite pictures, the status
-// line and the three tabs. It shows a DetailsView as it is; the rules that make one live in
+// line and the four tabs. It shows a DetailsView as it is; the rules that make one live in
 // DetailsView.
 class TPlayerDetails : public QWidget {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
     void Clear() { Show(DetailsView{}); }
 
     QTabWidget* PageControl() const { return pageControl_; }
+    // The fourth tab: the career, filled by whoever knows the player's career.
+    class TCareerTab* Career() const {
+        return career_;
+    }
     QLabel* Label(const QString& name) const;
     // The hover summary's map picture and its label (hidden until it shows them).
     QLabel* MapPicture() const { return imgMap_; }
@@ -47,6 +51,7 @@ private:
     QLabel *lblGlobal_, *lblTime_, *lblAccuracy_, *lblKdRatio_, *lblKdPerRound_, *lblHistory_;
     QLabel* imgMap_;
     QLabel* lblMap_;
+    class TCareerTab* career_;
 };
 
 } // namespace tallvik

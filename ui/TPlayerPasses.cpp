@@ -11,6 +11,7 @@
 #include "service/TStatsClients.h"
 #include "storage/TSettingsFile.h"
 #include "ui/QtText.h"
+#include "ui/TCareerActions.h"
 #include "ui/TDesktop.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPresenceActions.h"
@@ -207,6 +208,7 @@ void TPlayerPasses::RefreshPass() {
     TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
     bool fetched = false;
     std::vector<std::string> failures;
+    std::vector<std::string> changed;
     auto caption = [this](const std::string& id, int step, int players) {
         const TPlayer* player = c_.session.Find(id);
         std::string nick = player == nullptr || player->Nick.empty() ? id : player->Nick;
@@ -228,8 +230,19 @@ void TPlayerPasses::RefreshPass() {
             std::find(wanted.begin(), wanted.end(), id) == wanted.end()) {
             return;
         }
+        // What the program knew before (the last snapshot's figures): a changed score asks
+        // for the career after the pass, a higher rank is a promotion.
+        std::string scoreBefore = player->Score, rankBefore = player->Rank;
         try {
             FillFrom(prefetch, id);
+            if (const TPlayer* now = c_.session.Find(id); now != nullptr && !scoreBefore.empty()) {
+                if (now->Score != scoreBefore) {
+                    changed.push_back(id);
+                }
+                if (c_.careers != nullptr) {
+                    c_.careers->AnnouncePromotion(id, rankBefore);
+                }
+            }
         } catch (const TRequestAbandoned&) {
             throw;
         } catch (const TServiceError& e) {
@@ -242,6 +255,10 @@ void TPlayerPasses::RefreshPass() {
     });
     if (!failures.empty()) {
         c_.Post({"refresh", TNoticeKind::Problem, FailedPlayersText(failures), true});
+    }
+    // Their careers come after the pass, in the background: the pass never waits for them.
+    if (c_.careers != nullptr && !changed.empty()) {
+        c_.careers->FetchAfterPass(changed);
     }
 }
 

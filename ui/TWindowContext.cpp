@@ -3,6 +3,7 @@
 #include "presentation/DetailsView.h"
 #include "presentation/HistoryFigures.h"
 #include "service/TStatsClients.h"
+#include "ui/TCareerActions.h"
 #include "ui/TDesktop.h"
 #include "ui/TMessageBar.h"
 #include "ui/TPlayerDetails.h"
@@ -46,6 +47,9 @@ void TWindowContext::ShowPlayerDetails(const std::string& pid) {
                                          session.data->Locale());
     }
     details->Show(view);
+    if (careers != nullptr) {
+        careers->ShowIfCurrent(pid);
+    }
 }
 
 std::string TWindowContext::NetworkOf(const std::string& pid) const {

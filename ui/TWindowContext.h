@@ -29,6 +29,7 @@ class TPlayerGrid;
 class TProgressBar;
 class TToolStrip;
 class TMessageBar;
+class TCareerActions;
 
 // What the main window's parts share: the services, the desktop, what the window holds for the
 // run, and the widgets the actions update. The window builds it and its parts.
@@ -49,6 +50,8 @@ struct TWindowContext {
     TProgressBar* progress = nullptr;
     TToolStrip* strip = nullptr;
     TMessageBar* messageBar = nullptr;
+    // The careers: fetched outside the passes, shown in the details' career tab.
+    TCareerActions* careers = nullptr;
     // What the message bar says: failures of the world and what the program waits for.
     TNoticeBoard notices;
     // The concurrent fetch under way, if any: closing the window stops it.

@@ -9,6 +9,8 @@
 #include "service/TStatsClients.h"
 #include "storage/TWindowPlacement.h"
 #include "ui/QtText.h"
+#include "ui/TCareerActions.h"
+#include "ui/TCareerTab.h"
 #include "ui/TDesktop.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TGridHover.h"
@@ -66,6 +68,7 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
     setMenuWidget(c_->strip);
     BuildPanels();
     presence_ = new TPresenceActions(*c_);
+    c_->careers = new TCareerActions(*c_);
     passes_ = new TPlayerPasses(*c_, *presence_);
     list_ = new TListActions(*c_, *passes_, *presence_);
     hover_ = new TGridHover(*c_);
@@ -80,6 +83,7 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
 TlocTallvik::~TlocTallvik() {
     // A check still running in the background uses the window's HTTP client: it ends first.
     presence_->StopBackground();
+    c_->careers->Stop();
     // The charts read the history: they go first. Then the settings file, then the player
     // list; the statistics clients outlive the window.
     qDeleteAll(findChildren<TdlgHistorikk*>());
@@ -168,14 +172,20 @@ void TlocTallvik::ConnectActions() {
     on("actHistory", [this] { list_->ShowHistory(); });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
     // From a friend's notice: the window on that friend, and "Bli med" starts the game there.
-    connect(presence_, &TPresenceActions::AlertAction, this,
-            [this](const QString& pid, const QString& key) {
-                ShowAndRaise();
-                c_->grid->SelectPid(pid.toStdString());
-                c_->ShowPlayerDetails(pid.toStdString());
-                if (key == "join") {
-                    list_->RunAction([this] { presence_->Play(); });
-                }
+    auto alertAction = [this](const QString& pid, const QString& key) {
+        ShowAndRaise();
+        c_->grid->SelectPid(pid.toStdString());
+        c_->ShowPlayerDetails(pid.toStdString());
+        if (key == "join") {
+            list_->RunAction([this] { presence_->Play(); });
+        }
+    };
+    connect(presence_, &TPresenceActions::AlertAction, this, alertAction);
+    // A career notice shows the player's career.
+    connect(c_->careers, &TCareerActions::AlertAction, this,
+            [this, alertAction](const QString& pid, const QString& key) {
+                c_->details->PageControl()->setCurrentWidget(c_->details->Career());
+                alertAction(pid, key);
             });
     // Keys without a button of their own: the chosen player's refresh, and quitting.
     auto* refreshOne = new QAction(tr("Oppdater valgt spiller"), this);
@@ -577,6 +587,7 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
     c_->strip->StopBlinking();
     presence_->StopTimers();
     presence_->StopBackground();
+    c_->careers->Stop();
     for (auto step : {&TlocTallvik::StorePlacement, &TlocTallvik::ExitSave}) {
         try {
             (this->*step)();

@@ -281,4 +281,25 @@ TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
     EXPECT_EQ(NewAwards(career, later, data),
               (std::vector<std::string>{"Expert Air Defense", "Good Conduct Medal"}));
     EXPECT_TRUE(NewAwards(later, later, data).empty());
+    p.Nick = "Ola";
+    EXPECT_EQ(AwardsAlert(p, NewAwards(career, later, data)),
+              "Ola har vunnet Expert Air Defense, Good Conduct Medal");
+    EXPECT_EQ(AwardsAlert(p, {}), "");
+    // A promotion is told only when the rank before was known and lower.
+    EXPECT_EQ(PromotionAlert(p, "6", data), "Ola er forfremmet til Master Sergeant");
+    EXPECT_EQ(PromotionAlert(p, "", data), "");
+    EXPECT_EQ(PromotionAlert(p, "7", data), "");
+    EXPECT_EQ(PromotionAlert(p, "8", data), "");
+}
+
+TEST(CareerView, FetchedTodayGoesByTheLocalDay) {
+    setenv("TZ", "Europe/Oslo", 1);
+    tzset();
+    const std::int64_t noon = 1765623600;               // 13 December 2025, 12:00 in Oslo
+    EXPECT_TRUE(FetchedToday(noon - 11 * 3600, noon));  // 01:00 the same day
+    EXPECT_FALSE(FetchedToday(noon - 13 * 3600, noon)); // 23:00 the day before
+    EXPECT_FALSE(FetchedToday(0, noon));                // never
+    EXPECT_FALSE(FetchedToday(noon + 60, noon));        // the clock went back
+    unsetenv("TZ");
+    tzset();
 }
