@@ -31,6 +31,9 @@ public:
     std::string ServerMap;
     std::string ServerAddress;
     double LastBattle = 0; // day count, UTC; 0 = not set
+    // A last battle the service really told: its "lbtl" of 0 (or none, read as 1) means the
+    // player never played, which would read as the first second of 1970.
+    bool HasLastBattle() const { return LastBattle > 25569.0 + 1.5 / 86400; }
     double Joined = 0;
     std::string CountryCode;
     std::int64_t SecondsPlayed = -1; // the time played; -1 until a refresh filled it

@@ -101,7 +101,7 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
     v.accuracy = p.Accuracy + " %";
     v.online = !p.OnlineStatus.empty();
     v.status = p.OnlineStatus;
-    if (!v.online && p.LastBattle > 0) {
+    if (!v.online && p.HasLastBattle()) {
         v.status += "\n" + Fill(Utf8ToLatin1(Tr("DetailsView", "Sist online: %1")),
                                 {LocalDateTimeText(p.LastBattle, locale)});
     }

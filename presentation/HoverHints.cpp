@@ -120,7 +120,7 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
     }
     if (column == 8) {
         // Both dates are needed: without the last battle the count would run from 1899.
-        if (p.TimePlayed.empty() || p.Joined <= 0 || p.LastBattle <= 0) {
+        if (p.TimePlayed.empty() || p.Joined <= 0 || !p.HasLastBattle()) {
             return hint;
         }
         long long days = static_cast<long long>(std::fabs(p.LastBattle - p.Joined));
@@ -134,7 +134,7 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
                          {LocalDateTimeText(p.Joined, locale), FormatPerDay(hours, days)});
         return hint;
     }
-    if (column == 9 && p.OnlineStatus.empty() && p.LastBattle > 0) {
+    if (column == 9 && p.OnlineStatus.empty() && p.HasLastBattle()) {
         hint.show = true;
         hint.text = Fill(Utf8ToLatin1(Tr("DetailsView", "Sist online: %1")),
                          {LocalDateTimeText(p.LastBattle, locale)});

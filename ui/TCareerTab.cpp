@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -67,6 +68,8 @@ TCareerTab::TCareerTab(QWidget* parent) : QWidget(parent) {
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("careerScroll");
     scroll->setWidgetResizable(true);
+    // The rows of pictures are laid out to the tab's width: only the height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     page->addWidget(scroll);
     auto* body = new TGradientPanel(scroll);
@@ -142,7 +145,7 @@ QLabel* TCareerTab::Award(const QString& id) const {
 }
 
 void TCareerTab::Fill(QGridLayout* grid, const std::vector<TAwardView>& awards, int perRow,
-                      QSize size) {
+                      QSize size, bool counted) {
     // The same awards for every player: the places are made once, then only filled.
     bool made = grid->count() == static_cast<int>(awards.size());
     for (std::size_t i = 0; i < awards.size(); ++i) {
@@ -157,7 +160,23 @@ void TCareerTab::Fill(QGridLayout* grid, const std::vector<TAwardView>& awards, 
             grid->addWidget(place, static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
         }
         place->setObjectName("award" + QString::fromStdString(award.id));
-        place->setPixmap(Picture(award.picture, award.level == 0));
+        QPixmap picture = Picture(award.picture, award.level == 0);
+        if (counted && award.level > 1 && !picture.isNull()) {
+            // How often a medal was won, in its corner.
+            QPainter painter(&picture);
+            QFont font("DejaVu Sans");
+            font.setPixelSize(11);
+            font.setBold(true);
+            painter.setFont(font);
+            QRect corner(0, picture.height() - 14, picture.width(), 14);
+            painter.setPen(QColor(255, 255, 255, 220));
+            painter.drawText(corner.translated(1, 1), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(award.level));
+            painter.setPen(QColor(0x1F, 0x3A, 0x68));
+            painter.drawText(corner, Qt::AlignRight | Qt::AlignVCenter,
+                             QString::number(award.level));
+        }
+        place->setPixmap(picture);
         place->setToolTip(PlainToolTip(Latin1Text(award.hint)));
         place->setAccessibleName(Latin1Text(award.hint));
     }
@@ -178,8 +197,8 @@ void TCareerTab::Show(const TCareerView& v) {
         missing.isEmpty() ? QString() : tr("Neste grad krever også: %1").arg(missing.join(", ")));
     lblMissing_->setVisible(!missing.isEmpty());
     Fill(badges_, v.badges, 9, QSize(42, 42));
-    Fill(medals_, v.medals, 12, QSize(32, 50));
-    Fill(ribbons_, v.ribbons, 8, QSize(50, 16));
+    Fill(medals_, v.medals, 10, QSize(32, 50), true);
+    Fill(ribbons_, v.ribbons, 7, QSize(50, 16));
     QStringList chosen;
     for (const TUnlockView& unlock : v.unlocks) {
         if (unlock.chosen) {

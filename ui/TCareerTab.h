@@ -28,7 +28,9 @@ public:
     QLabel* Award(const QString& id) const;
 
 private:
-    void Fill(QGridLayout* grid, const std::vector<TAwardView>& awards, int perRow, QSize size);
+    // counted: a level above one is written on the picture (how often a medal was won).
+    void Fill(QGridLayout* grid, const std::vector<TAwardView>& awards, int perRow, QSize size,
+              bool counted = false);
 
     QLabel* imgRank_;
     QLabel* lblRank_;

@@ -11,6 +11,7 @@
 #include "ui/TPlayerGrid.h"
 #include "ui/TWindowContext.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QLabel>
@@ -58,6 +59,13 @@ void TGridHover::HoverAt(int row, int column, const QPoint& globalPos) {
         // Shown for as long as the pointer rests on the cell (moving on hides or replaces it).
         QToolTip::showText(globalPos, PlainToolTip(Latin1Text(hint.text)), c_.grid, QRect(),
                            10 * 60 * 1000);
+        // A hint still open is given the new text but keeps its colours: told them again, so
+        // red does not carry over to the next cell.
+        for (QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->objectName() == "qtooltip_label" && tip->isVisible()) {
+                tip->setPalette(QToolTip::palette());
+            }
+        }
     };
     if (row <= 0) {
         show(HeaderHint(column));

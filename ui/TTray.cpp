@@ -21,7 +21,6 @@ TTray::TTray(const QIcon& icon, QObject* parent)
                     emit ShowWindow();
                 }
             });
-    view_.tooltip = "\x01"; // nothing shown yet: the first Show builds the menu
     Show(TTrayView{});
     icon_->show();
 }
@@ -37,9 +36,10 @@ void TTray::Say(const QString& title, const QString& text) {
 }
 
 void TTray::Show(const TTrayView& view) {
-    if (view == view_) {
+    if (built_ && view == view_) {
         return;
     }
+    built_ = true; // the first Show builds the menu
     view_ = view;
     icon_->setToolTip(Utf8Text(view.tooltip));
     Build();

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::unique_ptr<QSystemTrayIcon> icon_;
     TTrayView view_;
+    bool built_ = false;
 };
 
 } // namespace tallvik

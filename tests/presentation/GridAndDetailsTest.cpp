@@ -4,6 +4,7 @@
 #include "model/TdmPlayerData.h"
 #include "presentation/DetailsView.h"
 #include "presentation/GridCells.h"
+#include "presentation/HoverHints.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,12 @@ TEST(DetailsView, LastSeenInLocalTimeByTheRulesOfThatDate) {
     p.OnlineStatus.clear();
     p.LastBattle = 0;
     EXPECT_EQ(BuildDetailsView(p, "", data).status, "");
+    // A player who never played: the service's "lbtl" of 0 (or none at all) is no date to show.
+    for (std::int64_t never : {0, 1}) {
+        p.LastBattle = UnixToDateTime(never);
+        EXPECT_EQ(BuildDetailsView(p, "", data).status, "") << never;
+        EXPECT_FALSE(PlayerHint(p, 9, {}, locale).show) << never;
+    }
     if (old) {
         setenv("TZ", saved.c_str(), 1);
     } else {

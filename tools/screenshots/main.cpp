@@ -13,6 +13,7 @@
 #include "tools/demo/DemoHistory.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/QtText.h"
+#include "ui/TCareerActions.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
 #include "ui/TLanguage.h"
@@ -102,6 +103,25 @@ void SaveWithCaption(QWidget& widget, const QString& name) {
     p.end();
     QString path = QDir(g_out).filePath(name + ".png");
     all.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+// The career tab of a player, once its career has come (fetched in the background).
+void ShowCareer(TlocTallvik& window, const std::string& pid, const QString& name) {
+    window.findChild<TPlayerGrid*>()->SelectPid(pid);
+    window.ShowPlayerDetails(pid);
+    window.findChild<TPlayerDetails*>()->PageControl()->setCurrentIndex(3);
+    auto* careers = window.findChild<TCareerActions*>();
+    QElapsedTimer waited;
+    waited.start();
+    while (careers->Busy() && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    Save(window, name);
+    // And the whole tab, as far as it scrolls.
+    QWidget* body = window.findChild<QWidget*>("careerBody");
+    QString path = QDir(g_out).filePath(name + "-whole.png");
+    body->grab(QRect(QPoint(0, 0), body->sizeHint().expandedTo(body->size()))).save(path);
     std::printf("%s\n", qPrintable(path));
 }
 
@@ -254,7 +274,33 @@ int main(int argc, char** argv) {
         }
         screen->grabWindow(0, window.x(), window.y() + 380, 1042, 300)
             .save(QDir(g_out).filePath("hover-hint-history.png"));
+        // Over a new player's rank: the points to the next rank.
+        int newRow = 0;
+        for (int i = 0; i < window.Session().data->PlayerCount(); ++i) {
+            if (window.Session().data->PlayerAt(i)->Pid == "45300001") {
+                newRow = i + 1;
+            }
+        }
+        QRect newRank = grid->visualRect(grid->model()->index(newRow - 1, 1));
+        hover->HoverAt(newRow, 1, grid->viewport()->mapToGlobal(newRank.center()));
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+        }
+        // The hint opens under the pointer, below the lower rows: the grab reaches further.
+        screen->grabWindow(0, window.x(), window.y() + 480, 1042, 300)
+            .save(QDir(g_out).filePath("hover-rank.png"));
+        // The last hint gone first: raising the window would leave it hidden behind.
         QToolTip::hideText();
+        for (int i = 0; i < 40; ++i) {
+            QApplication::processEvents();
+        }
+        // The career tab: the veteran with every award, then a new player with none.
+        ShowCareer(window, "45298761", "main-window-career-veteran");
+        ShowCareer(window, "45300001", "main-window-career-new-player");
+        QToolTip::hideText();
+        details->PageControl()->setCurrentIndex(0);
+        grid->SelectPid("45298761");
+        window.ShowPlayerDetails("45298761");
 
         // The chart of the veteran's score per hour, then three players compared on two
         // figures.
@@ -453,6 +499,12 @@ int main(int argc, char** argv) {
         window.findChild<TPlayerGrid*>()->SelectPid("45298761");
         window.ShowPlayerDetails("45298761");
         Save(window, "en-main-window");
+        try {
+            window.findChild<TPlayerPasses*>()->RefreshAll();
+        } catch (const std::exception&) {
+        }
+        ShowCareer(window, "45298761", "en-main-window-career-veteran");
+        ShowCareer(window, "45300001", "en-main-window-career-new-player");
         TdlgLeggTilSpiller add(&window);
         add.Edit()->setText("Tallvik Veteran, 45300002");
         Save(add, "en-add-player");
