@@ -1,15 +1,18 @@
 #include "app/TCommandLine.h"
 
 #include "model/Latin1.h"
+#include "model/Numbers.h"
 #include "platform/DataFolder.h"
 #include "platform/SystemLocale.h"
 #include "platform/TInstanceLock.h"
 #include "platform/TSystemCollator.h"
+#include "presentation/CareerReport.h"
 #include "presentation/HistoryFigures.h"
 #include "presentation/Language.h"
 #include "presentation/PlayerActions.h"
 #include "presentation/PlayerReport.h"
 #include "presentation/TSession.h"
+#include "service/TCareerFetch.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
 #include "storage/THistory.h"
@@ -25,6 +28,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace tallvik {
@@ -132,6 +136,66 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
     return 0;
 }
 
+int TCommandLine::Career(const std::string& pid, const std::string& formatName, std::string path) {
+    std::optional<TReportFormat> format = ReportFormatOf(formatName);
+    if (!format) {
+        Error("unknown format \"" + formatName + "\"; text, csv or json");
+        return 2;
+    }
+    TLocale locale = platform::ReadSystemLocale();
+    if (!IsNumberText(pid, locale)) {
+        Error("\"" + pid + "\" is not a player id");
+        return 2;
+    }
+    if (path.empty()) {
+        path = platform::SettingsFilePath();
+    } else if (std::string problem = PathProblem(path); !problem.empty()) {
+        Error(problem);
+        return 2;
+    }
+    TdmPlayerData data(locale);
+    TSettings settings;
+    try {
+        TSettingsFile file(path);
+        settings = file.LoadPlayers(data);
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return 1;
+    }
+    // A player not followed is asked on the default network, as the window would add it.
+    TPlayer* player = data.FindPlayer(pid);
+    if (player == nullptr) {
+        player = &data.AddPlayer(pid, "", "", "", "", "", "", -1);
+    }
+    std::string network = player->Network.empty() ? settings.Network : player->Network;
+    TStatsClients::Options options = TStatsClients::DefaultOptions();
+    options.custom = {settings.CustomUrl, settings.CustomHeaders};
+    TStatsClients clients(options);
+    // The figures (for the rank and the points) and the career, all at once.
+    TPlayerPrefetch prefetch(settings.MaxRequests);
+    TCareerFetch careers(settings.MaxRequests);
+    std::vector<TCareerFetch::Result> career;
+    std::thread fetchCareer([&] {
+        career = careers.Fetch({{pid, clients.Network(network)}},
+                               static_cast<std::int64_t>(std::time(nullptr)));
+    });
+    prefetch.Fetch({{pid, &clients.For(network)}});
+    fetchCareer.join();
+    try {
+        TPHPData& client = clients.For(network);
+        client.FillPlayer(data, pid, client.PlayerRepliesFrom(pid, prefetch.RepliesOf(pid)).get());
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return 1;
+    }
+    if (career.empty() || !career[0].career) {
+        Error(career.empty() ? "no career" : career[0].problem);
+        return 1;
+    }
+    std::fputs(CareerReport(*player, *career[0].career, data, *format).c_str(), stdout);
+    return 0;
+}
+
 bool TCommandLine::Wanted(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 ||
@@ -181,7 +245,12 @@ int TCommandLine::Run(int argc, char** argv) {
         QCoreApplication::translate("TCommandLine",
                                     "Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01."),
         "WHEN");
-    parser.addOptions({report, refresh, save, format, sort, players, history, since});
+    QCommandLineOption career(
+        "career",
+        QCoreApplication::translate(
+            "TCommandLine", "Skriv ut karrieren til en spiller: grad, neste grad, utmerkelser."),
+        "PID");
+    parser.addOptions({report, refresh, save, format, sort, players, history, since, career});
     if (!parser.parse(QCoreApplication::arguments())) {
         Error(parser.errorText().toStdString());
         return 2;
@@ -194,9 +263,19 @@ int TCommandLine::Run(int argc, char** argv) {
         std::printf("tallvik %s\n", TALLVIK_VERSION);
         return 0;
     }
-    if (parser.isSet(history) && parser.isSet(report)) {
-        Error("--history and --report do not go together; use one of them");
+    if (int asked = parser.isSet(history) + parser.isSet(report) + parser.isSet(career);
+        asked > 1) {
+        Error("--report, --history and --career do not go together; use one of them");
         return 2;
+    }
+    if (parser.isSet(career)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(since) ||
+            parser.isSet(refresh) || parser.isSet(save) || parser.isSet(sort)) {
+            Error("--career takes only --format and --players");
+            return 2;
+        }
+        return Career(parser.value(career).toStdString(), parser.value(format).toStdString(),
+                      parser.isSet(players) ? parser.value(players).toStdString() : "");
     }
     if (parser.isSet(history) && parser.positionalArguments().isEmpty()) {
         return History(parser.value(history).toStdString(),

@@ -5,7 +5,8 @@
 namespace tallvik {
 
 // The program without its window, for scripts: "tallvik --report" prints the followed players
-// as the grid shows them, optionally refreshed first and saved. No display is needed.
+// as the grid shows them, optionally refreshed first and saved; "--history" and "--career" print
+// one player's. No display is needed.
 class TCommandLine {
 public:
     // True when the arguments ask for the command line (any "--" option, "-h" or "-v"); the
@@ -19,6 +20,8 @@ private:
     // "tallvik --history PID": the player's snapshots from the history beside that Players.ini.
     static int History(const std::string& pid, const std::string& since, const std::string& format,
                        std::string path);
+    // "tallvik --career PID": the player's rank, next rank, awards and unlocks, fetched now.
+    static int Career(const std::string& pid, const std::string& format, std::string path);
 };
 
 } // namespace tallvik

@@ -53,6 +53,8 @@ ENGLISH = {
         "\"%1\" vil automatisk bli oppdatert ved oppstart.": "\"%1\" will be refreshed at every start.",
     },
     "TCommandLine": {
+        "Skriv ut karrieren til en spiller: grad, neste grad, utmerkelser.":
+            "Print a player's career: rank, next rank, awards.",
         "Tallvik: statistikk for Battlefield 2-spillerne du følger.":
             "Tallvik: statistics of the Battlefield 2 players you follow.",
         "Skriv ut spillerne slik rutenettet viser dem.": "Print the players as the grid shows them.",
@@ -381,5 +383,21 @@ ENGLISH = {
             "The next rank also needs: %1",
         "%1 av %2 valgt":
             "%1 of %2 chosen",
+    },
+    "CareerReport": {
+        "Grad: %1":
+            "Rank: %1",
+        "Neste grad: %1":
+            "Next rank: %1",
+        "Merker:":
+            "Badges:",
+        "Medaljer:":
+            "Medals:",
+        "Bånd:":
+            "Ribbons:",
+        "ingen":
+            "none",
+        "Våpen å låse opp: %1 av %2 valgt":
+            "Unlocks: %1 of %2 chosen",
     },
 }

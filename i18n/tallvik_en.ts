@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>CareerReport</name>
+    <message>
+        <source>Grad: %1</source>
+        <translation>Rank: %1</translation>
+    </message>
+    <message>
+        <source>Neste grad: %1</source>
+        <translation>Next rank: %1</translation>
+    </message>
+    <message>
+        <source>Merker:</source>
+        <translation>Badges:</translation>
+    </message>
+    <message>
+        <source>Medaljer:</source>
+        <translation>Medals:</translation>
+    </message>
+    <message>
+        <source>Bånd:</source>
+        <translation>Ribbons:</translation>
+    </message>
+    <message>
+        <source>ingen</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Våpen å låse opp: %1 av %2 valgt</source>
+        <translation>Unlocks: %1 of %2 chosen</translation>
+    </message>
+</context>
+<context>
     <name>CareerView</name>
     <message>
         <source>vunnet %1</source>
@@ -367,6 +398,10 @@ Play time per day: %2</translation>
     <message>
         <source>Historikken fra: 30d, 12h, 2w, 1y eller en dato 2026-11-01.</source>
         <translation>The history from: 30d, 12h, 2w, 1y or a date 2026-11-01.</translation>
+    </message>
+    <message>
+        <source>Skriv ut karrieren til en spiller: grad, neste grad, utmerkelser.</source>
+        <translation>Print a player&apos;s career: rank, next rank, awards.</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
         std::string name = data.LookupValue("Medal", key);
         TAwardView award{key, name, (key[0] == '2' ? "MEDAL_" : "RIBBON_") + key,
                          won ? won->level : 0, name};
-        if (won && key[0] == '2') {
+        if (won && key[0] == '2' && won->level > 1) {
             award.hint = Utf8ToLatin1(Fill(Tr("CareerView", "%1: vunnet %2 ganger"),
                                            {Latin1ToUtf8(name), std::to_string(won->level)}));
         }

@@ -186,6 +186,52 @@ TEST_F(CommandLineTest, TheHistoryOfAPlayerFromTheRefreshesItRemembered) {
     }
 }
 
+TEST_F(CommandLineTest, TheCareerOfAPlayerInEachFormat) {
+    // A friend with some awards, in text: the rank, the next and the points, then the awards.
+    Result text = RunProgram({"--career", "45300003", "--players", ini}, simulator.BaseUrl());
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("SF_Operator (45300003)\n", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("Sergeant Major of the Corps"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Expert Spec Ops Specialist (SF)"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("0 av 14 valgt"), std::string::npos) << text.out;
+    // The veteran on its own network (bf2hub), every award, as JSON.
+    Result json = RunProgram({"--career", "110000001", "--format", "json", "--players", ini},
+                             simulator.BaseUrl());
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::json career = nlohmann::json::parse(json.out);
+    EXPECT_EQ(career["rank"]["name"], "General");
+    EXPECT_TRUE(career["next"].is_null()); // the top
+    EXPECT_EQ(career["awards"].size(), 31u + 28u + 28u);
+    EXPECT_EQ(career["awards"][0]["level"], 3);
+    EXPECT_EQ(career["unlocks"]["list"].size(), 14u);
+    // CSV: the rank, the next rank with the points to go, then one row per award and unlock.
+    Result csv = RunProgram({"--career", "45300001", "--format", "csv", "--players", ini},
+                            simulator.BaseUrl());
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("kind,id,name,level,points,when,first\r\nrank,0,Private,,0,,\r\n"
+                            "next,1,Private First Class,,150,,\r\nunlock,",
+                            0),
+              0u)
+        << csv.out;
+    // A player the service does not know, and a career that cannot be fetched: status 1.
+    EXPECT_EQ(RunProgram({"--career", "45399999", "--players", ini}, simulator.BaseUrl()).status,
+              1);
+    simulator.InjectFault({tallvik::tools::TServiceSimulator::FaultKind::HttpError, 404,
+                           "/ASP/getunlocksinfo.aspx", 1});
+    Result failed = RunProgram({"--career", "45300003", "--players", ini}, simulator.BaseUrl());
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("45300003"), std::string::npos) << failed.err;
+    EXPECT_TRUE(failed.out.empty());
+    // Bad arguments: 2.
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--career", "abc"},
+                                         {"--career", "45300003", "--format", "xml"},
+                                         {"--career", "45300003", "--report"},
+                                         {"--career", "45300003", "--refresh"}}) {
+        bad.insert(bad.end(), {"--players", ini});
+        EXPECT_EQ(RunProgram(bad, simulator.BaseUrl()).status, 2) << bad[2];
+    }
+}
+
 TEST_F(CommandLineTest, PathsThatCannotBeReadAreSaidNotThrown) {
     std::string longName = (dir / std::string(300, 'p')).string();
     for (std::vector<std::string> args :
