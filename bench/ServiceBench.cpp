@@ -2,6 +2,7 @@
 // with the same three fetches through plain libcurl as the floor, and of reply parsing. The
 // simulator runs as a process of its own, so its work does not count against the client.
 #include "platform/ExecutablePath.h"
+#include "service/TCareerReplies.h"
 #include "service/TPHPData.h"
 #include "tools/simulator/TServiceSimulator.h"
 
@@ -90,6 +91,17 @@ void BM_ParsePlayerDataReply(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParsePlayerDataReply)->Unit(benchmark::kMicrosecond);
+
+// The awards reply of a player who has every badge (expert), medal and ribbon.
+void BM_ReadAwardsReplyEvery(benchmark::State& state) {
+    std::string reply = Simulator().AwardsReply(kPid);
+    for (auto _ : state) {
+        TCareerRead read = ReadAwardsReply(reply);
+        benchmark::DoNotOptimize(read.career->awards.size());
+    }
+    state.counters["awards"] = static_cast<double>(ReadAwardsReply(reply).career->awards.size());
+}
+BENCHMARK(BM_ReadAwardsReplyEvery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,10 @@
 #include "platform/ExecutablePath.h"
 #include "platform/TInstanceLock.h"
 #include "service/TPHPData.h"
+#include "storage/THistory.h"
+#include "ui/TCareerActions.h"
+#include "ui/TCareerTab.h"
+#include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
 #include "ui/TQtDesktop.h"
@@ -162,6 +166,31 @@ void BM_ShowPlayerDetails(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowPlayerDetails)->Unit(benchmark::kMillisecond);
 
+// Until the career actions have nothing left to fetch, the window live meanwhile.
+void WaitForCareers(TlocTallvik& window) {
+    auto* careers = window.findChild<TCareerActions*>();
+    while (careers->Busy()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The career tab filled and painted for the veteran, who has every award, after a player with
+// none (so every picture changes).
+void BM_ShowCareerTabEvery(benchmark::State& state) {
+    auto window = GridWindow(100);
+    auto* details = window->findChild<TPlayerDetails*>();
+    details->PageControl()->setCurrentWidget(details->Career());
+    WaitForCareers(*window); // the veteran's career, fetched once
+    for (auto _ : state) {
+        state.PauseTiming();
+        details->Career()->Show(TCareerView{});
+        state.ResumeTiming();
+        window->ShowPlayerDetails("45298761");
+        details->Career()->repaint();
+    }
+}
+BENCHMARK(BM_ShowCareerTabEvery)->Unit(benchmark::kMillisecond);
+
 void BM_SortAndRepaint10000(benchmark::State& state) {
     auto window = GridWindow(1);
     TdmPlayerData& data = *window->Session().data;
@@ -296,6 +325,60 @@ void BM_RefreshPass100(benchmark::State& state) {
     state.counters["ratio_to_plain"] = pass / (floor * 297.0 / 300.0);
 }
 BENCHMARK(BM_RefreshPass100)->Arg(0)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A pass of the hundred with the history of a pass before. Arg 0: nobody's score changed, so
+// no career is fetched after it. Arg 1: ten players' last snapshots hold another score, so
+// their careers (two requests each, in the background) follow the pass. The time is the pass
+// alone; careers_done_ms is until the last career is kept.
+void BM_RefreshPass100TenChanged(benchmark::State& state) {
+    std::string history = (Hundred().dir / "History.sqlite").string();
+    {
+        auto window = Hundred().Window(); // the pass before
+        window->findChild<TPlayerPasses*>()->RefreshAll();
+        WaitForCareers(*window);
+        window->close();
+    }
+    double careers = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == 1) {
+            auto open = THistory::Open(history);
+            for (int k = 1; k <= 10; ++k) {
+                THistory::Snapshot changed;
+                changed.pid = std::to_string(48000000 + 9 * k);
+                changed.network = "playbf2";
+                changed.time = QDateTime::currentSecsSinceEpoch() + 3600; // the latest
+                changed.score = 1000;
+                open->Append(changed);
+            }
+        }
+        auto window = Hundred().Window();
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        window->findChild<TPlayerPasses*>()->RefreshAll();
+        state.PauseTiming();
+        WaitForCareers(*window);
+        careers +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        window->close();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["careers_done_ms"] = careers / static_cast<double>(state.iterations());
+    // How many of the ten have a career kept (none before the first run with changes).
+    auto open = THistory::Open(history);
+    int kept = 0;
+    for (int k = 1; k <= 10; ++k) {
+        kept += open->CareerOf(std::to_string(48000000 + 9 * k), "playbf2").has_value() ? 1 : 0;
+    }
+    state.counters["careers_kept"] = kept;
+}
+BENCHMARK(BM_RefreshPass100TenChanged)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The chart window drawing five players' score per hour over a year of hourly snapshots.
 void BM_HistoryChart5PlayersYear(benchmark::State& state) {
