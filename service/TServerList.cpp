@@ -56,6 +56,7 @@ TLiveServer ReadServer(const object& item) {
     server.map = Text(item, "mapName");
     server.playerCount = static_cast<int>(Number(item, "numPlayers", 1000));
     server.maxPlayers = static_cast<int>(Number(item, "maxPlayers", 1000));
+    server.password = Flag(item, "password");
     object variables;
     if (!item["variables"].get_object().get(variables)) {
         server.mode = Text(variables, "gametype");
@@ -75,6 +76,8 @@ TLiveServer ReadServer(const object& item) {
             player.kills = static_cast<int>(Number(p, "kills"));
             player.deaths = static_cast<int>(Number(p, "deaths"));
             player.bot = Flag(p, "aibot");
+            player.team = static_cast<int>(Number(p, "team", 2));
+            player.teamLabel = Text(p, "teamLabel");
             if (server.players.size() < TServerList::kMaxPlayersPerServer) {
                 server.players.push_back(std::move(player));
             }

@@ -20,6 +20,8 @@ struct TLivePlayer {
     std::string tag;
     int score = 0, kills = 0, deaths = 0;
     bool bot = false;
+    int team = 0;          // 1 or 2; 0: not told
+    std::string teamLabel; // the team's army as the list names it ("US", "MEC")
 };
 
 // One server of the live server list.
@@ -28,7 +30,9 @@ struct TLiveServer {
     int port = 0;
     std::string name, map, mode;
     int playerCount = 0, maxPlayers = 0;
+    bool password = false; // joining needs the server's password
     std::vector<TLivePlayer> players;
+    std::string Address() const { return ip + ":" + std::to_string(port); }
 };
 
 // One page of the list: its servers, and how to ask for the next one.

@@ -85,6 +85,21 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
     settings.MaxRequests = std::clamp(document_.ReadInteger(kSettings, "MaxRequests", 8), 1, 32);
+    // "ip:port" each; anything else a hand-edited file holds is left out.
+    for (std::string_view item :
+         SplitFields(document_.ReadString(kSettings, "FavouriteServers"), ',')) {
+        std::string address(Trim(item));
+        bool plain =
+            !address.empty() && address.size() <= 64 &&
+            address.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"
+                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZ.-:") == std::string::npos;
+        if (plain && std::find(settings.FavouriteServers.begin(), settings.FavouriteServers.end(),
+                               address) == settings.FavouriteServers.end()) {
+            settings.FavouriteServers.push_back(address);
+        }
+    }
+    settings.FavouriteAlert =
+        std::clamp(document_.ReadInteger(kSettings, "FavouriteAlert", 0), 0, 256);
 
     for (const std::string& section : document_.ReadSections()) {
         if (!IsNumberText(section, data.Locale())) {
@@ -177,6 +192,12 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
     writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");
+    std::string favourites;
+    for (const std::string& address : settings.FavouriteServers) {
+        favourites += (favourites.empty() ? "" : ",") + address;
+    }
+    writeNew("FavouriteServers", favourites, "");
+    writeNew("FavouriteAlert", std::to_string(settings.FavouriteAlert), "0");
 }
 
 std::string TSettingsFile::NetworkOf(std::string_view pid) const {

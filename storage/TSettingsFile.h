@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tallvik {
 
@@ -34,6 +35,10 @@ struct TSettings {
     // PasswordStore: the game login's password is in the desktop's secret store, not in
     // Passord= (which is then left out of the file).
     bool PasswordInStore = false;
+    // FavouriteServers: the servers the user starred, "ip:port" joined by ","; FavouriteAlert:
+    // how many players on a favourite server are worth an alert (0: none).
+    std::vector<std::string> FavouriteServers;
+    int FavouriteAlert = 0;
     // Not saved: what the secret store did when last asked (-1 not asked, 0 none answered,
     // 1 it answered), for the setup to say where the password is kept.
     int SecretStore = -1;

@@ -13,7 +13,9 @@ TEST(ServerList, APageReadsItsServersAndPlayers) {
     auto page = ParseServerListPage(
         R"({"servers":[{"ip":"1.2.3.4","port":16567,"name":"Karkand \u00e6\u4e2d",
         "numPlayers":2,"maxPlayers":64,"mapName":"Strike At Karkand","variables":{"gametype":"gpm_cq"},
-        "players":[{"pid":45298761,"name":"Tallvik Veteran","tag":"=TV=","score":12,"kills":3,"deaths":1,"aibot":false},
+        "password":true,
+        "players":[{"pid":45298761,"name":"Tallvik Veteran","tag":"=TV=","score":12,"kills":3,"deaths":1,"aibot":false,
+                    "team":2,"teamLabel":"MEC"},
                    {"pid":0,"name":"Bot","aibot":true}]}],"cursor":"abc","hasMore":true})");
     ASSERT_TRUE(page);
     ASSERT_EQ(page->servers.size(), 1u);
@@ -23,7 +25,12 @@ TEST(ServerList, APageReadsItsServersAndPlayers) {
     ASSERT_EQ(server.players.size(), 2u);
     EXPECT_EQ(server.players[0].pid, 45298761);
     EXPECT_EQ(server.players[0].tag, "=TV=");
+    EXPECT_EQ(server.players[0].team, 2);
+    EXPECT_EQ(server.players[0].teamLabel, "MEC");
+    EXPECT_TRUE(server.password);
+    EXPECT_EQ(server.Address(), "1.2.3.4:16567");
     EXPECT_TRUE(server.players[1].bot);
+    EXPECT_EQ(server.players[1].team, 0);
     EXPECT_TRUE(page->hasMore);
     EXPECT_EQ(page->cursor, "abc");
     EXPECT_EQ(page->after, "1.2.3.4:16567");

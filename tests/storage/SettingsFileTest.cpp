@@ -317,4 +317,22 @@ TEST(SettingsFileNetworks, EachPlayerHasANetworkAndOlderFilesReadAsBefore) {
     EXPECT_EQ(file.Document().ReadString("settings", "Network"), "custom");
     EXPECT_EQ(file.Document().ReadString("settings", "NetworkAddress"), "http://stats.example.org");
     EXPECT_EQ(file.Document().ReadString("settings", "Alerts"), "0");
+    EXPECT_EQ(file.Document().ReadString("settings", "FavouriteServers", "none"), "none");
+}
+
+TEST(SettingsFile, FavouriteServersAreAddressesOnlyAndWrittenWhenThereAreAny) {
+    TdmPlayerData data(TLocale::WithDecimalComma());
+    TSettingsFile file = TSettingsFile::FromBytes(
+        "[settings]\nFavouriteServers= 1.2.3.4:16567 ,,bad address,a;b:1,1.2.3.4:16567,"
+        "host.example.org:29900\nFavouriteAlert=9999\n");
+    TSettings settings = file.LoadPlayers(data);
+    EXPECT_EQ(settings.FavouriteServers,
+              (std::vector<std::string>{"1.2.3.4:16567", "host.example.org:29900"}));
+    EXPECT_EQ(settings.FavouriteAlert, 256);
+    settings.FavouriteServers.push_back("5.6.7.8:16567");
+    settings.FavouriteAlert = 12;
+    file.WriteSettings(data, settings);
+    EXPECT_EQ(file.Document().ReadString("settings", "FavouriteServers"),
+              "1.2.3.4:16567,host.example.org:29900,5.6.7.8:16567");
+    EXPECT_EQ(file.Document().ReadString("settings", "FavouriteAlert"), "12");
 }

@@ -337,10 +337,11 @@ std::string TServiceSimulator::ServerBrowserPage(const std::string& nick) const 
     return page + "</table></body></html>\n";
 }
 
-void TServiceSimulator::SetServerList(int fillerServers, bool endless) {
+void TServiceSimulator::SetServerList(int fillerServers, bool endless, bool mixed) {
     std::lock_guard lock(mutex_);
     fillerServers_ = fillerServers;
     endless_ = endless;
+    mixed_ = mixed;
 }
 
 namespace {
@@ -385,7 +386,7 @@ nlohmann::json LiveServer(const std::string& ip, int port, const std::string& na
 } // namespace
 
 std::vector<std::pair<std::string, std::string>>
-TServiceSimulator::BuildServerList(int filler) const {
+TServiceSimulator::BuildServerList(int filler, bool mixed) const {
     // Every server, in a fixed order: the fixtures' servers (players on the same address
     // share one), then the ones that show the rough edges, then the filler.
     std::vector<nlohmann::json> servers;
@@ -433,6 +434,50 @@ TServiceSimulator::BuildServerList(int filler) const {
     servers.push_back(bots);
     servers.push_back(
         LiveServer("127.0.0.10", 16567, "Tom server", "Wake Island 2007", "gpm_cq", 64));
+    if (mixed) {
+        // Like a real list: the fixtures' servers (the friends) spread over its pages.
+        std::vector<nlohmann::json> fixtures(servers.begin(), servers.end());
+        servers.clear();
+        static const char* const maps[] = {
+            "Strike At Karkand", "Gulf of Oman",  "Sharqi Peninsula",  "Dalian Plant",
+            "Wake Island 2007",  "Kubra Dam",     "Mashtuur City",     "Zatar Wetlands",
+            "Daqing Oilfields",  "Dragon Valley", "Songhua Stalemate", "Road to Jalalabad"};
+        static const char* const names[] = {"Oldschool Karkand", "[NOR] Fjellet", "Wake 24/7",
+                                            "Infantry Only",     "=DK= Vikings",  "Noobs Welcome",
+                                            "Veterans",          "Euro Conquest"};
+        static const char* const armies[][2] = {{"US", "MEC"}, {"US", "China"}, {"EU", "MEC"}};
+        for (int i = 0; i < filler; ++i) {
+            if (!fixtures.empty() &&
+                i % std::max(1, filler / static_cast<int>(fixtures.size() + 1)) == 0 && i > 0) {
+                servers.push_back(fixtures.front());
+                fixtures.erase(fixtures.begin());
+            }
+            int slots[] = {16, 32, 64};
+            int max = slots[i % 3];
+            std::string mode = i % 7 == 3 ? "gpm_coop" : i % 11 == 5 ? "gpm_ctf" : "gpm_cq";
+            nlohmann::json server =
+                LiveServer("10.2." + std::to_string(i / 250) + "." + std::to_string(i % 250),
+                           16567 + i % 4, std::string(names[i % 8]) + " #" + std::to_string(i + 1),
+                           maps[(i * 7) % 12], mode, max);
+            server["password"] = i % 10 == 7;
+            int count = i % 9 == 0 ? max : i % 13 == 0 ? 0 : (i * 37) % (max + 1);
+            const char* const* army = armies[i % 3];
+            for (int p = 0; p < count; ++p) {
+                nlohmann::json player = LivePlayer(
+                    80000000LL + i * 64 + p, "Spiller " + std::to_string(i * 64 + p),
+                    p % 5 == 0 ? "[CL" + std::to_string(i % 40) + "]" : "", (p * 13) % 90,
+                    (p * 7) % 40, (p * 5) % 30, mode == "gpm_coop" && p % 2 == 1);
+                player["team"] = 1 + p % 2;
+                player["teamLabel"] = army[p % 2];
+                server["players"].push_back(player);
+            }
+            servers.push_back(server);
+        }
+        for (auto& rest : fixtures) {
+            servers.push_back(rest);
+        }
+        filler = 0;
+    }
     for (int i = 0; i < filler; ++i) {
         nlohmann::json server =
             LiveServer("10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250), 16567,
@@ -458,10 +503,11 @@ std::string TServiceSimulator::ServerListPage(int perPage, const std::string& af
     {
         std::lock_guard settings(mutex_);
         endless = endless_;
-        if (!listBuilt_ || listFiller_ != fillerServers_) {
+        if (!listBuilt_ || listFiller_ != fillerServers_ || listMixed_ != mixed_) {
             listFiller_ = fillerServers_;
+            listMixed_ = mixed_;
             listBuilt_ = true;
-            list_ = BuildServerList(listFiller_);
+            list_ = BuildServerList(listFiller_, listMixed_);
         }
     }
     // The page after the server named by "after".
@@ -705,11 +751,11 @@ int TServiceSimulator::Start(int port) {
         InjectFault(fault);
         res.set_content("ok\n", "text/plain");
     });
-    // "/_sim/serverlist?filler=N&endless=1": the live server list's filler servers, and whether
-    // its pages never end.
+    // "/_sim/serverlist?filler=N&endless=1&mixed=1": the live server list's filler servers,
+    // whether its pages never end, and whether it is mixed like a real one.
     server_->Get("/_sim/serverlist", [this](const httplib::Request& req, httplib::Response& res) {
         SetServerList(std::atoi(req.get_param_value("filler").c_str()),
-                      req.get_param_value("endless") == "1");
+                      req.get_param_value("endless") == "1", req.get_param_value("mixed") == "1");
         res.set_content("ok\n", "text/plain");
     });
     // "/_sim/version?v=1.1": the home site publishes that version from now on.

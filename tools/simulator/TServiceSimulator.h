@@ -71,8 +71,10 @@ public:
 
     // The live server list: the servers the fixtures are online on, a server with bots, an
     // empty one and a player without an id, plus filler servers of 32 players each; perPage
-    // servers a page. Endless: every page says there is more.
-    void SetServerList(int fillerServers, bool endless = false);
+    // servers a page. Endless: every page says there is more. Mixed: the filler is like a real
+    // list (maps, modes, 16 to 64 slots, some full, some empty, some with a password) and the
+    // fixtures' servers are spread over its pages.
+    void SetServerList(int fillerServers, bool endless = false, bool mixed = false);
     std::string ServerListPage(int perPage, const std::string& after) const;
 
     // The replies themselves, for tests that want them without a socket.
@@ -101,7 +103,9 @@ private:
     int fillerServers_ = 0;
     bool endless_ = false;
     // The list's servers as JSON, by "ip:port", made once for each filler count.
-    std::vector<std::pair<std::string, std::string>> BuildServerList(int filler) const;
+    std::vector<std::pair<std::string, std::string>> BuildServerList(int filler, bool mixed) const;
+    bool mixed_ = false;
+    mutable bool listMixed_ = false;
     mutable std::mutex listMutex_;
     mutable bool listBuilt_ = false;
     mutable int listFiller_ = 0;

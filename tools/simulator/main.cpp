@@ -1,5 +1,6 @@
 // The statistics service simulator on its own (with the server-browser site and the home site):
 //   tallvik_simulator [--port N] [--players DIR] [--published-version V] [--latency MS]
+//                     [--servers N]   (a live server list of N servers mixed like a real one)
 #include "tools/simulator/TServiceSimulator.h"
 
 #include <csignal>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     std::string players = TALLVIK_SIMULATOR_PLAYERS;
     std::string published = "1.0";
     int latency = 0;
+    int servers = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--port") == 0) {
             port = std::atoi(argv[i + 1]);
@@ -29,11 +31,16 @@ int main(int argc, char** argv) {
             published = argv[i + 1];
         } else if (std::strcmp(argv[i], "--latency") == 0) {
             latency = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--servers") == 0) {
+            servers = std::atoi(argv[i + 1]);
         }
     }
     tallvik::tools::TServiceSimulator simulator(players);
     simulator.SetPublishedVersion(published);
     simulator.SetLatency(latency);
+    if (servers > 0) {
+        simulator.SetServerList(servers, false, true);
+    }
     if (simulator.Start(port) < 0) {
         std::fprintf(stderr, "tallvik_simulator: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -1,0 +1,170 @@
+// The server window's table: friends found on their servers, favourites first, each filter,
+// the sort, the counts and the roster; the favourite-server alerts; the command line's report.
+#include "presentation/ServerReport.h"
+#include "presentation/TFavouriteAlerts.h"
+#include "presentation/TServerTable.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace tallvik;
+
+namespace {
+
+TLiveServer Server(const std::string& ip, const std::string& name, const std::string& map,
+                   const std::string& mode, int count, int max, bool password = false) {
+    TLiveServer s;
+    s.ip = ip;
+    s.port = 16567;
+    s.name = name;
+    s.map = map;
+    s.mode = mode;
+    s.playerCount = count;
+    s.maxPlayers = max;
+    s.password = password;
+    return s;
+}
+
+std::vector<TLiveServer> List() {
+    TLiveServer a = Server("1.1.1.1", "=TV= Karkand", "Strike At Karkand", "gpm_cq", 12, 64);
+    a.players = {{45298761, "Tallvik Veteran", "=TV=", 40, 10, 2, false, 1, "US"},
+                 {80000001, "Fremmed", "", 90, 20, 5, false, 2, "MEC"}};
+    TLiveServer b = Server("2.2.2.2", "Oman Coop", "Gulf of Oman", "gpm_coop", 16, 16, true);
+    TLiveServer c = Server("3.3.3.3", "Tom Wake", "Wake Island 2007", "gpm_cq", 0, 32);
+    TLiveServer d = Server("4.4.4.4", "Flagg", "Strike At Karkand", "gpm_ctf", 5, 32);
+    d.players = {{0, "\xC6rlig Kar", "", 3, 1, 1, false, 1, "US"}}; // no id: found by nick
+    return {a, b, c, d};
+}
+
+struct Followed {
+    TdmPlayerData data{TLocale::WithDecimalComma()};
+    Followed() {
+        data.AddPlayer("45298761", "Vet", "", "", "", "", "", -1);
+        data.AddPlayer("45300002", "\xC6rlig Kar", "", "", "", "", "", -1);
+    }
+};
+
+std::vector<std::string> Names(const TServerTable& table) {
+    std::vector<std::string> names;
+    for (int i = 0; i < table.ShownCount(); ++i) {
+        names.push_back(table.Shown(i).server->name);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(ServerTable, FriendsFavouritesSortAndCounts) {
+    Followed f;
+    TServerTable table;
+    table.SetList(List(), f.data);
+    // By players, most first.
+    EXPECT_EQ(Names(table),
+              (std::vector<std::string>{"Oman Coop", "=TV= Karkand", "Flagg", "Tom Wake"}));
+    EXPECT_EQ(table.Shown(1).friends, (std::vector<std::string>{"Vet"}));
+    EXPECT_EQ(table.Shown(2).friends, (std::vector<std::string>{"\xC6rlig Kar"}));
+    EXPECT_EQ(TServerTable::CellText(table.Shown(1), scFriends), "1");
+    EXPECT_EQ(TServerTable::FriendsHint(table.Shown(1)), "Vet");
+    EXPECT_EQ(TServerTable::CellText(table.Shown(0), scPlayers), "16/16");
+    EXPECT_EQ(TServerTable::CellText(table.Shown(0), scMode), "Co-op");
+    // A favourite comes first whatever the sort.
+    EXPECT_TRUE(table.ToggleFavourite("3.3.3.3:16567"));
+    EXPECT_EQ(Names(table).front(), "Tom Wake");
+    table.SortBy(scName, true);
+    EXPECT_EQ(Names(table),
+              (std::vector<std::string>{"Tom Wake", "=TV= Karkand", "Flagg", "Oman Coop"}));
+    EXPECT_FALSE(table.ToggleFavourite("3.3.3.3:16567"));
+    EXPECT_EQ(Names(table).front(), "=TV= Karkand");
+    TServerCounts counts = table.Counts();
+    EXPECT_EQ(counts.servers, 4);
+    EXPECT_EQ(counts.players, 33);
+    EXPECT_EQ(table.Maps().size(), 3u);
+    EXPECT_EQ(table.Modes(), (std::vector<std::string>{"gpm_coop", "gpm_cq", "gpm_ctf"}));
+    // A new list keeps the filter, the sort and the favourites.
+    table.SetFavourites({"4.4.4.4:16567"});
+    table.SetFilter({.text = "karkand"});
+    table.SetList(List(), f.data);
+    EXPECT_EQ(Names(table), (std::vector<std::string>{"Flagg", "=TV= Karkand"}));
+    EXPECT_EQ(table.ShownIndexOf("1.1.1.1:16567"), 1);
+    EXPECT_EQ(table.ShownIndexOf("2.2.2.2:16567"), -1);
+    counts = table.Counts();
+    EXPECT_EQ(counts.shownServers, 2);
+    EXPECT_EQ(counts.shownPlayers, 17);
+}
+
+TEST(ServerTable, EachFilter) {
+    Followed f;
+    TServerTable table;
+    table.SortBy(scName, true);
+    table.SetList(List(), f.data);
+    struct Case {
+        TServerFilter filter;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{.text = "  OMAN "}, {"Oman Coop"}},    // name, any case, trimmed
+        {{.text = "wake island"}, {"Tom Wake"}}, // or map
+        {{.map = "Strike At Karkand"}, {"=TV= Karkand", "Flagg"}},
+        {{.mode = "gpm_ctf"}, {"Flagg"}},
+        {{.notEmpty = true}, {"=TV= Karkand", "Flagg", "Oman Coop"}},
+        {{.notFull = true}, {"=TV= Karkand", "Flagg", "Tom Wake"}},
+        {{.noPassword = true}, {"=TV= Karkand", "Flagg", "Tom Wake"}},
+        {{.withFriends = true}, {"=TV= Karkand", "Flagg"}},
+        {{.text = "nowhere"}, {}},
+    };
+    for (const Case& c : cases) {
+        table.SetFilter(c.filter);
+        EXPECT_EQ(Names(table), c.shown) << c.filter.text << c.filter.map << c.filter.mode;
+    }
+}
+
+TEST(ServerTable, TheRosterBestFirstWithFollowedPlayersMarked) {
+    Followed f;
+    TServerTable table;
+    table.SetList(List(), f.data);
+    std::vector<TRosterRow> roster = table.Roster(table.Shown(1), f.data);
+    ASSERT_EQ(roster.size(), 2u);
+    EXPECT_EQ(roster[0].nick, "Fremmed");
+    EXPECT_FALSE(roster[0].followed);
+    EXPECT_EQ(roster[1].nick, "Tallvik Veteran"); // its id is followed, whatever its nick
+    EXPECT_TRUE(roster[1].followed);
+    EXPECT_EQ(roster[1].teamLabel, "US");
+    roster = table.Roster(table.Shown(2), f.data);
+    EXPECT_TRUE(roster[0].followed); // no id in the list: by nick
+}
+
+TEST(FavouriteAlerts, TheFirstListLearnsThenEachCrossingIsToldOnce) {
+    TFavouriteAlerts alerts;
+    std::vector<TLiveServer> list = List();
+    std::vector<std::string> favourites = {"1.1.1.1:16567", "2.2.2.2:16567"};
+    EXPECT_TRUE(alerts.Update(list, favourites, 10).empty()); // both above: only learnt
+    list[0].playerCount = 3;
+    EXPECT_TRUE(alerts.Update(list, favourites, 10).empty());
+    list[0].playerCount = 10;
+    auto told = alerts.Update(list, favourites, 10);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].address, "1.1.1.1:16567");
+    EXPECT_EQ(told[0].text, "Favorittserveren =TV= Karkand har n\xE5 10 spillere");
+    EXPECT_TRUE(alerts.Update(list, favourites, 10).empty()); // still there: not again
+    list[2].playerCount = 30;                                 // not a favourite
+    EXPECT_TRUE(alerts.Update(list, favourites, 10).empty());
+    EXPECT_TRUE(alerts.Update(list, favourites, 0).empty()); // off
+}
+
+TEST(ServerReport, CsvAndJsonNameTheFriends) {
+    Followed f;
+    TServerTable table;
+    table.SetList(List(), f.data);
+    table.SetFilter({.withFriends = true});
+    std::string csv = ServerReport(table, TReportFormat::Csv);
+    EXPECT_EQ(csv,
+              "name,players,maxPlayers,map,mode,password,address,friends\r\n"
+              "\"'=TV= Karkand\",12,64,Strike At Karkand,Conquest,0,1.1.1.1:16567,Vet\r\n"
+              "Flagg,5,32,Strike At Karkand,Capture the Flag,0,4.4.4.4:16567,\xC3\x86rlig Kar\r\n");
+    nlohmann::json json = nlohmann::json::parse(ServerReport(table, TReportFormat::Json));
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[1]["friends"][0], "\xC3\x86rlig Kar");
+    EXPECT_EQ(json[0]["mode"], "gpm_cq");
+    std::string text = ServerReport(table, TReportFormat::Text);
+    EXPECT_EQ(text.substr(0, text.find('\n')).rfind("Navn", 0), 0u);
+    EXPECT_NE(text.find("=TV= Karkand"), std::string::npos);
+}
