@@ -44,6 +44,13 @@ struct Followed {
     }
 };
 
+// A filter with one thing set (designated initializers would warn of the strings left out).
+template <typename Set> TServerFilter Filter(Set set) {
+    TServerFilter filter;
+    set(filter);
+    return filter;
+}
+
 std::vector<std::string> Names(const TServerTable& table) {
     std::vector<std::string> names;
     for (int i = 0; i < table.ShownCount(); ++i) {
@@ -82,7 +89,7 @@ TEST(ServerTable, FriendsFavouritesSortAndCounts) {
     EXPECT_EQ(table.Modes(), (std::vector<std::string>{"gpm_coop", "gpm_cq", "gpm_ctf"}));
     // A new list keeps the filter, the sort and the favourites.
     table.SetFavourites({"4.4.4.4:16567"});
-    table.SetFilter({.text = "karkand"});
+    table.SetFilter(Filter([](TServerFilter& f) { f.text = "karkand"; }));
     table.SetList(List(), f.data);
     EXPECT_EQ(Names(table), (std::vector<std::string>{"Flagg", "=TV= Karkand"}));
     EXPECT_EQ(table.ShownIndexOf("1.1.1.1:16567"), 1);
@@ -101,15 +108,18 @@ TEST(ServerTable, EachFilter) {
         TServerFilter filter;
         std::vector<std::string> shown;
     } cases[] = {
-        {{.text = "  OMAN "}, {"Oman Coop"}},    // name, any case, trimmed
-        {{.text = "wake island"}, {"Tom Wake"}}, // or map
-        {{.map = "Strike At Karkand"}, {"=TV= Karkand", "Flagg"}},
-        {{.mode = "gpm_ctf"}, {"Flagg"}},
-        {{.notEmpty = true}, {"=TV= Karkand", "Flagg", "Oman Coop"}},
-        {{.notFull = true}, {"=TV= Karkand", "Flagg", "Tom Wake"}},
-        {{.noPassword = true}, {"=TV= Karkand", "Flagg", "Tom Wake"}},
-        {{.withFriends = true}, {"=TV= Karkand", "Flagg"}},
-        {{.text = "nowhere"}, {}},
+        {Filter([](TServerFilter& f) { f.text = "  OMAN "; }),
+         {"Oman Coop"}}, // name, any case, trimmed
+        {Filter([](TServerFilter& f) { f.text = "wake island"; }), {"Tom Wake"}}, // or map
+        {Filter([](TServerFilter& f) { f.map = "Strike At Karkand"; }), {"=TV= Karkand", "Flagg"}},
+        {Filter([](TServerFilter& f) { f.mode = "gpm_ctf"; }), {"Flagg"}},
+        {Filter([](TServerFilter& f) { f.notEmpty = true; }),
+         {"=TV= Karkand", "Flagg", "Oman Coop"}},
+        {Filter([](TServerFilter& f) { f.notFull = true; }), {"=TV= Karkand", "Flagg", "Tom Wake"}},
+        {Filter([](TServerFilter& f) { f.noPassword = true; }),
+         {"=TV= Karkand", "Flagg", "Tom Wake"}},
+        {Filter([](TServerFilter& f) { f.withFriends = true; }), {"=TV= Karkand", "Flagg"}},
+        {Filter([](TServerFilter& f) { f.text = "nowhere"; }), {}},
     };
     for (const Case& c : cases) {
         table.SetFilter(c.filter);
@@ -154,7 +164,7 @@ TEST(ServerReport, CsvAndJsonNameTheFriends) {
     Followed f;
     TServerTable table;
     table.SetList(List(), f.data);
-    table.SetFilter({.withFriends = true});
+    table.SetFilter(Filter([](TServerFilter& f) { f.withFriends = true; }));
     std::string csv = ServerReport(table, TReportFormat::Csv);
     EXPECT_EQ(csv,
               "name,players,maxPlayers,map,mode,password,address,friends\r\n"
