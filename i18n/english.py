@@ -400,4 +400,46 @@ ENGLISH = {
         "Våpen å låse opp: %1 av %2 valgt":
             "Unlocks: %1 of %2 chosen",
     },
+    "ServerReport": {
+        "Navn":
+            "Name",
+        "Spillere":
+            "Players",
+        "Kart":
+            "Map",
+        "Spillmodus":
+            "Game mode",
+        "Passord":
+            "Password",
+        "Adresse":
+            "Address",
+        "Venner":
+            "Friends",
+        "ja":
+            "yes",
+    },
+    "TFavouriteAlerts": {
+        "Favorittserveren %1 har nå %2 spillere":
+            "The favourite server %1 now has %2 players",
+    },
+    "TLiveListCache": {
+        "Serverlisten kunne ikke hentes.":
+            "The server list could not be fetched.",
+        "Hentet %1":
+            "Fetched %1",
+        "Bare en del av listen kom.":
+            "Only part of the list came.",
+        "Den siste hentingen mislyktes; listen er %1 minutter gammel.":
+            "The last fetch failed; the list is %1 minutes old.",
+    },
+    "TdlgServerPassword": {
+        "Passord til serveren":
+            "Server password",
+        "Serveren «%1» krever passord for å bli med.":
+            "The server “%1” needs a password to join.",
+        "Passord":
+            "Password",
+        "&Avbryt":
+            "&Cancel",
+    },
 }

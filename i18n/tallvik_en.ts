@@ -308,6 +308,41 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>ServerReport</name>
+    <message>
+        <source>Navn</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spillere</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Kart</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Spillmodus</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>Passord</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Venner</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+</context>
+<context>
     <name>TCareerFetch</name>
     <message>
         <source>Karrieren til spiller %1 kunne ikke hentes (%2).</source>
@@ -412,6 +447,13 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>TFavouriteAlerts</name>
+    <message>
+        <source>Favorittserveren %1 har nå %2 spillere</source>
+        <translation>The favourite server %1 now has %2 players</translation>
+    </message>
+</context>
+<context>
     <name>TFriendAlerts</name>
     <message>
         <source>%1 spiller nå på %2 (%3)</source>
@@ -462,6 +504,25 @@ Play time per day: %2</translation>
     <message>
         <source>Oppstart ved innlogging kunne ikke endres (%1).</source>
         <translation>Starting at login could not be changed (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TLiveListCache</name>
+    <message>
+        <source>Serverlisten kunne ikke hentes.</source>
+        <translation>The server list could not be fetched.</translation>
+    </message>
+    <message>
+        <source>Hentet %1</source>
+        <translation>Fetched %1</translation>
+    </message>
+    <message>
+        <source>Bare en del av listen kom.</source>
+        <translation>Only part of the list came.</translation>
+    </message>
+    <message>
+        <source>Den siste hentingen mislyktes; listen er %1 minutter gammel.</source>
+        <translation>The last fetch failed; the list is %1 minutes old.</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1247,25 @@ Play time per day: %2</translation>
     <message>
         <source>Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i Players.ini.</source>
         <translation>The game&apos;s password is kept in the system&apos;s keyring where one answers, else in Players.ini.</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgServerPassword</name>
+    <message>
+        <source>Passord til serveren</source>
+        <translation>Server password</translation>
+    </message>
+    <message>
+        <source>Serveren «%1» krever passord for å bli med.</source>
+        <translation>The server “%1” needs a password to join.</translation>
+    </message>
+    <message>
+        <source>Passord</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>&amp;Avbryt</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

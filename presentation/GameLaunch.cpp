@@ -81,7 +81,8 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
 
 std::vector<std::string> GameArguments(int pack, const std::string& user,
                                        const std::string& password,
-                                       const std::string& serverAddress) {
+                                       const std::string& serverAddress,
+                                       const std::string& serverPassword) {
     // The line with stand-ins for the login, split, and the stand-ins replaced whole.
     const std::string name = "\x01name", secret = "\x01password";
     std::vector<std::string> arguments = SplitCommandLine(
@@ -93,6 +94,9 @@ std::vector<std::string> GameArguments(int pack, const std::string& user,
         } else if (argument == secret) {
             argument = password;
         }
+    }
+    if (!serverAddress.empty() && !serverPassword.empty() && !arguments.empty()) {
+        arguments.insert(arguments.end() - 1, {"+password", serverPassword});
     }
     return arguments;
 }

@@ -25,10 +25,12 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
 // The arguments of a game start as it is launched: the join line (or, without a server address,
 // the menu line) split at spaces, except the login's name and password, which stay one argument
-// each whatever they hold, so "Ola Nordmann" is one name.
+// each whatever they hold, so "Ola Nordmann" is one name. A server's own password (joining a
+// server that has one) follows the server as "+password" and one argument.
 std::vector<std::string> GameArguments(int pack, const std::string& user,
                                        const std::string& password,
-                                       const std::string& serverAddress);
+                                       const std::string& serverAddress,
+                                       const std::string& serverPassword = {});
 
 // Shown when a friend plays a Special Forces map and the expansion is not installed.
 std::string SpecialForcesMissingMessage();

@@ -47,6 +47,10 @@ public:
     // The add-player dialog: nicks and ids separated by commas, and the network they are on
     // (in: the default one, out: the chosen one); nothing when cancelled.
     virtual std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) = 0;
+    // A server's password before joining it (the server names itself); nothing when
+    // cancelled.
+    virtual std::optional<std::string> AskServerPassword(QWidget* over,
+                                                         const std::string& serverName) = 0;
     // The login dialog: false when cancelled.
     virtual bool AskLogin(QWidget* over, TLoginValues& values) = 0;
     virtual void ShowNews(QWidget* over, const std::string& news) = 0; // modal

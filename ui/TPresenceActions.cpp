@@ -6,6 +6,7 @@
 #include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
 #include "presentation/OnlineSource.h"
+#include "presentation/PlayerActions.h"
 #include "presentation/VersionCaptions.h"
 #include "service/Endpoints.h"
 #include "service/TServerList.h"
@@ -17,6 +18,8 @@
 #include "ui/TToolGroup.h"
 #include "ui/TToolStrip.h"
 #include "ui/TWindowContext.h"
+#include <QDateTime>
+
 #include <chrono>
 #include <map>
 #include <memory>
@@ -76,15 +79,16 @@ bool TPresenceActions::UpdateFromServerList(const std::vector<std::string>& pids
     TServerList list(c_.options.serverListUrl.empty() ? ServerListUrl() : c_.options.serverListUrl);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kCheckSeconds);
     std::optional<TLiveList> servers = list.FetchAll(c_.PageFetcher(deadline), deadline);
-    if (!servers || c_.session.data == nullptr) {
+    if (c_.session.data == nullptr) {
         return false;
     }
     ApplyList(servers, pids);
-    return true;
+    return servers.has_value();
 }
 
 void TPresenceActions::ApplyList(const std::optional<TLiveList>& list,
                                  const std::vector<std::string>& pids) {
+    TakeLiveList(list);
     if (!list) {
         return; // nothing read: nobody's status changes
     }
@@ -94,6 +98,50 @@ void TPresenceActions::ApplyList(const std::optional<TLiveList>& list,
             ApplyLiveList(*player, index, list->complete);
         }
     }
+}
+
+std::string TPresenceActions::LiveListUrl() const {
+    return c_.options.serverListUrl.empty() ? ServerListUrl() : c_.options.serverListUrl;
+}
+
+void TPresenceActions::TakeLiveList(const std::optional<TLiveList>& list) {
+    c_.live.Take(list, QDateTime::currentSecsSinceEpoch());
+    // A favourite server that filled up since the list before, when the user asked for it.
+    const TSettings& settings = c_.session.settings;
+    std::vector<TFavouriteAlerts::Alert> alerts =
+        list ? favouriteAlerts_.Update(list->servers, settings.FavouriteServers,
+                                       settings.FavouriteAlert)
+             : std::vector<TFavouriteAlerts::Alert>{};
+    if (settings.Alerts) {
+        for (const TFavouriteAlerts::Alert& alert : alerts) {
+            TDesktopNotice notice{"Tallvik", Latin1Text(alert.text), {"servers", tr("Vis")}};
+            QString address = QString::fromStdString(alert.address);
+            c_.desktop.Notify(c_.window, notice, [this, address](const QString& key) {
+                emit ServerAlertAction(address, key);
+            });
+        }
+    }
+    emit LiveListChanged();
+}
+
+bool TPresenceActions::FetchListInBackground() {
+    if (c_.session.data == nullptr || background_->Busy()) {
+        return false;
+    }
+    if (UsesServerList()) {
+        // The online check's own fetch: the statuses and the window's list from one list.
+        return CheckAllInBackground(
+            PlayerSections(c_.session.settingsFile->Document(), c_.session.data->Locale()));
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kCheckSeconds);
+    platform::THttpClient& http = c_.http;
+    const TBackgroundJob& job = *background_;
+    std::string url = LiveListUrl();
+    return background_->Start([this, url, deadline, &http, &job] {
+        std::optional<TLiveList> list =
+            TServerList(url).FetchAll(BlockingFetch(http, job, deadline), deadline);
+        return std::function<void()>([this, list] { TakeLiveList(list); });
+    });
 }
 
 bool TPresenceActions::CheckingInBackground() const {
@@ -114,8 +162,7 @@ bool TPresenceActions::CheckAllInBackground(const std::vector<std::string>& pids
     platform::THttpClient& http = c_.http;
     const TBackgroundJob& job = *background_;
     if (UsesServerList()) {
-        std::string url =
-            c_.options.serverListUrl.empty() ? ServerListUrl() : c_.options.serverListUrl;
+        std::string url = LiveListUrl();
         return background_->Start([this, url, pids, deadline, &http, &job] {
             std::optional<TLiveList> list =
                 TServerList(url).FetchAll(BlockingFetch(http, job, deadline), deadline);
@@ -175,42 +222,66 @@ void TPresenceActions::Play() {
     if (s.data == nullptr) {
         return;
     }
-    platform::TGameInstall game = c_.desktop.FindGame();
-    c_.ReadPassword();
-    TLoginValues login{s.settings.LoginName, s.settings.LoginPassword, game.exe, 4};
     std::string pid = c_.grid->SelectedPid();
     TPlayer* friendOnline = pid.empty() ? nullptr : s.data->FindPlayer(pid);
-    if (friendOnline != nullptr && friendOnline->OnlineStatus.empty()) {
-        friendOnline = nullptr;
-    }
-    std::string serverAddress;
-    if (friendOnline != nullptr) {
-        // Joining the friend's server: the map read as the hover reads it, then its pack; on a
-        // match the record keeps the table's name for the map.
+    if (friendOnline != nullptr && !friendOnline->OnlineStatus.empty()) {
+        // Joining the friend's server: on a match the record keeps the table's name for the map.
         ServerMap map = ReadServerMap(friendOnline->ServerMap, s.mapPacks);
-        s.settings.GamePack = map.pack;
         if (map.matched) {
             friendOnline->ServerMap = map.name;
         }
-        // A page can name anything as the address; only a host and a port reach the game.
-        if (!IsJoinableServerAddress(friendOnline->ServerAddress)) {
-            c_.desktop.Inform(c_.window, Latin1Text(CannotJoinMessage(friendOnline->Nick)));
+        StartGame(friendOnline->ServerAddress, map.pack, friendOnline->Nick, {});
+        return;
+    }
+    StartGame({}, 0, {}, {});
+}
+
+void TPresenceActions::JoinServer(const TLiveServer& server, QWidget* over) {
+    if (c_.session.data == nullptr) {
+        return;
+    }
+    std::string password;
+    if (server.password) {
+        // Asked here, handed to the game as one argument, never kept.
+        std::optional<std::string> typed = c_.desktop.AskServerPassword(over, server.name);
+        if (!typed) {
+            return;
+        }
+        password = *typed;
+    }
+    ServerMap map = ReadServerMap(server.map, c_.session.mapPacks);
+    StartGame(server.Address(), map.pack, server.name, password, over);
+}
+
+void TPresenceActions::StartGame(const std::string& serverAddress, int pack,
+                                 const std::string& whose, const std::string& serverPassword,
+                                 QWidget* over) {
+    TSession& s = c_.session;
+    QWidget* parent = over != nullptr ? over : c_.window;
+    platform::TGameInstall game = c_.desktop.FindGame();
+    c_.ReadPassword();
+    TLoginValues login{s.settings.LoginName, s.settings.LoginPassword, game.exe, 4};
+    if (!serverAddress.empty() || !whose.empty()) {
+        s.settings.GamePack = pack;
+        // A list or a page can name anything as the address; only a host and a port reach the
+        // game.
+        if (!IsJoinableServerAddress(serverAddress)) {
+            c_.desktop.Inform(parent, Latin1Text(CannotJoinMessage(whose)));
             return;
         }
         // Without the game it is the game that is missing, not its expansion (said below).
         if (game.found && s.settings.GamePack == gpSF && !game.expansion) {
-            c_.desktop.Inform(c_.window, Latin1Text(SpecialForcesMissingMessage()));
+            c_.desktop.Inform(parent, Latin1Text(SpecialForcesMissingMessage()));
             return;
         }
-        if (!c_.desktop.AskLogin(c_.window, login)) {
+        if (!c_.desktop.AskLogin(parent, login)) {
             return;
         }
         s.settings.LoginName = login.userName;
         s.settings.LoginPassword = login.password;
-        serverAddress = friendOnline->ServerAddress;
     } else {
         login.packChoice = game.expansion ? s.settings.GamePack : 4;
-        if (!c_.desktop.AskLogin(c_.window, login)) {
+        if (!c_.desktop.AskLogin(parent, login)) {
             return;
         }
         s.settings.LoginName = login.userName;
@@ -219,12 +290,12 @@ void TPresenceActions::Play() {
     }
     // Say so rather than start nothing.
     if (!game.found) {
-        c_.desktop.Inform(c_.window, Utf8Text(GameNotFoundMessage(game.whereLooked)));
+        c_.desktop.Inform(parent, Utf8Text(GameNotFoundMessage(game.whereLooked)));
         return;
     }
     if (!c_.desktop.StartGame(game, GameArguments(s.settings.GamePack, login.userName,
-                                                  login.password, serverAddress))) {
-        c_.desktop.Inform(c_.window,
+                                                  login.password, serverAddress, serverPassword))) {
+        c_.desktop.Inform(parent,
                           tr("Battlefield 2 kunne ikke startes (%1).").arg(Utf8Text(game.exe)));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/TCaptionAnimator.h"
+#include "presentation/TFavouriteAlerts.h"
 #include "presentation/TFriendAlerts.h"
 #include "service/THomeSite.h"
 #include "service/TServerBrowser.h"
@@ -44,6 +45,13 @@ public:
     // Starts the game: on the selected friend's server when the friend is online, else in the
     // menu; the login is confirmed first.
     void Play();
+    // Starts the game on a server of the live list the same way (the server window's "Bli
+    // med"); a server with a password asks for it first. Messages go over that window.
+    void JoinServer(const TLiveServer& server, QWidget* over);
+    // The live server list fetched in the background for the server window: the online
+    // check's own fetch where it reads the list (the statuses come with it), else the list
+    // alone. LiveListChanged follows. False when a check is running already.
+    bool FetchListInBackground();
     // The start-up's version check: the caption, "Last ned" and the news button follow it.
     void CheckVersion();
     void ShowNews();
@@ -56,17 +64,28 @@ public:
 
 signals:
     void BackgroundCheckDone();
+    // A fetch of the live list ended (the window context's list is new, or marked failed).
+    void LiveListChanged();
+    // The user picked the action of a favourite server's notice.
+    void ServerAlertAction(const QString& address, const QString& key);
     // The user picked an action of a friend's notice: "join" or "show".
     void AlertAction(const QString& pid, const QString& key);
 
 private:
     void ApplyVersionStatus(const TVersionStatus& status);
     void ApplyList(const std::optional<TLiveList>& list, const std::vector<std::string>& pids);
+    void TakeLiveList(const std::optional<TLiveList>& list);
+    std::string LiveListUrl() const;
+    // The game started on that server (empty: in the menu) after the login; whose names the
+    // server's player or the server where it cannot be joined.
+    void StartGame(const std::string& serverAddress, int pack, const std::string& whose,
+                   const std::string& serverPassword, QWidget* over = nullptr);
 
     TWindowContext& c_;
     TServerBrowser browser_;
     class TBackgroundJob* background_;
     TFriendAlerts alerts_;
+    TFavouriteAlerts favouriteAlerts_;
     QTimer animTimer_;
     TCaptionAnimator animTitle_;
 };

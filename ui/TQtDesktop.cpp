@@ -7,6 +7,7 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TdlgOppsett.h"
+#include "ui/dialogs/TdlgServerPassword.h"
 #include "ui/dialogs/TdlgVelkommen.h"
 #include "ui/dialogs/TfrmDownload.h"
 
@@ -171,6 +172,15 @@ std::optional<std::string> TQtDesktop::AskForPlayers(QWidget* over, std::string&
     }
     network = dialog.Network();
     return dialog.Input();
+}
+
+std::optional<std::string> TQtDesktop::AskServerPassword(QWidget* over,
+                                                         const std::string& serverName) {
+    TdlgServerPassword dialog(Latin1Text(serverName), over);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Password();
 }
 
 bool TQtDesktop::AskLogin(QWidget* over, TLoginValues& values) {

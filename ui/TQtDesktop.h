@@ -22,6 +22,8 @@ public:
                    const std::vector<std::string>& arguments) override;
     std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) override;
     bool AskLogin(QWidget* over, TLoginValues& values) override;
+    std::optional<std::string> AskServerPassword(QWidget* over,
+                                                 const std::string& serverName) override;
     void ShowNews(QWidget* over, const std::string& news) override;
     bool AskDownload(QWidget* over) override;
     // The desktop's notification service (freedesktop, over D-Bus); where there is none, a

@@ -2,6 +2,7 @@
 
 #include "pictures/TAnimatedCursor.h"
 #include "platform/THttpClient.h"
+#include "presentation/TLiveListCache.h"
 #include "presentation/TNoticeBoard.h"
 #include "presentation/TSession.h"
 #include "presentation/TStartOptions.h"
@@ -50,6 +51,8 @@ struct TWindowContext {
     TProgressBar* progress = nullptr;
     TToolStrip* strip = nullptr;
     TMessageBar* messageBar = nullptr;
+    // The live server list as last fetched, by the online check or the server window.
+    TLiveListCache live;
     // The careers: fetched outside the passes, shown in the details' career tab.
     TCareerActions* careers = nullptr;
     // What the message bar says: failures of the world and what the program waits for.

@@ -49,6 +49,13 @@ TEST(GameLaunch, CommandLines) {
               (std::vector<std::string>{"+menu", "1", "+fullscreen", "1", "+playerName",
                                         "Tallvik Veteran", "+playerPassword", "p w +x",
                                         "+joinServer", "10.0.0.1", "+port", "16567", "+restart"}));
+    // A server's password goes in whole too, after the server, and only when joining one.
+    EXPECT_EQ(GameArguments(gpBF, "Ola", "pw", "10.0.0.1:16567", "hemmelig ord +x"),
+              (std::vector<std::string>{"+menu", "1", "+fullscreen", "1", "+playerName", "Ola",
+                                        "+playerPassword", "pw", "+joinServer", "10.0.0.1", "+port",
+                                        "16567", "+password", "hemmelig ord +x", "+restart"}));
+    EXPECT_EQ(GameArguments(gpBF, "Ola", "pw", "", "ignored").back(), "+restart");
+    EXPECT_EQ(GameArguments(gpBF, "Ola", "pw", "", "ignored").size(), 9u);
     EXPECT_EQ(GameArguments(gpSF, "", "", ""),
               (std::vector<std::string>{"+menu", "1", "+fullscreen", "1", "+modPath", "mods/xpack",
                                         "+ignoreAsserts", "1", "+playerName", "", "+playerPassword",

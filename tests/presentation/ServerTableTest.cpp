@@ -2,6 +2,7 @@
 // the sort, the counts and the roster; the favourite-server alerts; the command line's report.
 #include "presentation/ServerReport.h"
 #include "presentation/TFavouriteAlerts.h"
+#include "presentation/TLiveListCache.h"
 #include "presentation/TServerTable.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +178,31 @@ TEST(ServerReport, CsvAndJsonNameTheFriends) {
     std::string text = ServerReport(table, TReportFormat::Text);
     EXPECT_EQ(text.substr(0, text.find('\n')).rfind("Navn", 0), 0u);
     EXPECT_NE(text.find("=TV= Karkand"), std::string::npos);
+}
+
+TEST(LiveListCache, AFailedOrPartialFetchKeepsTheLastListWithItsAge) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    TLocale locale = TLocale::WithDecimalComma();
+    TLiveListCache cache;
+    const std::int64_t noon = 1765627200; // 13 December 2025, 12:00 UTC
+    EXPECT_FALSE(cache.Take(std::nullopt, noon));
+    EXPECT_EQ(cache.StatusText(noon, locale), "Serverlisten kunne ikke hentes.");
+    // A part, with nothing before: taken, and said to be a part.
+    EXPECT_TRUE(cache.Take(TLiveList{List(), false}, noon));
+    EXPECT_EQ(cache.StatusText(noon, locale),
+              "Hentet 13.12.2025 12:00. Bare en del av listen kom.");
+    EXPECT_FALSE(cache.FreshFor(noon, 120));
+    EXPECT_TRUE(cache.Take(TLiveList{List(), true}, noon + 60));
+    EXPECT_TRUE(cache.FreshFor(noon + 100, 120));
+    EXPECT_FALSE(cache.FreshFor(noon + 200, 120));
+    // A part or a failure now: the whole list kept, its age said.
+    EXPECT_FALSE(cache.Take(TLiveList{{}, false}, noon + 480));
+    EXPECT_EQ(cache.Servers().size(), 4u);
+    EXPECT_EQ(
+        cache.StatusText(noon + 480, locale),
+        "Hentet 13.12.2025 12:01. Den siste hentingen mislyktes; listen er 7 minutter gammel.");
+    EXPECT_FALSE(cache.FreshFor(noon + 481, 120));
+    unsetenv("TZ");
+    tzset();
 }

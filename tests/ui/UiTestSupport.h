@@ -100,6 +100,13 @@ public:
         }
         return askForPlayers();
     }
+    // The server password asked for: the server's name recorded, the answer the test's.
+    std::vector<std::string> serverPasswordAsked;
+    std::optional<std::string> serverPassword;
+    std::optional<std::string> AskServerPassword(QWidget*, const std::string& serverName) override {
+        serverPasswordAsked.push_back(serverName);
+        return serverPassword;
+    }
     bool AskLogin(QWidget* over, TLoginValues& values) override {
         return askLogin ? askLogin(values) : TQtDesktop::AskLogin(over, values);
     }
