@@ -142,6 +142,8 @@ ENGLISH = {
         "Fant ingen statistikk for spiller %1 (%2).": "No statistics were found for player %1 (%2).",
     },
     "TToolStrip": {
+        "Servere: alle servere og hvem som spiller der":
+            "Servers: every server and who plays there",
         "Legg til spiller": "Add player", "Slett spiller": "Delete player",
         "IKKE lagre oppdatert statistikk ved avslutt": "Do NOT save refreshed statistics at exit",
         "Oppdater alle": "Refresh all",
@@ -439,6 +441,108 @@ ENGLISH = {
             "The server “%1” needs a password to join.",
         "Passord":
             "Password",
+        "&Avbryt":
+            "&Cancel",
+    },
+    "TServerTable": {
+        "%1 servere, %2 spillere.":
+            "%1 servers, %2 players.",
+        "Viser %1 servere, %2 spillere.":
+            "Showing %1 servers, %2 players.",
+    },
+    "TServerModel": {
+        "Navn":
+            "Name",
+        "Spillere":
+            "Players",
+        "Kart":
+            "Map",
+        "Spillmodus":
+            "Game mode",
+        "Passord":
+            "Password",
+        "Venner":
+            "Friends",
+        "ja":
+            "yes",
+        "Favorittserver":
+            "Favourite server",
+        "Ikke favoritt":
+            "Not a favourite",
+        "Favorittservere først":
+            "Favourite servers first",
+    },
+    "TServerWindow": {
+        "Ikke tomme":
+            "Not empty",
+        "Ikke fulle":
+            "Not full",
+        "Uten passord":
+            "No password",
+        "Med venner":
+            "With friends",
+        "Servere":
+            "Servers",
+        "Søk i navn og kart":
+            "Search names and maps",
+        "Kart":
+            "Map",
+        "Spillmodus":
+            "Game mode",
+        "&Oppdater":
+            "&Refresh",
+        "Henter serverlisten":
+            "Fetching the server list",
+        "Tag":
+            SAME,
+        "Navn":
+            "Name",
+        "Poeng":
+            "Score",
+        "Drap":
+            "Kills",
+        "Døde":
+            "Deaths",
+        "Lag":
+            "Team",
+        "Spillerne på serveren":
+            "The players on the server",
+        "★ &Favoritt":
+            "★ &Favourite",
+        "Stjernemerk serveren: favorittene står først":
+            "Star the server: favourites come first",
+        "&Følg":
+            "F&ollow",
+        "Legg spilleren til i listen din":
+            "Add the player to your list",
+        "&Bli med":
+            "&Join",
+        "Start Battlefield 2 på serveren":
+            "Start Battlefield 2 on the server",
+        "Alle kart":
+            "All maps",
+        "Alle spillmoduser":
+            "All game modes",
+        "Velg en server for å se spillerne.":
+            "Choose a server to see its players.",
+        "Spillere på %1":
+            "Players on %1",
+        "☆ Ikke &favoritt":
+            "☆ Not a &favourite",
+        " (bot)":
+            " (bot)",
+        "Du følger denne spilleren":
+            "You follow this player",
+        "Henter serverlisten …":
+            "Fetching the server list …",
+        "Hvilket nettverk spiller %1 på?":
+            "Which network does %1 play on?",
+    },
+    "TdlgNetwork": {
+        "Følg spiller":
+            "Follow player",
+        "Nettverk":
+            "Network",
         "&Avbryt":
             "&Cancel",
     },

@@ -574,6 +574,17 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>TServerTable</name>
+    <message>
+        <source>%1 servere, %2 spillere.</source>
+        <translation>%1 servers, %2 players.</translation>
+    </message>
+    <message>
+        <source>Viser %1 servere, %2 spillere.</source>
+        <translation>Showing %1 servers, %2 players.</translation>
+    </message>
+</context>
+<context>
     <name>TSettingsFile</name>
     <message>
         <source>%1 kan ikke leses som en innstillingsfil: %2. Filen blir ikke skrevet over.</source>
@@ -922,6 +933,180 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>tallvik::TServerModel</name>
+    <message>
+        <source>Navn</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spillere</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Kart</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Spillmodus</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>Passord</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Venner</source>
+        <translation>Friends</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Favorittserver</source>
+        <translation>Favourite server</translation>
+    </message>
+    <message>
+        <source>Ikke favoritt</source>
+        <translation>Not a favourite</translation>
+    </message>
+    <message>
+        <source>Favorittservere først</source>
+        <translation>Favourite servers first</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TServerWindow</name>
+    <message>
+        <source>Ikke tomme</source>
+        <translation>Not empty</translation>
+    </message>
+    <message>
+        <source>Ikke fulle</source>
+        <translation>Not full</translation>
+    </message>
+    <message>
+        <source>Uten passord</source>
+        <translation>No password</translation>
+    </message>
+    <message>
+        <source>Med venner</source>
+        <translation>With friends</translation>
+    </message>
+    <message>
+        <source>Servere</source>
+        <translation>Servers</translation>
+    </message>
+    <message>
+        <source>Søk i navn og kart</source>
+        <translation>Search names and maps</translation>
+    </message>
+    <message>
+        <source>Kart</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Spillmodus</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>&amp;Oppdater</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Henter serverlisten</source>
+        <translation>Fetching the server list</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Navn</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poeng</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Drap</source>
+        <translation>Kills</translation>
+    </message>
+    <message>
+        <source>Døde</source>
+        <translation>Deaths</translation>
+    </message>
+    <message>
+        <source>Lag</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Spillerne på serveren</source>
+        <translation>The players on the server</translation>
+    </message>
+    <message>
+        <source>★ &amp;Favoritt</source>
+        <translation>★ &amp;Favourite</translation>
+    </message>
+    <message>
+        <source>Stjernemerk serveren: favorittene står først</source>
+        <translation>Star the server: favourites come first</translation>
+    </message>
+    <message>
+        <source>&amp;Følg</source>
+        <translation>F&amp;ollow</translation>
+    </message>
+    <message>
+        <source>Legg spilleren til i listen din</source>
+        <translation>Add the player to your list</translation>
+    </message>
+    <message>
+        <source>&amp;Bli med</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <source>Start Battlefield 2 på serveren</source>
+        <translation>Start Battlefield 2 on the server</translation>
+    </message>
+    <message>
+        <source>Alle kart</source>
+        <translation>All maps</translation>
+    </message>
+    <message>
+        <source>Alle spillmoduser</source>
+        <translation>All game modes</translation>
+    </message>
+    <message>
+        <source>Velg en server for å se spillerne.</source>
+        <translation>Choose a server to see its players.</translation>
+    </message>
+    <message>
+        <source>Spillere på %1</source>
+        <translation>Players on %1</translation>
+    </message>
+    <message>
+        <source>☆ Ikke &amp;favoritt</source>
+        <translation>☆ Not a &amp;favourite</translation>
+    </message>
+    <message>
+        <source> (bot)</source>
+        <translation> (bot)</translation>
+    </message>
+    <message>
+        <source>Du følger denne spilleren</source>
+        <translation>You follow this player</translation>
+    </message>
+    <message>
+        <source>Henter serverlisten …</source>
+        <translation>Fetching the server list …</translation>
+    </message>
+    <message>
+        <source>Hvilket nettverk spiller %1 på?</source>
+        <translation>Which network does %1 play on?</translation>
+    </message>
+</context>
+<context>
     <name>tallvik::TToolStrip</name>
     <message>
         <source>IKKE lagre oppdatert statistikk ved avslutt</source>
@@ -1002,6 +1187,10 @@ Play time per day: %2</translation>
     <message>
         <source>Last ned</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>Servere: alle servere og hvem som spiller der</source>
+        <translation>Servers: every server and who plays there</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1330,21 @@ Play time per day: %2</translation>
     <message>
         <source>Nettverket spillerne er på</source>
         <translation>The network the players are on</translation>
+    </message>
+    <message>
+        <source>&amp;Avbryt</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgNetwork</name>
+    <message>
+        <source>Følg spiller</source>
+        <translation>Follow player</translation>
+    </message>
+    <message>
+        <source>Nettverk</source>
+        <translation>Network</translation>
     </message>
     <message>
         <source>&amp;Avbryt</source>

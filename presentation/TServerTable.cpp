@@ -1,6 +1,8 @@
 #include "presentation/TServerTable.h"
 
 #include "model/Latin1.h"
+#include "model/Numbers.h"
+#include "model/Translate.h"
 
 #include <algorithm>
 #include <map>
@@ -240,6 +242,19 @@ std::string TServerTable::FriendsHint(const TServerRow& row) {
         hint += (hint.empty() ? "" : "\n") + nick;
     }
     return hint;
+}
+
+std::string ServerCountsText(const TServerCounts& counts, const TLocale& locale) {
+    auto n = [&locale](int value) {
+        return Latin1ToUtf8(FormatThousands(static_cast<double>(value), locale));
+    };
+    std::string text = Fill(Tr("TServerTable", "%1 servere, %2 spillere."),
+                            {n(counts.servers), n(counts.players)});
+    if (counts.shownServers != counts.servers) {
+        text += " " + Fill(Tr("TServerTable", "Viser %1 servere, %2 spillere."),
+                           {n(counts.shownServers), n(counts.shownPlayers)});
+    }
+    return text;
 }
 
 } // namespace tallvik

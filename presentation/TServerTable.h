@@ -57,6 +57,10 @@ struct TServerCounts {
     int shownServers = 0, shownPlayers = 0; // through the filter
 };
 
+// The window's count line: "3 005 servere, 52 310 spillere. Viser 120 servere, 3 400
+// spillere." (the second sentence only when the filter leaves some out). UTF-8.
+std::string ServerCountsText(const TServerCounts& counts, const TLocale& locale);
+
 class TServerTable {
 public:
     // The rows point into the table's own list: it moves, it is not copied.

@@ -47,6 +47,9 @@ public:
     // The add-player dialog: nicks and ids separated by commas, and the network they are on
     // (in: the default one, out: the chosen one); nothing when cancelled.
     virtual std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) = 0;
+    // Which network a player is on, the question said (in: the one offered, out: the chosen
+    // one); false when cancelled.
+    virtual bool AskNetwork(QWidget* over, const QString& question, std::string& network) = 0;
     // A server's password before joining it (the server names itself); nothing when
     // cancelled.
     virtual std::optional<std::string> AskServerPassword(QWidget* over,

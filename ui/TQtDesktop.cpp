@@ -5,6 +5,7 @@
 #include "ui/TNotifier.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
+#include "ui/dialogs/TdlgNetwork.h"
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TdlgOppsett.h"
 #include "ui/dialogs/TdlgServerPassword.h"
@@ -172,6 +173,16 @@ std::optional<std::string> TQtDesktop::AskForPlayers(QWidget* over, std::string&
     }
     network = dialog.Network();
     return dialog.Input();
+}
+
+bool TQtDesktop::AskNetwork(QWidget* over, const QString& question, std::string& network) {
+    TdlgNetwork dialog(question, over);
+    dialog.SetNetwork(network);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    network = dialog.Network();
+    return true;
 }
 
 std::optional<std::string> TQtDesktop::AskServerPassword(QWidget* over,

@@ -22,6 +22,7 @@ public:
                    const std::vector<std::string>& arguments) override;
     std::optional<std::string> AskForPlayers(QWidget* over, std::string& network) override;
     bool AskLogin(QWidget* over, TLoginValues& values) override;
+    bool AskNetwork(QWidget* over, const QString& question, std::string& network) override;
     std::optional<std::string> AskServerPassword(QWidget* over,
                                                  const std::string& serverName) override;
     void ShowNews(QWidget* over, const std::string& news) override;

@@ -44,6 +44,8 @@ const ActionSpec kActions[] = {
      "Informasjon", "btnMer"},
     {"actHistory", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Historikk: tallene over tid"), 16,
      "Informasjon", "btnHistory", QKeySequence::UnknownKey, "Ctrl+H"},
+    {"actServers", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Servere: alle servere og hvem som spiller der"),
+     17, "Informasjon", "btnServers", QKeySequence::UnknownKey, "Ctrl+L"},
     {"actNews", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Nytt i siste versjon"), 11, "Informasjon",
      "btnNews"},
     {"actInfo", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Til informasjon"), 7, "Informasjon",

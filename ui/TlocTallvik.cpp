@@ -22,6 +22,7 @@
 #include "ui/TPlayerPasses.h"
 #include "ui/TPresenceActions.h"
 #include "ui/TProgressBar.h"
+#include "ui/TServerWindow.h"
 #include "ui/TTallvikStyle.h"
 #include "ui/TToolGroup.h"
 #include "ui/TToolStrip.h"
@@ -170,6 +171,14 @@ void TlocTallvik::ConnectActions() {
     on("actNewVersion", [this] { presence_->DownloadNewVersion(); });
     on("actSetup", [this] { list_->ChangeSetup(); });
     on("actHistory", [this] { list_->ShowHistory(); });
+    on("actServers", [this] { ShowServers(); });
+    // From a favourite server's notice: the server window on that server.
+    connect(presence_, &TPresenceActions::ServerAlertAction, this,
+            [this](const QString& address, const QString&) {
+                ShowAndRaise();
+                ShowServers();
+                servers_->SelectAddress(address.toStdString());
+            });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
     // From a friend's notice: the window on that friend, and "Bli med" starts the game there.
     auto alertAction = [this](const QString& pid, const QString& key) {
@@ -211,6 +220,17 @@ void TlocTallvik::ConnectActions() {
     quit->setShortcut(QKeySequence("Ctrl+Q"));
     addAction(quit);
     connect(quit, &QAction::triggered, this, &TlocTallvik::Quit);
+}
+
+void TlocTallvik::ShowServers() {
+    if (servers_ == nullptr) {
+        servers_ = new TServerWindow(*c_, *presence_, this);
+        // "Følg" adds the player as the add dialog would, without leaving the server window.
+        servers_->onFollow = [this](const std::string& pid, const std::string& network) {
+            list_->RunAction([this, pid, network] { passes_->AddPlayers(pid, network); });
+        };
+    }
+    servers_->Open();
 }
 
 void TlocTallvik::MakeTray() {

@@ -59,6 +59,12 @@ public:
     void Quit();
     // Brings the window back (from the tray, or behind others) to the front.
     void ShowAndRaise();
+    // The server window, made when first asked for, with the list as kept (fetched anew when
+    // it is due).
+    void ShowServers();
+    class TServerWindow* Servers() const {
+        return servers_;
+    }
     class TTray* Tray() const {
         return tray_;
     }
@@ -95,6 +101,7 @@ private:
     bool quitting_ = false; // the user ends the program, not just the window
     bool fitted_ = false;   // fitted into the screen once it was first shown
     class TTray* tray_ = nullptr;
+    class TServerWindow* servers_ = nullptr;
     void MakeTray();
     bool started_ = false;
     bool finishing_ = false;

@@ -98,6 +98,10 @@ TEST(ServerTable, FriendsFavouritesSortAndCounts) {
     counts = table.Counts();
     EXPECT_EQ(counts.shownServers, 2);
     EXPECT_EQ(counts.shownPlayers, 17);
+    EXPECT_EQ(ServerCountsText(counts, TLocale::WithDecimalComma()),
+              "4 servere, 33 spillere. Viser 2 servere, 17 spillere.");
+    EXPECT_EQ(ServerCountsText({3005, 52310, 3005, 52310}, TLocale::WithDecimalComma()),
+              "3 005 servere, 52 310 spillere.");
 }
 
 TEST(ServerTable, EachFilter) {

@@ -100,6 +100,18 @@ public:
         }
         return askForPlayers();
     }
+    // The network asked for a player to follow: the question recorded, the answer the test's
+    // (cancelled when none is set).
+    std::vector<QString> networkAsked;
+    std::optional<std::string> networkAnswer;
+    bool AskNetwork(QWidget*, const QString& question, std::string& network) override {
+        networkAsked.push_back(question);
+        if (!networkAnswer) {
+            return false;
+        }
+        network = *networkAnswer;
+        return true;
+    }
     // The server password asked for: the server's name recorded, the answer the test's.
     std::vector<std::string> serverPasswordAsked;
     std::optional<std::string> serverPassword;

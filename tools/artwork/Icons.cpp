@@ -274,6 +274,22 @@ QImage ToolbarPicture(const QString& what) {
         p.setPen(QPen(kRed, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(
             QPolygonF({QPointF(7, 10), QPointF(11, 11.5), QPointF(14.5, 9.5), QPointF(18.5, 11)}));
+    } else if (what == "servers") {
+        // Three server boxes in a rack, each with a lit lamp: the live server list.
+        for (int i = 0; i < 3; ++i) {
+            QRectF box(3, 3 + i * 6.3, 18, 5.2);
+            QLinearGradient g(box.topLeft(), box.bottomLeft());
+            g.setColorAt(0, kSilver.lighter(115));
+            g.setColorAt(1, kSilverDeep);
+            p.setPen(QPen(kNavy, 1));
+            p.setBrush(g);
+            p.drawRoundedRect(box, 1.2, 1.2);
+            p.setPen(QPen(kNavy.lighter(140), 1));
+            p.drawLine(QPointF(6, box.center().y()), QPointF(12, box.center().y()));
+            p.setPen(Qt::NoPen);
+            p.setBrush(i == 1 ? kGold : kGo);
+            p.drawEllipse(QPointF(17.2, box.center().y()), 1.5, 1.5);
+        }
     } else if (what == "play") {
         QRadialGradient g(QPointF(9, 8), 14);
         g.setColorAt(0, kGo.lighter(140));
