@@ -188,6 +188,14 @@ ENGLISH = {
     },
     "TdlgNyheter": {"Nyheter ": "News "},
     "TdlgOppsett": {
+        " spillere":
+            " players",
+        "Aldri":
+            "Never",
+        "Varsle når en favorittserver har minst så mange spillere":
+            "Alert when a favourite server has at least this many players",
+        "Varsle om favorittserver fra:":
+            "Favourite server alert from:",
         "Passord:":
             "Password:",
         "Passordet til spillet lagres i systemets nøkkelring.":

@@ -1452,6 +1452,22 @@ Play time per day: %2</translation>
         <source>Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i Players.ini.</source>
         <translation>The game&apos;s password is kept in the system&apos;s keyring where one answers, else in Players.ini.</translation>
     </message>
+    <message>
+        <source> spillere</source>
+        <translation> players</translation>
+    </message>
+    <message>
+        <source>Aldri</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Varsle når en favorittserver har minst så mange spillere</source>
+        <translation>Alert when a favourite server has at least this many players</translation>
+    </message>
+    <message>
+        <source>Varsle om favorittserver fra:</source>
+        <translation>Favourite server alert from:</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TdlgServerPassword</name>

@@ -25,6 +25,7 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <QAccessible>
 #include <QAction>
@@ -627,6 +628,12 @@ private slots:
         dialog.Take(after);
         QCOMPARE(QString::fromStdString(after.OnlineSource), QString("browser"));
         QCOMPARE(QString::fromStdString(after.CustomUrl), QString("http://stats.local:8080/ASP/"));
+        // The favourite servers' alert: off ("Aldri") until a number of players is typed.
+        auto* favourite = dialog.findChild<QSpinBox*>("spnFavourite");
+        QCOMPARE(favourite->text(), QString("Aldri"));
+        favourite->setValue(24);
+        dialog.Take(after);
+        QCOMPARE(after.FavouriteAlert, 24);
     }
 
     void theAddDialogHandsOverWhatWasTyped() {

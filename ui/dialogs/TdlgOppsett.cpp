@@ -61,6 +61,13 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     chkAlerts_ = new QCheckBox(tr("Varsle når en venn begynner å spille"), this);
     chkAlerts_->setObjectName("chkAlerts");
     form->addRow(QString(), chkAlerts_);
+    spnFavourite_ = new QSpinBox(this);
+    spnFavourite_->setObjectName("spnFavourite");
+    spnFavourite_->setRange(0, 256);
+    spnFavourite_->setSuffix(tr(" spillere"));
+    spnFavourite_->setSpecialValueText(tr("Aldri"));
+    spnFavourite_->setToolTip(tr("Varsle når en favorittserver har minst så mange spillere"));
+    form->addRow(tr("Varsle om favorittserver fra:"), spnFavourite_);
     chkTray_ = new QCheckBox(tr("Kjør videre i systemfeltet når vinduet lukkes"), this);
     chkTray_->setObjectName("chkTray");
     form->addRow(QString(), chkTray_);
@@ -114,6 +121,7 @@ void TdlgOppsett::Show(const TSettings& settings) {
     cmbSource_->setCurrentIndex(settings.OnlineSource == "browser" ? 1 : 0);
     spnMinutes_->setValue(settings.OnlineMinutes);
     chkAlerts_->setChecked(settings.Alerts);
+    spnFavourite_->setValue(settings.FavouriteAlert);
     chkTray_->setChecked(settings.KeepInTray);
     chkStartInTray_->setChecked(settings.StartInTray);
     lblSecrets_->setText(
@@ -154,6 +162,9 @@ void TdlgOppsett::Take(TSettings& settings) const {
     }
     if (changed(chkAlerts_->isChecked(), shown_.Alerts)) {
         settings.Alerts = chkAlerts_->isChecked();
+    }
+    if (changed(spnFavourite_->value(), shown_.FavouriteAlert)) {
+        settings.FavouriteAlert = spnFavourite_->value();
     }
     if (changed(chkTray_->isChecked(), shown_.KeepInTray)) {
         settings.KeepInTray = chkTray_->isChecked();

@@ -37,6 +37,7 @@ private:
     QComboBox* cmbSource_;
     QSpinBox* spnMinutes_;
     QCheckBox* chkAlerts_;
+    QSpinBox* spnFavourite_;
     QCheckBox* chkTray_;
     QCheckBox* chkStartInTray_;
     QLabel* lblSecrets_;
