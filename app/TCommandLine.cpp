@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "platform/DataFolder.h"
 #include "platform/SystemLocale.h"
+#include "platform/THttpClient.h"
 #include "platform/TInstanceLock.h"
 #include "platform/TSystemCollator.h"
 #include "presentation/CareerReport.h"
@@ -11,9 +12,13 @@
 #include "presentation/Language.h"
 #include "presentation/PlayerActions.h"
 #include "presentation/PlayerReport.h"
+#include "presentation/ServerReport.h"
+#include "presentation/TServerTable.h"
 #include "presentation/TSession.h"
+#include "service/Endpoints.h"
 #include "service/TCareerFetch.h"
 #include "service/TPlayerPrefetch.h"
+#include "service/TServerList.h"
 #include "service/TStatsClients.h"
 #include "storage/THistory.h"
 #include "storage/TSettingsFile.h"
@@ -22,6 +27,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -196,6 +202,64 @@ int TCommandLine::Career(const std::string& pid, const std::string& formatName, 
     return 0;
 }
 
+int TCommandLine::Servers(const std::string& filterText, bool friends,
+                          const std::string& formatName, std::string path) {
+    std::optional<TReportFormat> format = ReportFormatOf(formatName);
+    if (!format) {
+        Error("unknown format \"" + formatName + "\"; text, csv or json");
+        return 2;
+    }
+    bool ownFile = !path.empty();
+    if (!ownFile) {
+        path = platform::SettingsFilePath();
+    } else if (std::string problem = PathProblem(path); !problem.empty()) {
+        Error(problem);
+        return 2;
+    }
+    // The followed players (to name the friends on each server) and the favourites.
+    TdmPlayerData data(platform::ReadSystemLocale());
+    TSettings settings;
+    try {
+        TSettingsFile file(path);
+        if (file.Existed()) {
+            settings = file.LoadPlayers(data);
+        }
+    } catch (const std::exception& e) {
+        Error(e.what());
+        return 1;
+    }
+    platform::THttpClient http;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    FetchPage fetch = [&http, deadline](const std::string& url) -> std::optional<std::string> {
+        long left = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          deadline - std::chrono::steady_clock::now())
+                                          .count());
+        if (left <= 0) {
+            return std::nullopt;
+        }
+        platform::THttpClient::Response page = http.Get(url, left).get();
+        return page.Ok() ? std::optional<std::string>(std::move(page.body)) : std::nullopt;
+    };
+    std::optional<TLiveList> list = TServerList(ServerListUrl()).FetchAll(fetch, deadline);
+    if (!list) {
+        Error("the server list could not be fetched from " + ServerListUrl());
+        return 1;
+    }
+    TServerTable table;
+    table.SetFavourites(settings.FavouriteServers);
+    TServerFilter filter;
+    filter.text = Utf8ToLatin1(filterText);
+    filter.withFriends = friends;
+    table.SetFilter(filter);
+    table.SetList(std::move(list->servers), data);
+    std::fputs(ServerReport(table, *format).c_str(), stdout);
+    if (!list->complete) {
+        Error("only part of the server list came; what came is printed");
+        return 1;
+    }
+    return 0;
+}
+
 bool TCommandLine::Wanted(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--", 2) == 0 || std::strcmp(argv[i], "-h") == 0 ||
@@ -250,7 +314,18 @@ int TCommandLine::Run(int argc, char** argv) {
         QCoreApplication::translate(
             "TCommandLine", "Skriv ut karrieren til en spiller: grad, neste grad, utmerkelser."),
         "PID");
-    parser.addOptions({report, refresh, save, format, sort, players, history, since, career});
+    QCommandLineOption servers(
+        "servers", QCoreApplication::translate(
+                       "TCommandLine", "Skriv ut serverlisten med vennene på hver server."));
+    QCommandLineOption filterOption(
+        "filter",
+        QCoreApplication::translate("TCommandLine", "Bare servere med teksten i navn eller kart."),
+        "TEXT");
+    QCommandLineOption friendsOption(
+        "friends",
+        QCoreApplication::translate("TCommandLine", "Bare servere med spillere du følger."));
+    parser.addOptions({report, refresh, save, format, sort, players, history, since, career,
+                       servers, filterOption, friendsOption});
     if (!parser.parse(QCoreApplication::arguments())) {
         Error(parser.errorText().toStdString());
         return 2;
@@ -263,10 +338,25 @@ int TCommandLine::Run(int argc, char** argv) {
         std::printf("tallvik %s\n", TALLVIK_VERSION);
         return 0;
     }
-    if (int asked = parser.isSet(history) + parser.isSet(report) + parser.isSet(career);
+    if (int asked = parser.isSet(history) + parser.isSet(report) + parser.isSet(career) +
+                    parser.isSet(servers);
         asked > 1) {
-        Error("--report, --history and --career do not go together; use one of them");
+        Error("--report, --history, --career and --servers do not go together; use one of them");
         return 2;
+    }
+    if ((parser.isSet(filterOption) || parser.isSet(friendsOption)) && !parser.isSet(servers)) {
+        Error("--filter and --friends go with --servers");
+        return 2;
+    }
+    if (parser.isSet(servers)) {
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(since) ||
+            parser.isSet(refresh) || parser.isSet(save) || parser.isSet(sort)) {
+            Error("--servers takes only --filter, --friends, --format and --players");
+            return 2;
+        }
+        return Servers(parser.value(filterOption).toStdString(), parser.isSet(friendsOption),
+                       parser.value(format).toStdString(),
+                       parser.isSet(players) ? parser.value(players).toStdString() : "");
     }
     if (parser.isSet(career)) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(since) ||

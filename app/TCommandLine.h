@@ -6,7 +6,7 @@ namespace tallvik {
 
 // The program without its window, for scripts: "tallvik --report" prints the followed players
 // as the grid shows them, optionally refreshed first and saved; "--history" and "--career" print
-// one player's. No display is needed.
+// one player's, "--servers" the live server list. No display is needed.
 class TCommandLine {
 public:
     // True when the arguments ask for the command line (any "--" option, "-h" or "-v"); the
@@ -22,6 +22,9 @@ private:
                        std::string path);
     // "tallvik --career PID": the player's rank, next rank, awards and unlocks, fetched now.
     static int Career(const std::string& pid, const std::string& format, std::string path);
+    // "tallvik --servers": the live server list with the followed players on each server.
+    static int Servers(const std::string& filter, bool friends, const std::string& format,
+                       std::string path);
 };
 
 } // namespace tallvik

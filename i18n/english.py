@@ -53,6 +53,12 @@ ENGLISH = {
         "\"%1\" vil automatisk bli oppdatert ved oppstart.": "\"%1\" will be refreshed at every start.",
     },
     "TCommandLine": {
+        "Skriv ut serverlisten med vennene på hver server.":
+            "Print the server list with the friends on each server.",
+        "Bare servere med teksten i navn eller kart.":
+            "Only servers with the text in their name or map.",
+        "Bare servere med spillere du følger.":
+            "Only servers with players you follow.",
         "Skriv ut karrieren til en spiller: grad, neste grad, utmerkelser.":
             "Print a player's career: rank, next rank, awards.",
         "Tallvik: statistikk for Battlefield 2-spillerne du følger.":

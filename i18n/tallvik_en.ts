@@ -438,6 +438,18 @@ Play time per day: %2</translation>
         <source>Skriv ut karrieren til en spiller: grad, neste grad, utmerkelser.</source>
         <translation>Print a player&apos;s career: rank, next rank, awards.</translation>
     </message>
+    <message>
+        <source>Skriv ut serverlisten med vennene på hver server.</source>
+        <translation>Print the server list with the friends on each server.</translation>
+    </message>
+    <message>
+        <source>Bare servere med teksten i navn eller kart.</source>
+        <translation>Only servers with the text in their name or map.</translation>
+    </message>
+    <message>
+        <source>Bare servere med spillere du følger.</source>
+        <translation>Only servers with players you follow.</translation>
+    </message>
 </context>
 <context>
     <name>TErrorReport</name>

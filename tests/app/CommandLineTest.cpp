@@ -232,6 +232,42 @@ TEST_F(CommandLineTest, TheCareerOfAPlayerInEachFormat) {
     }
 }
 
+TEST_F(CommandLineTest, TheServerListWithTheFriendsOnEachServer) {
+    std::vector<std::string> list = {"TALLVIK_SERVERLIST_URL=" + simulator.BaseUrl()};
+    Result text = RunProgram({"--servers", "--players", ini}, simulator.BaseUrl(), list);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("Navn", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("=TV= Tallvik Vennlige 24/7"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Tom server"), std::string::npos);
+    // Only the servers with followed players, as CSV: the veteran on PlayBF2 and on BF2Hub.
+    Result csv = RunProgram({"--servers", "--friends", "--format", "csv", "--players", ini},
+                            simulator.BaseUrl(), list);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
+    EXPECT_NE(csv.out.find("\"'=TV= Tallvik Vennlige 24/7\",1,32,"), std::string::npos) << csv.out;
+    Result json =
+        RunProgram({"--servers", "--filter", "warlord", "--format", "json", "--players", ini},
+                   simulator.BaseUrl(), list);
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::json servers = nlohmann::json::parse(json.out);
+    ASSERT_EQ(servers.size(), 1u);
+    EXPECT_EQ(servers[0]["name"], "SF Night Ops");
+    EXPECT_TRUE(servers[0]["friends"].empty()); // SF_Operator is not followed in this file
+    // A list that cannot be fetched: status 1, said; bad arguments: 2.
+    simulator.InjectFault(
+        {tallvik::tools::TServiceSimulator::FaultKind::HttpError, 500, "/v2/", 10});
+    Result failed = RunProgram({"--servers", "--players", ini}, simulator.BaseUrl(), list);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("server list"), std::string::npos) << failed.err;
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--friends"},
+                                         {"--servers", "--refresh"},
+                                         {"--servers", "--report"},
+                                         {"--servers", "--format", "xml"}}) {
+        bad.insert(bad.end(), {"--players", ini});
+        EXPECT_EQ(RunProgram(bad, simulator.BaseUrl(), list).status, 2) << bad[1];
+    }
+}
+
 TEST_F(CommandLineTest, PathsThatCannotBeReadAreSaidNotThrown) {
     std::string longName = (dir / std::string(300, 'p')).string();
     for (std::vector<std::string> args :
