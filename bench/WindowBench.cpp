@@ -9,7 +9,10 @@
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
 #include "ui/TQtDesktop.h"
+#include "ui/TServerModel.h"
+#include "ui/TServerWindow.h"
 #include "ui/TSingleInstance.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
@@ -18,10 +21,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QTableView>
 #include <QTimer>
 
 #include <curl/curl.h>
@@ -637,6 +642,96 @@ void BM_OnlinePassServerList1000(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OnlinePassServerList1000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A window whose start-up check read a live list of 3,000 servers mixed like a real one (16 to
+// 64 slots, some full, some with a password), from a simulator of its own process.
+struct ServerListWindow {
+    std::filesystem::path dir;
+    SimulatorProcess simulator;
+    std::unique_ptr<TStatsClients> clients;
+    std::unique_ptr<TlocTallvik> window;
+    ServerListWindow() {
+        dir = std::filesystem::temp_directory_path() /
+              ("tallvik-servers-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "Players.ini", std::ios::binary)
+            << "[settings]\r\nMainID=45298761\r\nVersjon=1.0\r\nOnlineSource=serverlist\r\n"
+               "[45298761]\r\nName=Vet\r\n[45300003]\r\nName=SF\r\n";
+        CURL* curl = curl_easy_init();
+        curl_easy_setopt(
+            curl, CURLOPT_WRITEFUNCTION,
+            +[](char*, size_t size, size_t count, void*) { return size * count; });
+        curl_easy_setopt(curl, CURLOPT_URL,
+                         (simulator.Url() + "/_sim/serverlist?filler=3000&mixed=1").c_str());
+        curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+        TStatsClients::Options options = TStatsClients::DefaultOptions();
+        options.addressOverride = simulator.Url();
+        clients = std::make_unique<TStatsClients>(options);
+        window = std::make_unique<TlocTallvik>(
+            *clients,
+            TStartOptions{false, (dir / "Players.ini").string(), TLocale::WithDecimalComma(),
+                          std::make_shared<THomeSite>("1.0.0.0"), "", "http://bf2s.com",
+                          simulator.Url()},
+            Desktop());
+        window->Startup();
+        window->WaitForStartup();
+        window->Session().saveOnExit = false;
+        window->show();
+        auto* presence = window->findChild<TPresenceActions*>();
+        while (presence->CheckingInBackground()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    ~ServerListWindow() {
+        window->close();
+        window.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+// The server window shown from the list the online check fetched: filled with the 3,000
+// servers and painted.
+void BM_ServerWindowShown3000(benchmark::State& state) {
+    ServerListWindow list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (TServerWindow* servers = list.window->Servers()) {
+            servers->hide();
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        list.window->ShowServers();
+        TServerWindow* servers = list.window->Servers();
+        PaintWatcher watcher;
+        servers->Servers()->viewport()->installEventFilter(&watcher);
+        while (!watcher.painted) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        servers->Servers()->viewport()->removeEventFilter(&watcher);
+    }
+    state.counters["servers"] = list.window->Servers()->Model()->Table().ServerCount();
+}
+BENCHMARK(BM_ServerWindowShown3000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A new list shown in the open window, the server chosen and the scroll position kept.
+void BM_ServerListUpdateKeepingSelection(benchmark::State& state) {
+    ServerListWindow list;
+    list.window->ShowServers();
+    TServerWindow* servers = list.window->Servers();
+    servers->Check("chkNotEmpty")->setChecked(true);
+    const TServerTable& table = servers->Model()->Table();
+    std::string chosen = table.Shown(table.ShownCount() / 2).address;
+    servers->SelectAddress(chosen);
+    servers->Servers()->scrollTo(servers->Servers()->currentIndex());
+    auto* presence = list.window->findChild<TPresenceActions*>();
+    for (auto _ : state) {
+        emit presence->LiveListChanged();
+        QApplication::processEvents();
+    }
+    state.counters["kept"] = servers->SelectedAddress() == chosen ? 1 : 0;
+}
+BENCHMARK(BM_ServerListUpdateKeepingSelection)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // A second start of the program, from its exec to the running window being asked to show
 // itself (over the session bus where there is one, else the local socket).
