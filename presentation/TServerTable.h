@@ -79,7 +79,8 @@ public:
     bool ToggleFavourite(const std::string& address);
     void SetFilter(const TServerFilter& filter);
     const TServerFilter& Filter() const { return filter_; }
-    // Favourites come first whatever the column; within them and the rest, by the column.
+    // Favourites come first whatever the column; within them and the rest, by the column. At
+    // first by the friends on them, most first (then by players).
     void SortBy(TServerColumn column, bool ascending);
     TServerColumn SortColumn() const { return column_; }
     bool SortAscending() const { return ascending_; }
@@ -112,7 +113,7 @@ private:
     std::vector<TServerRow> rows_; // one per server, in the list's order
     std::vector<int> shown_;
     TServerFilter filter_;
-    TServerColumn column_ = scPlayers;
+    TServerColumn column_ = scFriends; // friends first, then the fuller servers
     bool ascending_ = false;
     std::set<std::string> favourites_;
 };

@@ -11,7 +11,8 @@ published=1.0
 if [ "${TALLVIK_DEMO_NEWER:-0}" = 1 ]; then
   published=1.1
 fi
-"$build/bin/tallvik_simulator" --port "$port" --published-version "$published" &
+# A live server list like a real one: 3,000 servers, the demo's friends spread over them.
+"$build/bin/tallvik_simulator" --port "$port" --published-version "$published" --servers 3000 &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 mkdir -p "$build/demo"

@@ -120,7 +120,7 @@ TServerWindow::TServerWindow(TWindowContext& context, TPresenceActions& presence
     servers_->verticalHeader()->setDefaultSectionSize(20);
     servers_->horizontalHeader()->setSectionsClickable(true);
     servers_->horizontalHeader()->setSortIndicatorShown(true);
-    servers_->horizontalHeader()->setSortIndicator(scPlayers, Qt::DescendingOrder);
+    servers_->horizontalHeader()->setSortIndicator(scFriends, Qt::DescendingOrder);
     servers_->horizontalHeader()->setHighlightSections(false);
     servers_->setAccessibleName(tr("Servere"));
     const int widths[] = {26, 330, 70, 170, 120, 60, 60};

@@ -66,15 +66,18 @@ TEST(ServerTable, FriendsFavouritesSortAndCounts) {
     Followed f;
     TServerTable table;
     table.SetList(List(), f.data);
-    // By players, most first.
+    // The servers with friends first, then by players, most first.
+    EXPECT_EQ(Names(table),
+              (std::vector<std::string>{"=TV= Karkand", "Flagg", "Oman Coop", "Tom Wake"}));
+    EXPECT_EQ(table.Shown(0).friends, (std::vector<std::string>{"Vet"}));
+    EXPECT_EQ(table.Shown(1).friends, (std::vector<std::string>{"\xC6rlig Kar"}));
+    EXPECT_EQ(TServerTable::CellText(table.Shown(0), scFriends), "1");
+    EXPECT_EQ(TServerTable::FriendsHint(table.Shown(0)), "Vet");
+    EXPECT_EQ(TServerTable::CellText(table.Shown(2), scPlayers), "16/16");
+    EXPECT_EQ(TServerTable::CellText(table.Shown(2), scMode), "Co-op");
+    table.SortBy(scPlayers, false);
     EXPECT_EQ(Names(table),
               (std::vector<std::string>{"Oman Coop", "=TV= Karkand", "Flagg", "Tom Wake"}));
-    EXPECT_EQ(table.Shown(1).friends, (std::vector<std::string>{"Vet"}));
-    EXPECT_EQ(table.Shown(2).friends, (std::vector<std::string>{"\xC6rlig Kar"}));
-    EXPECT_EQ(TServerTable::CellText(table.Shown(1), scFriends), "1");
-    EXPECT_EQ(TServerTable::FriendsHint(table.Shown(1)), "Vet");
-    EXPECT_EQ(TServerTable::CellText(table.Shown(0), scPlayers), "16/16");
-    EXPECT_EQ(TServerTable::CellText(table.Shown(0), scMode), "Co-op");
     // A favourite comes first whatever the sort.
     EXPECT_TRUE(table.ToggleFavourite("3.3.3.3:16567"));
     EXPECT_EQ(Names(table).front(), "Tom Wake");
@@ -136,6 +139,7 @@ TEST(ServerTable, TheRosterBestFirstWithFollowedPlayersMarked) {
     Followed f;
     TServerTable table;
     table.SetList(List(), f.data);
+    table.SortBy(scPlayers, false);
     std::vector<TRosterRow> roster = table.Roster(table.Shown(1), f.data);
     ASSERT_EQ(roster.size(), 2u);
     EXPECT_EQ(roster[0].nick, "Fremmed");

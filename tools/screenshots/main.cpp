@@ -23,6 +23,8 @@
 #include "ui/TPlayerPasses.h"
 #include "ui/TPresenceActions.h"
 #include "ui/TQtDesktop.h"
+#include "ui/TServerModel.h"
+#include "ui/TServerWindow.h"
 #include "ui/TToolStrip.h"
 #include "ui/TTray.h"
 #include "ui/TlocTallvik.h"
@@ -33,10 +35,12 @@
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
 #include "ui/dialogs/TdlgOppsett.h"
+#include "ui/dialogs/TdlgServerPassword.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 #include "ui/dialogs/TdlgVelkommen.h"
 #include "ui/dialogs/TfrmDownload.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -48,6 +52,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -104,6 +109,52 @@ void SaveWithCaption(QWidget& widget, const QString& name) {
     QString path = QDir(g_out).filePath(name + ".png");
     all.save(path);
     std::printf("%s\n", qPrintable(path));
+}
+
+// The server window on the list the online check fetched: the veteran's server chosen with its
+// roster; then filtered to Karkand servers with free slots; then the question a server with a
+// password asks before joining.
+void ShowServerWindows(TlocTallvik& window, const QString& prefix) {
+    auto* presence = window.findChild<TPresenceActions*>();
+    QElapsedTimer waited;
+    waited.start();
+    while (presence->CheckingInBackground() && waited.elapsed() < 20000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    window.ShowServers();
+    TServerWindow* servers = window.Servers();
+    while ((presence->CheckingInBackground() || servers->Model()->rowCount() == 0) &&
+           waited.elapsed() < 30000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    servers->move(60, 40);
+    const TServerTable& table = servers->Model()->Table();
+    std::string veteran;
+    for (int i = 0; i < table.ShownCount() && veteran.empty(); ++i) {
+        if (!table.Shown(i).friends.empty()) {
+            veteran = table.Shown(i).address;
+        }
+    }
+    servers->SelectAddress(veteran);
+    servers->Servers()->scrollTo(servers->Servers()->currentIndex(),
+                                 QAbstractItemView::PositionAtCenter);
+    SaveWithCaption(*servers, prefix + "servers-window");
+    servers->FilterText()->setText("Karkand");
+    servers->Check("chkNotFull")->setChecked(true);
+    servers->Servers()->scrollToTop();
+    SaveWithCaption(*servers, prefix + "servers-window-filtered");
+    servers->FilterText()->clear();
+    servers->Check("chkNotFull")->setChecked(false);
+    std::string name;
+    for (int i = 0; i < table.ShownCount() && name.empty(); ++i) {
+        if (table.Shown(i).server->password) {
+            name = table.Shown(i).server->name;
+        }
+    }
+    TdlgServerPassword question(Latin1Text(name), servers);
+    question.Edit()->setText("hemmelig");
+    SaveWithCaption(question, prefix + "servers-password");
+    servers->close();
 }
 
 // The career tab of a player, once its career has come (fetched in the background).
@@ -184,6 +235,8 @@ int main(int argc, char** argv) {
 
     tools::TServiceSimulator simulator(TALLVIK_SIMULATOR_PLAYERS);
     simulator.Start();
+    // A live list like a real one, the friends spread over it.
+    simulator.SetServerList(3000, false, true);
     TStatsClients::Options clientOptions = TStatsClients::DefaultOptions();
     clientOptions.addressOverride = simulator.BaseUrl();
     TStatsClients client(clientOptions);
@@ -301,6 +354,8 @@ int main(int argc, char** argv) {
         details->PageControl()->setCurrentIndex(0);
         grid->SelectPid("45298761");
         window.ShowPlayerDetails("45298761");
+
+        ShowServerWindows(window, "");
 
         // The chart of the veteran's score per hour, then three players compared on two
         // figures.
@@ -505,6 +560,7 @@ int main(int argc, char** argv) {
         }
         ShowCareer(window, "45298761", "en-main-window-career-veteran");
         ShowCareer(window, "45300001", "en-main-window-career-new-player");
+        ShowServerWindows(window, "en-");
         TdlgLeggTilSpiller add(&window);
         add.Edit()->setText("Tallvik Veteran, 45300002");
         Save(add, "en-add-player");

@@ -439,7 +439,7 @@ TServiceSimulator::BuildServerList(int filler, bool mixed) const {
         std::vector<nlohmann::json> fixtures(servers.begin(), servers.end());
         servers.clear();
         static const char* const maps[] = {
-            "Strike At Karkand", "Gulf of Oman",  "Sharqi Peninsula",  "Dalian Plant",
+            "Strike at Karkand", "Gulf of Oman",  "Sharqi Peninsula",  "Dalian Plant",
             "Wake Island 2007",  "Kubra Dam",     "Mashtuur City",     "Zatar Wetlands",
             "Daqing Oilfields",  "Dragon Valley", "Songhua Stalemate", "Road to Jalalabad"};
         static const char* const names[] = {"Oldschool Karkand", "[NOR] Fjellet", "Wake 24/7",
@@ -449,7 +449,19 @@ TServiceSimulator::BuildServerList(int filler, bool mixed) const {
         for (int i = 0; i < filler; ++i) {
             if (!fixtures.empty() &&
                 i % std::max(1, filler / static_cast<int>(fixtures.size() + 1)) == 0 && i > 0) {
-                servers.push_back(fixtures.front());
+                nlohmann::json& server = fixtures.front();
+                // A friend's server is busy like the others: more players beside the friend.
+                if (!server["players"].empty() && !server["players"][0]["aibot"].get<bool>()) {
+                    for (int p = 0; p < 17; ++p) {
+                        nlohmann::json other = LivePlayer(
+                            85000000LL + i * 32 + p, "Gjest " + std::to_string(i * 32 + p),
+                            p % 4 == 0 ? "[GJ]" : "", 200 - p * 11, 20 - p, p, false);
+                        other["team"] = 1 + p % 2;
+                        other["teamLabel"] = p % 2 == 0 ? "US" : "MEC";
+                        server["players"].push_back(other);
+                    }
+                }
+                servers.push_back(server);
                 fixtures.erase(fixtures.begin());
             }
             int slots[] = {16, 32, 64};
