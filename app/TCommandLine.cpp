@@ -65,6 +65,20 @@ std::string PathProblem(const std::string& path) {
     return "";
 }
 
+// The Players.ini a command reads: the one given (said and false when it cannot be read), else
+// the user's own.
+bool SettingsPathOf(std::string& path) {
+    if (path.empty()) {
+        path = platform::SettingsFilePath();
+        return true;
+    }
+    if (std::string problem = PathProblem(path); !problem.empty()) {
+        Error(problem);
+        return false;
+    }
+    return true;
+}
+
 // The folder that holds the file, also for a relative path.
 std::string FolderOf(const std::string& path) {
     std::error_code error;
@@ -101,10 +115,7 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
         Error("unknown time \"" + since + "\"; 30d, 12h, 2w, 1y or a date such as 2026-11-01");
         return 2;
     }
-    if (path.empty()) {
-        path = platform::SettingsFilePath();
-    } else if (std::string problem = PathProblem(path); !problem.empty()) {
-        Error(problem);
+    if (!SettingsPathOf(path)) {
         return 2;
     }
     std::string network;
@@ -153,10 +164,7 @@ int TCommandLine::Career(const std::string& pid, const std::string& formatName, 
         Error("\"" + pid + "\" is not a player id");
         return 2;
     }
-    if (path.empty()) {
-        path = platform::SettingsFilePath();
-    } else if (std::string problem = PathProblem(path); !problem.empty()) {
-        Error(problem);
+    if (!SettingsPathOf(path)) {
         return 2;
     }
     TdmPlayerData data(locale);
@@ -209,11 +217,7 @@ int TCommandLine::Servers(const std::string& filterText, bool friends,
         Error("unknown format \"" + formatName + "\"; text, csv or json");
         return 2;
     }
-    bool ownFile = !path.empty();
-    if (!ownFile) {
-        path = platform::SettingsFilePath();
-    } else if (std::string problem = PathProblem(path); !problem.empty()) {
-        Error(problem);
+    if (!SettingsPathOf(path)) {
         return 2;
     }
     // The followed players (to name the friends on each server) and the favourites.

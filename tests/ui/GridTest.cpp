@@ -68,12 +68,7 @@ private slots:
                                                  "[45300001]\r\nName=Fersk\r\n"
                                                  "[45300002]\r\nName=\xC6rlig Kar\r\n"
                                                  "[45300003]\r\nName=SF\r\n";
-        window = std::make_unique<TlocTallvik>(
-            *service.clients,
-            TStartOptions{false, path, TLocale::WithDecimalComma(),
-                          std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(),
-                          "http://bf2s.com", simulator.BaseUrl()},
-            desktop);
+        window = test::SimulatedWindow(service, desktop, path);
         test::StartUp(*window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -42,12 +42,7 @@ private:
     void Start() {
         std::string path = dir->filePath("Players.ini").toStdString();
         std::ofstream(path, std::ios::binary) << kThree;
-        window = std::make_unique<TlocTallvik>(
-            *service.clients,
-            TStartOptions{false, path, TLocale::WithDecimalComma(),
-                          std::make_shared<THomeSite>("1.0.0.0"), simulator.BaseUrl(),
-                          "http://bf2s.com", simulator.BaseUrl()},
-            desktop);
+        window = test::SimulatedWindow(service, desktop, path);
         test::StartUp(*window);
         window->show();
     }

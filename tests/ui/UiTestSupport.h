@@ -4,6 +4,7 @@
 // process (the engine is started once per process), the error reports collected instead of
 // shown, a desktop that records what the window asks, and the window's parts by name.
 
+#include "service/THomeSite.h"
 #include "service/TStatsClients.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/TGridHover.h"
@@ -184,6 +185,18 @@ public:
         notificationHandlers.push_back(std::move(onAction));
     }
 };
+
+// A main window on that Players.ini against the simulator (statistics, server browser and live
+// list alike), the desktop the test's.
+inline std::unique_ptr<TlocTallvik> SimulatedWindow(SimulatedService& service, TDesktop& desktop,
+                                                    const std::string& path) {
+    std::string url = service.simulator.BaseUrl();
+    return std::make_unique<TlocTallvik>(*service.clients,
+                                         TStartOptions{false, path, TLocale::WithDecimalComma(),
+                                                       std::make_shared<THomeSite>("1.0.0.0"), url,
+                                                       "http://bf2s.com", url},
+                                         desktop);
+}
 
 // The whole start-up: what runs at once, then what runs once the window is up (the main
 // player's fetch, the version check). A start-up that stopped early returns at once.
