@@ -135,6 +135,14 @@ void ShowServerWindows(TlocTallvik& window, const QString& prefix) {
             veteran = table.Shown(i).address;
         }
     }
+    // One server starred, so the favourites' mark and place show too.
+    for (int i = 0; i < table.ShownCount(); ++i) {
+        if (table.Shown(i).friends.empty() && !table.Shown(i).server->password) {
+            servers->SelectAddress(table.Shown(i).address);
+            servers->Button("btnFavourite")->click();
+            break;
+        }
+    }
     servers->SelectAddress(veteran);
     servers->Servers()->scrollTo(servers->Servers()->currentIndex(),
                                  QAbstractItemView::PositionAtCenter);
