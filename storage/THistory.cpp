@@ -263,14 +263,29 @@ std::int64_t THistory::PlayerKey(const std::string& pid, const std::string& netw
     return key;
 }
 
+bool THistory::Begin() {
+    if (int begin = ExecSql(db_, "BEGIN IMMEDIATE"); begin != SQLITE_OK) {
+        Failed(begin, "write");
+        return false;
+    }
+    return true;
+}
+
+bool THistory::Commit() {
+    if (int commit = ExecSql(db_, "COMMIT"); commit != SQLITE_OK) {
+        Failed(commit, "write"); // closing rolls back what is left of it
+        return false;
+    }
+    return true;
+}
+
 bool THistory::Append(const Snapshot& snapshot) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
         return false;
     }
     StartClock();
-    if (int begin = ExecSql(db_, "BEGIN IMMEDIATE"); begin != SQLITE_OK) {
-        Failed(begin, "write");
+    if (!Begin()) {
         return false;
     }
     bool written = Write(snapshot);
@@ -281,11 +296,7 @@ bool THistory::Append(const Snapshot& snapshot) {
         ExecSql(db_, "ROLLBACK"); // unchanged: nothing to keep
         return false;
     }
-    if (int commit = ExecSql(db_, "COMMIT"); commit != SQLITE_OK) {
-        Failed(commit, "write"); // closing rolls back what is left of it
-        return false;
-    }
-    return true;
+    return Commit();
 }
 
 bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
@@ -295,8 +306,7 @@ bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
         return false;
     }
     StartClock();
-    if (int begin = ExecSql(db_, "BEGIN IMMEDIATE"); begin != SQLITE_OK) {
-        Failed(begin, "write");
+    if (!Begin()) {
         return false;
     }
     for (const Snapshot& snapshot : snapshots) {
@@ -305,11 +315,7 @@ bool THistory::AppendAll(const std::vector<Snapshot>& snapshots) {
             return false;
         }
     }
-    if (int commit = ExecSql(db_, "COMMIT"); commit != SQLITE_OK) {
-        Failed(commit, "write"); // closing rolls back what is left of it
-        return false;
-    }
-    return true;
+    return Commit();
 }
 
 // Inside a transaction: false when the snapshot was not written, either unchanged or because a

@@ -124,6 +124,9 @@ private:
     void NotAsMade(int result) const;
     // Arms the limit of the statements that follow.
     void StartClock() const;
+    // A write transaction opened and committed; false (history off, with the reason) on failure.
+    bool Begin();
+    bool Commit();
     bool Write(const Snapshot& snapshot);
     bool WriteCareer(std::int64_t key, const TCareer& career);
     std::int64_t PlayerKey(const std::string& pid, const std::string& network, int& result);

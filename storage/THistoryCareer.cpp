@@ -66,8 +66,7 @@ bool THistory::StoreCareer(const std::string& pid, const std::string& network,
         return false;
     }
     StartClock();
-    if (int begin = ExecSql(db_, "BEGIN IMMEDIATE"); begin != SQLITE_OK) {
-        Failed(begin, "write");
+    if (!Begin()) {
         return false;
     }
     int result = SQLITE_OK;
@@ -78,11 +77,7 @@ bool THistory::StoreCareer(const std::string& pid, const std::string& network,
         }
         return false;
     }
-    if (int commit = ExecSql(db_, "COMMIT"); commit != SQLITE_OK) {
-        Failed(commit, "write"); // closing rolls back what is left of it
-        return false;
-    }
-    return true;
+    return Commit();
 }
 
 bool THistory::WriteCareer(std::int64_t key, const TCareer& career) {
