@@ -214,10 +214,6 @@ ENGLISH = {
             "Keep running in the tray when the window is closed",
         "Start i systemfeltet ved innlogging":
             "Start in the tray at login",
-        "Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.":
-            "The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.",
-        "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
-            "Each header line must be “Name: value”, without control characters.",
         "Oppsett": "Setup", "Nettverk for nye spillere:": "Network for new players:",
         "Egen server, adresse:": "Own server, address:", "Navn: verdi | Navn: verdi": "Name: value | Name: value",
         "Egen server, hoder:": "Own server, headers:",
@@ -236,10 +232,6 @@ ENGLISH = {
             "Name: value | Name: value",
         "Hoder:":
             "Headers:",
-        "Egen server trenger en adresse som begynner med http:// eller https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.":
-            "Your own server needs an address that begins with http:// or https:// and has a host name, optionally with a port from 1 to 65535.",
-        "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
-            "Each header line must be “Name: value”, without control characters.",
         "Velkommen til Tallvik": "Welcome to Tallvik", "Velkommen til Tallvik!": "Welcome to Tallvik!",
         "Tallvik følger deg og vennene dine i Battlefield 2. Hvilket nettverk spiller du på, og hva er nicket eller spiller-id-en din?":
             "Tallvik follows you and your friends in Battlefield 2. Which network do you play on, and what is your nick or player id?",
@@ -559,5 +551,13 @@ ENGLISH = {
             "Network",
         "&Avbryt":
             "&Cancel",
+    },
+    "CustomNetworkProblems": {
+        "Egen server trenger en adresse som begynner med http:// eller https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.":
+            "Your own server needs an address that begins with http:// or https:// and has a host name, optionally with a port from 1 to 65535.",
+        "Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.":
+            "The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.",
+        "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
+            "Each header line must be “Name: value”, without control characters.",
     },
 }

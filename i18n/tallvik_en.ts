@@ -95,6 +95,21 @@
     </message>
 </context>
 <context>
+    <name>CustomNetworkProblems</name>
+    <message>
+        <source>Egen server trenger en adresse som begynner med http:// eller https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.</source>
+        <translation>Your own server needs an address that begins with http:// or https:// and has a host name, optionally with a port from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.</source>
+        <translation>The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Hver hodelinje må være «Navn: verdi», uten kontrolltegn.</source>
+        <translation>Each header line must be “Name: value”, without control characters.</translation>
+    </message>
+</context>
+<context>
     <name>DetailsView</name>
     <message>
         <source>Sist online: %1</source>
@@ -1433,14 +1448,6 @@ Play time per day: %2</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Adressen må begynne med http:// eller https:// og ha et vertsnavn, eventuelt med en port fra 1 til 65535.</source>
-        <translation>The address must begin with http:// or https:// and have a host name, optionally with a port from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>Hver hodelinje må være «Navn: verdi», uten kontrolltegn.</source>
-        <translation>Each header line must be “Name: value”, without control characters.</translation>
-    </message>
-    <message>
         <source>Kjør videre i systemfeltet når vinduet lukkes</source>
         <translation>Keep running in the tray when the window is closed</translation>
     </message>
@@ -1541,14 +1548,6 @@ Play time per day: %2</translation>
     <message>
         <source>Hoder:</source>
         <translation>Headers:</translation>
-    </message>
-    <message>
-        <source>Egen server trenger en adresse som begynner med http:// eller https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.</source>
-        <translation>Your own server needs an address that begins with http:// or https:// and has a host name, optionally with a port from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>Hver hodelinje må være «Navn: verdi», uten kontrolltegn.</source>
-        <translation>Each header line must be “Name: value”, without control characters.</translation>
     </message>
 </context>
 <context>

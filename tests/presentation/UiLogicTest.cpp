@@ -1,5 +1,6 @@
 #include "model/Translate.h"
 #include "presentation/CareerView.h"
+#include "presentation/CustomNetworkProblems.h"
 #include "presentation/Language.h"
 #include "presentation/MapPacks.h"
 #include "presentation/PlayerReport.h"
@@ -34,6 +35,32 @@ TEST(CaptionAnimator, TypesBlinksFiveTimesErasesAndStartsAgain) {
     EXPECT_EQ(animator.Tick(), "x");
     TCaptionAnimator empty;
     EXPECT_EQ(empty.Tick(), "");
+}
+
+TEST(CustomNetworkProblems, AnEmptyAddressCountsOnlyWhereTheOwnServerWasChosen) {
+    const std::string required = "Egen server trenger";
+    const std::string malformed = "Adressen må begynne";
+    const std::string header = "Hver hodelinje";
+    struct Case {
+        std::string address, headers;
+        CustomAddress need;
+        std::vector<std::string> starts; // the problems, by their first words
+    } cases[] = {
+        {"", "", CustomAddress::Optional, {}},
+        {"", "", CustomAddress::Required, {required}},
+        {"http://stats.example:8080/", "X-A: a | Host: h", CustomAddress::Required, {}},
+        {"ftp://stats.example", "", CustomAddress::Optional, {malformed}},
+        {"ftp://stats.example", "", CustomAddress::Required, {required}},
+        {"http://stats.example:70000", "bad line", CustomAddress::Optional, {malformed, header}},
+        {"", "X-A\x01: a", CustomAddress::Optional, {header}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems = CustomNetworkProblems(c.address, c.headers, c.need);
+        ASSERT_EQ(problems.size(), c.starts.size()) << c.address << " / " << c.headers;
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_EQ(problems[i].rfind(c.starts[i], 0), 0u) << problems[i];
+        }
+    }
 }
 
 TEST(VersionTexts, Captions) {

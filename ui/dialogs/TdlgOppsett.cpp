@@ -2,7 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/NetworkNames.h"
-#include "service/TNetwork.h"
+#include "presentation/CustomNetworkProblems.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TNetworkChoice.h"
@@ -98,13 +98,10 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
 
 void TdlgOppsett::CheckFields() {
     QStringList problems;
-    std::string address = ToLatin1(edtAddress_->text().trimmed());
-    if (!address.empty() && CustomNetworkUrl(address).empty()) {
-        problems << tr("Adressen må begynne med http:// eller https:// og ha et vertsnavn, "
-                       "eventuelt med en port fra 1 til 65535.");
-    }
-    if (!HeaderLinesUsable(ToLatin1(edtHeaders_->text()))) {
-        problems << tr("Hver hodelinje må være «Navn: verdi», uten kontrolltegn.");
+    for (const std::string& problem :
+         CustomNetworkProblems(ToLatin1(edtAddress_->text().trimmed()),
+                               ToLatin1(edtHeaders_->text()), CustomAddress::Optional)) {
+        problems << Utf8Text(problem);
     }
     lblProblem_->setText(problems.join("\n"));
     lblProblem_->setVisible(!problems.isEmpty());

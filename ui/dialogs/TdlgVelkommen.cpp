@@ -1,6 +1,6 @@
 #include "ui/dialogs/TdlgVelkommen.h"
 
-#include "service/TNetwork.h"
+#include "presentation/CustomNetworkProblems.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TNetworkChoice.h"
@@ -77,13 +77,10 @@ void TdlgVelkommen::FollowNetwork() {
     customRows_->setVisible(custom);
     QStringList problems;
     if (custom) {
-        std::string address = ToLatin1(edtAddress_->text().trimmed());
-        if (address.empty() || CustomNetworkUrl(address).empty()) {
-            problems << tr("Egen server trenger en adresse som begynner med http:// eller "
-                           "https:// og har et vertsnavn, eventuelt med en port fra 1 til 65535.");
-        }
-        if (!HeaderLinesUsable(ToLatin1(edtHeaders_->text()))) {
-            problems << tr("Hver hodelinje må være «Navn: verdi», uten kontrolltegn.");
+        for (const std::string& problem :
+             CustomNetworkProblems(ToLatin1(edtAddress_->text().trimmed()),
+                                   ToLatin1(edtHeaders_->text()), CustomAddress::Required)) {
+            problems << Utf8Text(problem);
         }
     }
     lblProblem_->setText(problems.join("\n"));
