@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace tallvik {
@@ -20,7 +21,7 @@ void TServerTable::SetList(std::vector<TLiveServer> servers, const TdmPlayerData
         row.address = server.Address();
         row.nameKey = LowerLatin1(server.name);
         row.mapKey = LowerLatin1(server.map);
-        row.favourite = favourites_.count(row.address) != 0;
+        row.favourite = IsFavourite(row.address);
         rows_.push_back(std::move(row));
     }
     // Each followed player where the online check would find it.
@@ -38,20 +39,30 @@ void TServerTable::SetList(std::vector<TLiveServer> servers, const TdmPlayerData
     Apply();
 }
 
+bool TServerTable::IsFavourite(const std::string& address) const {
+    return std::find(favourites_.begin(), favourites_.end(), address) != favourites_.end();
+}
+
 void TServerTable::SetFavourites(const std::vector<std::string>& addresses) {
-    favourites_ = std::set<std::string>(addresses.begin(), addresses.end());
+    favourites_.clear();
+    for (const std::string& address : addresses) {
+        if (!IsFavourite(address)) {
+            favourites_.push_back(address);
+        }
+    }
     for (TServerRow& row : rows_) {
-        row.favourite = favourites_.count(row.address) != 0;
+        row.favourite = IsFavourite(row.address);
     }
     Apply();
 }
 
 bool TServerTable::ToggleFavourite(const std::string& address) {
-    bool now = favourites_.count(address) == 0;
+    auto at = std::find(favourites_.begin(), favourites_.end(), address);
+    bool now = at == favourites_.end();
     if (now) {
-        favourites_.insert(address);
+        favourites_.push_back(address);
     } else {
-        favourites_.erase(address);
+        favourites_.erase(at);
     }
     for (TServerRow& row : rows_) {
         if (row.address == address) {
@@ -72,6 +83,11 @@ void TServerTable::SortBy(TServerColumn column, bool ascending) {
     column_ = column;
     ascending_ = ascending;
     Apply();
+}
+
+void TServerTable::SortByClick(TServerColumn column) {
+    bool texts = column == scName || column == scMap || column == scMode;
+    SortBy(column, column == column_ ? !ascending_ : texts);
 }
 
 bool TServerTable::Passes(const TServerRow& row) const {

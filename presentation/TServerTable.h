@@ -7,7 +7,6 @@
 #include "model/TdmPlayerData.h"
 #include "service/TServerList.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -74,7 +73,8 @@ public:
     // found on their servers as the online check finds them. Filter, sort and favourites stay.
     void SetList(std::vector<TLiveServer> servers, const TdmPlayerData& followed);
     void SetFavourites(const std::vector<std::string>& addresses);
-    const std::set<std::string>& Favourites() const { return favourites_; }
+    // In the order starred (a new star last), so the settings file changes as little as it can.
+    const std::vector<std::string>& Favourites() const { return favourites_; }
     // Stars or unstars the server; true when it is a favourite now.
     bool ToggleFavourite(const std::string& address);
     void SetFilter(const TServerFilter& filter);
@@ -82,6 +82,9 @@ public:
     // Favourites come first whatever the column; within them and the rest, by the column. At
     // first by the friends on them, most first (then by players).
     void SortBy(TServerColumn column, bool ascending);
+    // A click on a column's header: the same column flips the order, another starts with the
+    // most (the texts from A).
+    void SortByClick(TServerColumn column);
     TServerColumn SortColumn() const { return column_; }
     bool SortAscending() const { return ascending_; }
 
@@ -106,6 +109,7 @@ public:
 
 private:
     void Apply();
+    bool IsFavourite(const std::string& address) const;
     bool Passes(const TServerRow& row) const;
     bool Before(const TServerRow& a, const TServerRow& b) const;
 
@@ -115,7 +119,7 @@ private:
     TServerFilter filter_;
     TServerColumn column_ = scFriends; // friends first, then the fuller servers
     bool ascending_ = false;
-    std::set<std::string> favourites_;
+    std::vector<std::string> favourites_;
 };
 
 } // namespace tallvik

@@ -301,16 +301,11 @@ void TServerWindow::ApplyFilter() {
 }
 
 void TServerWindow::SortBy(int column) {
-    const TServerTable& table = model_->Table();
-    // The same column flips the order; another starts with the most (or A first for texts).
-    bool texts = column == scName || column == scMap || column == scMode;
-    bool ascending = column == table.SortColumn() ? !table.SortAscending() : texts;
     std::string selected = SelectedAddress();
-    model_->Update([column, ascending](TServerTable& t) {
-        t.SortBy(static_cast<TServerColumn>(column), ascending);
-    });
-    servers_->horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder
-                                                                     : Qt::DescendingOrder);
+    model_->Update(
+        [column](TServerTable& t) { t.SortByClick(static_cast<TServerColumn>(column)); });
+    servers_->horizontalHeader()->setSortIndicator(
+        column, model_->Table().SortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (!selected.empty()) {
         SelectAddress(selected);
     }
@@ -415,17 +410,7 @@ void TServerWindow::ToggleFavourite() {
         return;
     }
     model_->Update([&address](TServerTable& table) { table.ToggleFavourite(address); });
-    const std::set<std::string>& favourites = model_->Table().Favourites();
-    // Kept in the order starred, so the file changes as little as it can.
-    std::vector<std::string>& kept = c_.session.settings.FavouriteServers;
-    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                              [&favourites](const std::string& a) { return !favourites.count(a); }),
-               kept.end());
-    for (const std::string& a : favourites) {
-        if (std::find(kept.begin(), kept.end(), a) == kept.end()) {
-            kept.push_back(a);
-        }
-    }
+    c_.session.settings.FavouriteServers = model_->Table().Favourites();
     SelectAddress(address);
     servers_->scrollTo(servers_->currentIndex());
 }

@@ -107,6 +107,27 @@ TEST(ServerTable, FriendsFavouritesSortAndCounts) {
               "3 005 servere, 52 310 spillere.");
 }
 
+TEST(ServerTable, AHeaderClickFlipsItsColumnAndStarsKeepTheirOrder) {
+    Followed f;
+    TServerTable table;
+    table.SetList(List(), f.data);
+    // Another column starts with the most, a text column from A; the same column flips.
+    table.SortByClick(scPlayers);
+    EXPECT_FALSE(table.SortAscending());
+    table.SortByClick(scPlayers);
+    EXPECT_TRUE(table.SortAscending());
+    table.SortByClick(scName);
+    EXPECT_TRUE(table.SortAscending());
+    EXPECT_EQ(Names(table).front(), "=TV= Karkand");
+    table.SortByClick(scName);
+    EXPECT_EQ(Names(table).front(), "Tom Wake");
+    // Favourites as starred, a repeat in the file kept once; a new star goes last.
+    table.SetFavourites({"4.4.4.4:16567", "1.1.1.1:16567", "4.4.4.4:16567"});
+    table.ToggleFavourite("3.3.3.3:16567");
+    table.ToggleFavourite("4.4.4.4:16567");
+    EXPECT_EQ(table.Favourites(), (std::vector<std::string>{"1.1.1.1:16567", "3.3.3.3:16567"}));
+}
+
 TEST(ServerTable, EachFilter) {
     Followed f;
     TServerTable table;
