@@ -144,6 +144,8 @@ ENGLISH = {
             "Show",
         "Battlefield 2 kunne ikke startes (%1).": "Battlefield 2 could not be started (%1)."},
     "TStatsReplies": {
+        "Kunne ikke hente statistikken for spiller %1 (%2).":
+            "Could not fetch the statistics of player %1 (%2).",
         "Fant ingen statistikk for spiller %1.": "No statistics were found for player %1.",
         "Fant ingen statistikk for spiller %1 (%2).": "No statistics were found for player %1 (%2).",
     },

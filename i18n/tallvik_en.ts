@@ -640,6 +640,10 @@ Play time per day: %2</translation>
         <source>Fant ingen statistikk for spiller %1 (%2).</source>
         <translation>No statistics were found for player %1 (%2).</translation>
     </message>
+    <message>
+        <source>Kunne ikke hente statistikken for spiller %1 (%2).</source>
+        <translation>Could not fetch the statistics of player %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>TdlgHistorikk</name>

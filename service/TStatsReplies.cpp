@@ -149,8 +149,13 @@ void TStatsReplies::CheckHasStatistics(const std::string& pid) const {
     if (failed == nullptr) {
         return;
     }
-    std::string reason =
-        failed->serviceError ? Latin1ToUtf8(failed->serviceMessage) : failed->transportError;
+    if (!failed->serviceError && !failed->transportError.empty()) {
+        // The fetch failed on the way: the player may well have statistics.
+        throw TServiceError(
+            Fill(Tr("TStatsReplies", "Kunne ikke hente statistikken for spiller %1 (%2)."),
+                 {Latin1ToUtf8(pid), failed->transportError}));
+    }
+    std::string reason = failed->serviceError ? Latin1ToUtf8(failed->serviceMessage) : "";
     if (reason.empty()) {
         throw TServiceError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1."),
                                  {Latin1ToUtf8(pid)}));

@@ -166,20 +166,25 @@ TEST_F(StatsClientTest, AFailedFirstRequestEndsThePlayersRefresh) {
 
 TEST_F(StatsClientTest, FailedRequestsAreClearErrors) {
     using Kind = TServiceSimulator::FaultKind;
-    // The service's own word, or the transport's reason, tells "down" from "no such player".
+    // The service's own word, or the transport's reason, tells "down" from "no such player":
+    // a fetch that failed is not said as a player without statistics.
+    const std::string failed = "Kunne ikke hente statistikken for spiller ";
+    const std::string none = "Fant ingen statistikk for spiller ";
     struct Case {
         TServiceSimulator::Fault fault;
         std::string pid;
         std::string reason; // what the parentheses hold, or a part of it
+        std::string said;   // how the message begins
     } cases[] = {
-        {{Kind::HttpError, 500, "/ASP/getleaderboard.aspx", 1}, kVeteran, "error: 500"},
-        {{Kind::Truncate, 0, "/ASP/getplayerinfo.aspx", 1}, kVeteran, "transfer closed"},
-        {{Kind::Close, 0, "/ASP/getplayerinfo.aspx", 2}, kVeteran, "transfer closed"},
-        {{Kind::Delay, 3000, "/ASP/getleaderboard.aspx", 1}, kVeteran, "timed out"},
+        {{Kind::HttpError, 500, "/ASP/getleaderboard.aspx", 1}, kVeteran, "error: 500", failed},
+        {{Kind::Truncate, 0, "/ASP/getplayerinfo.aspx", 1}, kVeteran, "transfer closed", failed},
+        {{Kind::Close, 0, "/ASP/getplayerinfo.aspx", 2}, kVeteran, "transfer closed", failed},
+        {{Kind::Delay, 3000, "/ASP/getleaderboard.aspx", 1}, kVeteran, "timed out", failed},
         {{Kind::Oversize, 0, "/ASP/getplayerinfo.aspx", 1},
          kVeteran,
-         "reply larger than 4194304 bytes"},
-        {{Kind::Delay, 0, "/none", 1}, "999", "Player Not Found!"},
+         "reply larger than 4194304 bytes",
+         failed},
+        {{Kind::Delay, 0, "/none", 1}, "999", "Player Not Found!", none},
     };
     TPHPData client(Options(/*totalTimeoutMs=*/1500));
     for (const auto& c : cases) {
@@ -191,7 +196,7 @@ TEST_F(StatsClientTest, FailedRequestsAreClearErrors) {
             ADD_FAILURE() << "no error: " << c.reason;
         } catch (const TallvikError& e) {
             std::string message = e.what();
-            std::string start = "Fant ingen statistikk for spiller " + c.pid + " (";
+            std::string start = c.said + c.pid + " (";
             EXPECT_EQ(message.substr(0, start.size()), start) << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << message;
             EXPECT_EQ(message.substr(message.size() - 2), ").") << message;

@@ -381,7 +381,8 @@ private slots:
         // way to try again: no error report, as for a fault of the program.
         QVERIFY(reports.empty());
         QString said = test::BarText(window);
-        QVERIFY2(said.startsWith("Fant ingen statistikk for spiller 45298761 ("), qPrintable(said));
+        QVERIFY2(said.startsWith("Kunne ikke hente statistikken for spiller 45298761 ("),
+                 qPrintable(said));
         QVERIFY2(said.contains("503"), qPrintable(said));
         QVERIFY(!test::MessageBar(window)->findChild<QPushButton*>("btnRetry")->isHidden());
         QVERIFY(!test::Data(window)->PlayerAt(0)->Loaded);

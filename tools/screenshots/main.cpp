@@ -460,15 +460,15 @@ int main(int argc, char** argv) {
         SaveAlert("Tallvik", Latin1Text(TFriendAlerts::AlertText(*hub)), "friend-alert");
 
         TdlgExcept report;
-        report.SetTitle("TallvikError");
-        report.SetMessage("Fant ingen statistikk for spiller 45298761 (Failed to connect to "
-                          "bf2web.playbf2.ru port 80: Connection refused).");
+        // A fault of the program (a failure of the network is said in the bar, not here).
+        report.SetTitle("TConvertError");
+        report.SetMessage("'12x' is not a valid integer value");
         report.SetCallStack(
-            " 0# tallvik::TStatsReplies::CheckHasStatistics(std::string const&) const at "
-            "service/TStatsReplies.cpp:141\n 1# tallvik::TStatsReplies::FillPlayer("
-            "tallvik::TPlayer&, tallvik::TdmPlayerData const&) const at "
-            "service/TStatsReplies.cpp:159\n 2# tallvik::TPHPData::FillPlayer at "
-            "service/TPHPData.cpp:160\n 3# tallvik::TlocTallvik::FetchPlayer at "
+            " 0# tallvik::TStatsReplies::TimeValue(tallvik::TStatsReplies::Reply const&, "
+            "std::string const&) at service/TStatsReplies.cpp:126\n 1# "
+            "tallvik::TStatsReplies::FillPlayer(tallvik::TPlayer&, tallvik::TdmPlayerData "
+            "const&) const at service/TStatsReplies.cpp:171\n 2# tallvik::TPHPData::FillPlayer "
+            "at service/TPHPData.cpp:160\n 3# tallvik::TlocTallvik::FetchPlayer at "
             "ui/TlocTallvik.cpp:291");
         Save(report, "error-report-folded");
         report.DetailsButton()->click();
