@@ -615,6 +615,8 @@ int main(int argc, char** argv) {
         TdlgOppsett setup(&window);
         setup.Show(window.Session().settings);
         SaveWithCaption(setup, "dark-setup");
+        ShowCareer(window, "45298761", "dark-main-window-career-veteran");
+        ShowServerWindows(window, "dark-");
         window.Session().saveOnExit = false;
         window.close();
         QApplication::setPalette(original);
