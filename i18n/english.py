@@ -3,7 +3,12 @@
 SAME = object()
 ENGLISH = {
     "AtomicFile": {"Kunne ikke lagre": "Could not save", "Kunne ikke lese": "Could not read"},
-    "DetailsView": {"Sist online: %1": "Last online: %1"},
+    "DetailsView": {
+        "Ingen spillere i listen. Legg til deg selv og vennene dine med Legg til spiller (Ctrl+N).":
+            "No players in the list. Add yourself and your friends with Add player (Ctrl+N).",
+        "Ingen statistikk for %1 ennå. Den hentes ved neste oppdatering (Oppdater alle, F5).":
+            "No statistics for %1 yet. They are fetched at the next refresh (Refresh all, F5).",
+        "Sist online: %1": "Last online: %1"},
     "GameLaunch": {
         "Yeah right, in your dreams...!\r\nDu må jo først kjøpe \"Special Forces\" din \"ZIVO\" jævel!\r\n\r\nGo get your knitting...!":
             "Yeah right, in your dreams...!\r\nYou have to buy \"Special Forces\" first, you \"ZIVO\" devil!\r\n\r\nGo get your knitting...!",

@@ -115,6 +115,14 @@
         <source>Sist online: %1</source>
         <translation>Last online: %1</translation>
     </message>
+    <message>
+        <source>Ingen spillere i listen. Legg til deg selv og vennene dine med Legg til spiller (Ctrl+N).</source>
+        <translation>No players in the list. Add yourself and your friends with Add player (Ctrl+N).</translation>
+    </message>
+    <message>
+        <source>Ingen statistikk for %1 ennå. Den hentes ved neste oppdatering (Oppdater alle, F5).</source>
+        <translation>No statistics for %1 yet. They are fetched at the next refresh (Refresh all, F5).</translation>
+    </message>
 </context>
 <context>
     <name>GameLaunch</name>

@@ -90,6 +90,13 @@ std::string LocalDateTimeText(double utcDayCount, const TLocale& locale) {
     return text;
 }
 
+DetailsView NoPlayerView() {
+    DetailsView v;
+    v.hint = Tr("DetailsView", "Ingen spillere i listen. Legg til deg selv og vennene dine med "
+                               "Legg til spiller (Ctrl+N).");
+    return v;
+}
+
 DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRatios,
                              const TdmPlayerData& data) {
     const TLocale& locale = data.Locale();
@@ -115,6 +122,14 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
         v.rankPicture = RomanRankName(IntOfText(p.Rank, -1)) + "_";
     }
     v.tabsVisible = !p.Favourites.empty();
+    if (!v.tabsVisible) {
+        // Never fetched (a new player, or the network down since it was added): the panel
+        // says what is coming instead of standing empty.
+        std::string who = p.Nick.empty() ? p.Pid : Latin1ToUtf8(p.Nick);
+        v.hint = Fill(Tr("DetailsView", "Ingen statistikk for %1 ennå. Den hentes ved neste "
+                                        "oppdatering (Oppdater alle, F5)."),
+                      {who});
+    }
 
     // Favourites: the key of each row is its category number.
     auto key = [&](std::size_t row) {

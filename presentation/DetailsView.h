@@ -33,10 +33,14 @@ struct DetailsView {
     bool online = false;
     std::string flag; // country code; empty: no flag
     bool tabsVisible = false;
+    std::string hint; // UTF-8: said in the empty panel (no statistics yet, or no player at all)
     std::vector<FavouriteView> favourites;                // one per favourites row
     std::array<std::array<std::string, 5>, 8> vehicles{}; // the eight rows' five values
     std::array<VehicleMarkView, 8> vehicleMarks{};        // row 6 (the total) never has one
 };
+
+// The panel when the list holds nobody: how to add the first player.
+DetailsView NoPlayerView();
 
 // Local date and time of a UTC day count in the user's short date and long time formats; the
 // time is left out at exactly midnight. Empty when the system cannot tell the local time.

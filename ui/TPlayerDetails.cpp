@@ -77,6 +77,12 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     lblStatus_ = AddLabel(this, "lblStatus", 16, 375, 254, 38, 13, Qt::AlignCenter);
     lblStatus_->setWordWrap(true);
 
+    // In place of the tabs while there is nothing to show: what is coming, or what to do.
+    lblHint_ =
+        AddLabel(this, "lblHint", 100, 92, 800, 281, 17, Qt::AlignCenter, QColor(0x1F, 0x3A, 0x68));
+    lblHint_->setWordWrap(true);
+    lblHint_->hide();
+
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName("PageControl");
     pageControl_->setGeometry(270, 92, 442, 281);
@@ -256,6 +262,8 @@ void TPlayerDetails::Show(const DetailsView& v) {
         }
     }
     pageControl_->setVisible(v.tabsVisible);
+    lblHint_->setText(Utf8Text(v.hint));
+    lblHint_->setVisible(!v.hint.empty());
     for (std::size_t i = 0; i < v.favourites.size() && i < 5; ++i) {
         const FavouriteView& f = v.favourites[i];
         ShowPicture(imgFav_[i], f.picture, pkJpeg);

@@ -19,8 +19,8 @@ class TPlayerDetails : public QWidget {
 public:
     explicit TPlayerDetails(QWidget* parent = nullptr);
     void Show(const DetailsView& view);
-    // Nobody: the panel empty (the last player was deleted).
-    void Clear() { Show(DetailsView{}); }
+    // Nobody (the last player was deleted, or the list is empty): how to add one.
+    void Clear() { Show(NoPlayerView()); }
 
     QTabWidget* PageControl() const { return pageControl_; }
     // The fourth tab: the career, filled by whoever knows the player's career.
@@ -44,6 +44,7 @@ private:
     std::array<QLabel*, 5> imgFav_{};
     QLabel* imgLand_;
     QLabel* lblStatus_;
+    QLabel* lblHint_;
     QTabWidget* pageControl_;
     std::array<std::array<QLabel*, 5>, 5> fav_{};      // name, time, kills, deaths, ratio
     std::array<std::array<QLabel*, 5>, 8> vehicles_{}; // the five values of each row

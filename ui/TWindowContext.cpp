@@ -36,6 +36,9 @@ FetchPage TWindowContext::PageFetcher(std::chrono::steady_clock::time_point dead
 void TWindowContext::ShowPlayerDetails(const std::string& pid) {
     const TPlayer* player = session.Find(pid);
     if (player == nullptr) {
+        if (session.data != nullptr && session.data->PlayerCount() == 0) {
+            details->Clear();
+        }
         return;
     }
     shownPid = pid;

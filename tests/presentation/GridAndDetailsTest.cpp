@@ -178,6 +178,14 @@ TEST(DetailsView, NamesPicturesAndFavourites) {
     EXPECT_EQ(none.global, "0");
     EXPECT_EQ(none.accuracy, " %");
     EXPECT_EQ(none.kdPerRound, "0,00 / 0,00");
+    // The empty panel says what is coming, by nick, or by id where the player has none yet.
+    EXPECT_EQ(none.hint, "Ingen statistikk for Fersk ennå. Den hentes ved neste oppdatering "
+                         "(Oppdater alle, F5).");
+    fresh.Nick.clear();
+    fresh.Pid = "45298761";
+    EXPECT_NE(BuildDetailsView(fresh, "", data).hint.find(" 45298761 "), std::string::npos);
+    EXPECT_EQ(BuildDetailsView(p, "", data).hint, "");
+    EXPECT_NE(NoPlayerView().hint.find("Ctrl+N"), std::string::npos);
 }
 
 TEST(DetailsView, VehicleMarksAgainstTheStoredRatios) {

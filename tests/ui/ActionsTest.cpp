@@ -428,6 +428,28 @@ private slots:
                  qPrintable(test::BarText(*window)));
     }
 
+    void anEmptyListAndAPlayerNeverFetchedSayWhatComes() {
+        // An emptied Players.ini: nobody to show, the panel says how to add someone.
+        Start("");
+        QLabel* hint = window->findChild<TPlayerDetails*>()->Label("lblHint");
+        QVERIFY(hint != nullptr && !hint->isHidden());
+        QVERIFY2(hint->text().contains("Ctrl+N"), qPrintable(hint->text()));
+        // A player whose first fetch fails: the panel says its statistics are still to come.
+        desktop.askForPlayers = [] { return std::optional<std::string>("-5"); };
+        test::Action(*window, "actNew")->trigger();
+        window->ShowPlayerDetails("-5");
+        QVERIFY(!hint->isHidden());
+        QVERIFY2(hint->text().startsWith("Ingen statistikk for -5 ennå."),
+                 qPrintable(hint->text()));
+        QVERIFY(window->findChild<TPlayerDetails*>()->PageControl()->isHidden());
+        // One that came: the tabs, no hint.
+        desktop.askForPlayers = [] { return std::optional<std::string>("45300002"); };
+        test::Action(*window, "actNew")->trigger();
+        window->ShowPlayerDetails("45300002");
+        QVERIFY(hint->isHidden());
+        QVERIFY(!window->findChild<TPlayerDetails*>()->PageControl()->isHidden());
+    }
+
     void aPlayerWhoseFetchFailsIsStillFollowed() {
         Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\n");
         desktop.askForPlayers = [] { return std::optional<std::string>("-5,45300002"); };
