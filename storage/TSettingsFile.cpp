@@ -85,12 +85,13 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
     settings.MaxRequests = std::clamp(document_.ReadInteger(kSettings, "MaxRequests", 8), 1, 32);
-    // "ip:port" each; anything else a hand-edited file holds is left out.
-    for (std::string_view item :
-         SplitFields(document_.ReadString(kSettings, "FavouriteServers"), ',')) {
+    // "ip:port" each; anything else a hand-edited file holds is left out. The text is kept
+    // in a variable of its own: the fields are views into it.
+    const std::string favourites = document_.ReadString(kSettings, "FavouriteServers");
+    for (std::string_view item : SplitFields(favourites, ',')) {
         std::string address(Trim(item));
         bool plain =
-            !address.empty() && address.size() <= 64 &&
+            !address.empty() && address.size() <= 253 + 6 && // the longest host name, a port
             address.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz"
                                       "ABCDEFGHIJKLMNOPQRSTUVWXYZ.-:") == std::string::npos;
         if (plain && std::find(settings.FavouriteServers.begin(), settings.FavouriteServers.end(),
@@ -147,6 +148,18 @@ void TSettingsFile::SaveSettings(const TdmPlayerData& data, const TSettings& set
     platform::WriteFileAtomically(path_, document_.Serialize());
 }
 
+void TSettingsFile::SaveChanges(const TSettings& settings) const {
+    // A copy: what is in memory stays the last saved exit's, which the trend marks compare with.
+    TIniDocument copy = document_;
+    WriteSettingsSection(copy, settings);
+    platform::WriteFileAtomically(path_, copy.Serialize());
+}
+
+void TSettingsFile::SaveCopy(const TdmPlayerData& data, const TSettings& settings) const {
+    TSettingsFile copy = *this;
+    copy.SaveSettings(data, settings);
+}
+
 void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& settings) {
     for (int i = 0; i < data.PlayerCount(); ++i) {
         const TPlayer& p = *data.PlayerAt(i);
@@ -163,19 +176,23 @@ void TSettingsFile::WriteSettings(const TdmPlayerData& data, const TSettings& se
         document_.WriteString(p.Pid, "SPM", p.ScorePerHour);
         document_.WriteString(p.Pid, "VehRatio", VehicleRatios(p.Vehicles));
     }
-    document_.WriteString(kSettings, "MainID", settings.MainID);
-    document_.WriteString(kSettings, "Brukernavn", settings.LoginName);
-    if (settings.PasswordInStore) {
-        document_.EraseKey(kSettings, "Passord"); // kept by the desktop's secret store
-    } else {
-        document_.WriteString(kSettings, "Passord", settings.LoginPassword);
+    WriteSettingsSection(document_, settings);
+}
+
+void TSettingsFile::WriteSettingsSection(TIniDocument& document, const TSettings& settings) {
+    document.WriteString(kSettings, "MainID", settings.MainID);
+    document.WriteString(kSettings, "Brukernavn", settings.LoginName);
+    if (!settings.PasswordInStore) {
+        document.WriteString(kSettings, "Passord", settings.LoginPassword);
+    } else if (settings.PasswordTaken) {
+        document.EraseKey(kSettings, "Passord"); // kept by the desktop's secret store now
     }
-    document_.WriteString(kSettings, "Versjon", settings.StoredVersion);
-    document_.WriteInteger(kSettings, "Force", settings.GamePack == 1 ? 1 : 0);
+    document.WriteString(kSettings, "Versjon", settings.StoredVersion);
+    document.WriteInteger(kSettings, "Force", settings.GamePack == 1 ? 1 : 0);
     // The later keys only where they say something, so an older file stays as it was.
     auto writeNew = [&](const char* key, const std::string& value, const std::string& fallback) {
-        if (value != fallback || document_.ValueExists(kSettings, key)) {
-            document_.WriteString(kSettings, key, value);
+        if (value != fallback || document.ValueExists(kSettings, key)) {
+            document.WriteString(kSettings, key, value);
         }
     };
     writeNew("Network", settings.Network, "playbf2");

@@ -42,6 +42,13 @@ struct TSettings {
     // Not saved: what the secret store did when last asked (-1 not asked, 0 none answered,
     // 1 it answered), for the setup to say where the password is kept.
     int SecretStore = -1;
+    // Not saved: the secret store took the password in this run, so Passord= can go. Until it
+    // has, a Passord= the file holds stays (a file of an older version, or from another
+    // machine, may hold it beside PasswordStore=1).
+    bool PasswordTaken = false;
+    // Not saved: the server-browser site's address is set, so an empty OnlineSource= means the
+    // browser (the setup shows the source in use).
+    bool BrowserConfigured = false;
 };
 
 // A player's figures as they were at the last saved exit.
@@ -91,6 +98,14 @@ public:
     void SaveSettings(const TdmPlayerData& data, const TSettings& settings);
     // The exit save's changes to the copy in memory alone.
     void WriteSettings(const TdmPlayerData& data, const TSettings& settings);
+    // What the user changed during the run, saved at once (atomically, as the exit save): the
+    // copy in memory (the sections added and deleted) with the settings written into a copy of
+    // it. The players' figures are left to the exit save, so the trend marks keep comparing
+    // with the last saved exit. Throws TallvikError as SaveSettings does.
+    void SaveChanges(const TSettings& settings) const;
+    // The exit save written to the file while the run goes on (the session manager's request
+    // to save): the copy in memory stays as it was.
+    void SaveCopy(const TdmPlayerData& data, const TSettings& settings) const;
 
     TStoredStats ReadStoredStats(std::string_view pid) const;
     // The network a player's id belongs to: its section's Network=, else the settings' one.
@@ -101,6 +116,7 @@ public:
 
 private:
     TSettingsFile() = default;
+    static void WriteSettingsSection(TIniDocument& document, const TSettings& settings);
     std::string path_;
     bool existed_ = false;
     TIniDocument document_;

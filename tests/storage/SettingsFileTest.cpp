@@ -336,3 +336,78 @@ TEST(SettingsFile, FavouriteServersAreAddressesOnlyAndWrittenWhenThereAreAny) {
               "1.2.3.4:16567,host.example.org:29900,5.6.7.8:16567");
     EXPECT_EQ(file.Document().ReadString("settings", "FavouriteAlert"), "12");
 }
+
+// Every key the settings carry, with values long enough to live on the heap, comes back as it
+// was written: a field read through a view of a text that is gone would come back changed.
+TEST_F(SettingsFileTest, EveryKeyRoundTripsWithLongValues) {
+    const std::string tail(48, 'x');
+    TSettings out;
+    out.MainID = "1234567890123";
+    out.LoginName = "Ola Nordmann med et langt brukernavn " + tail;
+    out.LoginPassword = "et passord som ikke får plass i en kort streng " + tail;
+    out.StoredVersion = "1.2.3.4-" + tail;
+    out.GamePack = 1;
+    out.Network = "custom";
+    out.CustomUrl = "http://stats.example.org:8080/" + tail;
+    out.CustomHeaders = "Host: stats.example.org|User-Agent: GameSpyHTTP/1.0 " + tail;
+    out.OnlineSource = "browser";
+    out.OnlineMinutes = 17;
+    out.Alerts = false;
+    out.MaxRequests = 3;
+    out.Language = "en";
+    out.WelcomeWho = "en spiller med et langt navn " + tail;
+    out.WelcomeNetwork = "bf2hub";
+    out.KeepInTray = false;
+    out.TrayNoticeShown = true;
+    out.StartInTray = true;
+    for (int i = 0; i < 40; ++i) {
+        out.FavouriteServers.push_back("server-" + std::to_string(i) + ".a-long-host-name." +
+                                       std::string(20, 'h') + ".example.org:16567");
+    }
+    out.FavouriteAlert = 31;
+    {
+        TSettingsFile file(path);
+        file.SaveSettings(data, out);
+    }
+    TdmPlayerData again(TLocale::WithDecimalComma(), "", "");
+    TSettings in = TSettingsFile(path).LoadPlayers(again);
+    EXPECT_EQ(in.MainID, out.MainID);
+    EXPECT_EQ(in.LoginName, out.LoginName);
+    EXPECT_EQ(in.LoginPassword, out.LoginPassword);
+    EXPECT_EQ(in.StoredVersion, out.StoredVersion);
+    EXPECT_EQ(in.GamePack, out.GamePack);
+    EXPECT_EQ(in.Network, out.Network);
+    EXPECT_EQ(in.CustomUrl, out.CustomUrl);
+    EXPECT_EQ(in.CustomHeaders, out.CustomHeaders);
+    EXPECT_EQ(in.OnlineSource, out.OnlineSource);
+    EXPECT_EQ(in.OnlineMinutes, out.OnlineMinutes);
+    EXPECT_EQ(in.Alerts, out.Alerts);
+    EXPECT_EQ(in.MaxRequests, out.MaxRequests);
+    EXPECT_EQ(in.Language, out.Language);
+    EXPECT_EQ(in.WelcomeWho, out.WelcomeWho);
+    EXPECT_EQ(in.WelcomeNetwork, out.WelcomeNetwork);
+    EXPECT_EQ(in.KeepInTray, out.KeepInTray);
+    EXPECT_EQ(in.TrayNoticeShown, out.TrayNoticeShown);
+    EXPECT_EQ(in.StartInTray, out.StartInTray);
+    EXPECT_EQ(in.FavouriteServers, out.FavouriteServers);
+    EXPECT_EQ(in.FavouriteAlert, out.FavouriteAlert);
+    // A short single favourite too (a view into a text on the stack).
+    TSettingsFile one = TSettingsFile::FromBytes("[settings]\nFavouriteServers=1.2.3.4:1\n");
+    EXPECT_EQ(one.LoadPlayers(again).FavouriteServers, std::vector<std::string>{"1.2.3.4:1"});
+}
+
+// A password beside the store's mark (a file of an older version, or from another machine)
+// stays in the file until the store has taken it.
+TEST(SettingsFile, APasswordLeavesTheFileOnlyOnceTheStoreTookIt) {
+    TdmPlayerData data(TLocale::WithDecimalComma());
+    TSettingsFile file =
+        TSettingsFile::FromBytes("[settings]\nPassord=hemmelig\nPasswordStore=1\n");
+    TSettings settings = file.LoadPlayers(data);
+    EXPECT_TRUE(settings.PasswordInStore);
+    file.WriteSettings(data, settings);
+    EXPECT_EQ(file.Document().ReadString("settings", "Passord"), "hemmelig");
+    settings.PasswordTaken = true;
+    file.WriteSettings(data, settings);
+    EXPECT_FALSE(file.Document().ValueExists("settings", "Passord"));
+    EXPECT_EQ(file.Document().ReadString("settings", "PasswordStore"), "1");
+}
