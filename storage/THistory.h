@@ -158,10 +158,11 @@ THistory::Snapshot SnapshotOf(const TStoredStats& stored, const std::string& pid
 // History.sqlite beside Players.ini.
 std::string HistoryPathBeside(const std::string& settingsPath);
 // Where that Players.ini's history is (HistoryFilePath), a database still in the old place
-// moved there first, once: by a rename (atomic, so an interruption leaves it in one place or
-// the other), or where the two places are on different disks by a copy renamed into place and
-// only then the old one removed. Nothing is moved when the new place has a database already.
-// The path, and a word on what went wrong ("" when nothing did).
+// moved there first, once: copied whole under a temporary name, checked to open as the
+// program's own, renamed into place, and only then the old one removed. Nothing is moved when
+// the new place has a database already, or a write-ahead log, shared-memory file or journal of
+// one (they would be applied to the moved file). When the move fails the old place stays the
+// history's. The path, and a word on what went wrong ("" when nothing did).
 std::string HistoryPathFor(const std::string& settingsPath, std::string* problem = nullptr);
 // The move itself.
 std::string MoveHistoryFile(const std::string& from, const std::string& to);

@@ -53,21 +53,30 @@ const char* const kMigrations[] = {
 };
 static_assert(std::size(kMigrations) == THistorySchema::kVersion);
 
-// The tables of this version and the columns the program uses of each.
+// The tables of each version and the columns the program (or a migration) uses of each: a
+// table is there from version `from` up to and including version `until`.
 struct TTable {
     const char* name;
     std::vector<const char*> columns;
+    std::int64_t from = 1;
+    std::int64_t until = THistorySchema::kVersion;
 };
 const std::vector<TTable>& Tables() {
     static const std::vector<TTable> tables = {
-        {"player", {"id", "pid", "network"}},
+        {"snapshot",
+         {"pid", "network", "time", "score", "kills", "deaths", "accuracy", "rank",
+          "score_per_hour", "details"},
+         1,
+         1},
+        {"player", {"id", "pid", "network"}, 2},
         {"figures",
          {"player", "time", "score", "kills", "deaths", "seconds_played", "accuracy", "rank",
-          "score_per_hour", "kills_per_round", "deaths_per_round", "ratio"}},
-        {"details", {"player", "day", "time", "text"}},
-        {"career", {"player", "fetched", "enlisted", "officer"}},
-        {"award", {"player", "award", "level", "time", "first"}},
-        {"unlock", {"player", "id", "chosen"}},
+          "score_per_hour", "kills_per_round", "deaths_per_round", "ratio"},
+         2},
+        {"details", {"player", "day", "time", "text"}, 2},
+        {"career", {"player", "fetched", "enlisted", "officer"}, 3},
+        {"award", {"player", "award", "level", "time", "first"}, 3},
+        {"unlock", {"player", "id", "chosen"}, 3},
     };
     return tables;
 }
@@ -125,6 +134,14 @@ int THistorySchema::Migrate(sqlite3* db) {
 }
 
 int THistorySchema::Check(sqlite3* db) {
+    std::int64_t version = 0;
+    if (!QueryInt(db, "PRAGMA user_version", version)) {
+        return sqlite3_errcode(db);
+    }
+    return Check(db, version);
+}
+
+int THistorySchema::Check(sqlite3* db, std::int64_t version) {
     // Something that runs with our statements (a trigger) or stands in for a table (a view)
     // is none of the program's making: the file is not used.
     TSqlStatement foreign(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', "
@@ -137,6 +154,9 @@ int THistorySchema::Check(sqlite3* db) {
         return SQLITE_CORRUPT;
     }
     for (const TTable& table : Tables()) {
+        if (version < table.from || version > table.until) {
+            continue;
+        }
         std::set<std::string> present;
         TSqlStatement columns(
             db, (std::string("SELECT name FROM pragma_table_info('") + table.name + "')").c_str());

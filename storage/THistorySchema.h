@@ -34,7 +34,10 @@ public:
     // The tables and columns the history reads and writes are all there, and nothing of
     // another's making runs with them (a trigger or a view): SQLITE_OK, else SQLITE_CORRUPT or
     // the error met while looking.
+    // Of the file's own version (user_version), so a file of an older version is checked before
+    // a migration writes anything into it.
     static int Check(sqlite3* db);
+    static int Check(sqlite3* db, std::int64_t version);
 };
 
 } // namespace tallvik

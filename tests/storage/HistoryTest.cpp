@@ -336,6 +336,10 @@ TEST_F(HistoryTest, AFileOfOursThatIsNotAsWeMadeItIsNotUsed) {
         "CREATE VIEW recent AS SELECT * FROM figures;",
         // a column the program writes is gone
         "DROP TABLE details; CREATE TABLE details (player, day, time);",
+        // an older version without its tables: checked before a migration writes anything
+        "DROP TABLE career; DROP TABLE award; DROP TABLE unlock; DROP TABLE details;"
+        " PRAGMA user_version=2;",
+        "DROP TABLE career; DROP TABLE award; DROP TABLE unlock; PRAGMA user_version=1;",
     };
     for (const char* damage : cases) {
         std::filesystem::remove(path);
@@ -351,6 +355,8 @@ TEST_F(HistoryTest, AFileOfOursThatIsNotAsWeMadeItIsNotUsed) {
         auto history = THistory::Open(path);
         EXPECT_FALSE(history->Available()) << damage;
         EXPECT_NE(history->Problem().find(path), std::string::npos) << damage;
+        EXPECT_NE(history->Problem().find("ikke slik programmet laget den"), std::string::npos)
+            << history->Problem();
         EXPECT_FALSE(history->Append(At(200, 2000))) << damage;
         EXPECT_TRUE(history->Series("45298761", "playbf2").empty()) << damage;
         history.reset();
@@ -420,6 +426,32 @@ TEST_F(HistoryTest, ADatabaseInTheOldPlaceIsMovedOnceAndWhole) {
     EXPECT_EQ(tallvik::MoveHistoryFile(path, moved), "");
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(THistory::Open(moved)->Series("45298761", "playbf2").size(), 2u);
+    // What another database left in the new place (its write-ahead log) is not moved onto:
+    // the old file stays, whole, and is the history.
+    {
+        std::filesystem::remove(moved);
+        std::ofstream(moved + "-wal", std::ios::binary) << std::string(4096, '\x37');
+        std::string before = Bytes(path);
+        EXPECT_NE(tallvik::MoveHistoryFile(path, moved), "");
+        EXPECT_EQ(Bytes(path), before);
+        EXPECT_FALSE(std::filesystem::exists(moved));
+        auto kept = THistory::Open(path);
+        ASSERT_TRUE(kept->Available()) << kept->Problem();
+        EXPECT_EQ(kept->Series("45298761", "playbf2").size(), 1u);
+        std::filesystem::remove(moved + "-wal");
+    }
+    // A file that is not ours in the old place is left there.
+    {
+        std::string foreign = (dir / "foreign.sqlite").string();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        std::string target = (dir / "elsewhere" / "History.sqlite").string();
+        EXPECT_NE(tallvik::MoveHistoryFile(foreign, target), "");
+        EXPECT_TRUE(std::filesystem::exists(foreign));
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
     // Onto another disk (a tmpfs where there is one): copied whole, then the old one goes.
     std::filesystem::path shm = "/dev/shm";
     if (std::filesystem::is_directory(shm)) {
