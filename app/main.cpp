@@ -13,6 +13,7 @@
 #include "ui/QtText.h"
 #include "ui/TLanguage.h"
 #include "ui/TQtDesktop.h"
+#include "ui/TSignalWatch.h"
 #include "ui/TSingleInstance.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
@@ -20,6 +21,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +97,14 @@ int main(int argc, char** argv) {
         TlocTallvik window(clients, options, desktop);
         TSingleInstance instance;
         instance.Listen(folder, [&window] { window.ShowAndRaise(); });
+        // Ended by the desktop (logout, shutdown) as by "Avslutt": the exit save runs first. The
+        // session manager's request to save saves without ending.
+        TSignalWatch ending;
+        QObject::connect(&ending, &TSignalWatch::EndRequested, &window, &TlocTallvik::Quit);
+        QObject::connect(&window, &TlocTallvik::Closed, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                         [&window](QSessionManager&) { window.SaveForSession(); });
         try {
             window.Startup();
         } catch (const std::exception& e) {

@@ -9,7 +9,7 @@ namespace tallvik {
 
 std::vector<TFavouriteAlerts::Alert>
 TFavouriteAlerts::Update(const std::vector<TLiveServer>& servers,
-                         const std::vector<std::string>& favourites, int threshold) {
+                         const std::vector<std::string>& favourites, int threshold, bool complete) {
     std::vector<Alert> alerts;
     if (threshold <= 0) {
         first_ = true;
@@ -17,6 +17,12 @@ TFavouriteAlerts::Update(const std::vector<TLiveServer>& servers,
         return alerts;
     }
     std::set<std::string> reached;
+    if (!complete) {
+        reached = reached_;
+        for (const TLiveServer& server : servers) {
+            reached.erase(server.Address()); // seen: decided below from what it has now
+        }
+    }
     for (const TLiveServer& server : servers) {
         std::string address = server.Address();
         if (server.playerCount < threshold ||

@@ -18,8 +18,11 @@ public:
         std::string text; // "Favorittserveren <name> har nå 24 spillere", 8-bit text
     };
     // threshold 0: no alerts (and nothing learnt, so turning them on later starts afresh).
+    // A list that came only in part (complete false) tells nothing of the servers it lacks:
+    // what was known of them stays.
     std::vector<Alert> Update(const std::vector<TLiveServer>& servers,
-                              const std::vector<std::string>& favourites, int threshold);
+                              const std::vector<std::string>& favourites, int threshold,
+                              bool complete = true);
 
 private:
     bool first_ = true;

@@ -56,7 +56,8 @@ TFriendAlerts::Update(const TdmPlayerData& data, const std::string& mainId, Cloc
             continue;
         }
         lastAlert_[player.Pid] = now;
-        alerts.push_back({player.Pid, AlertText(player)});
+        alerts.push_back(
+            {player.Pid, AlertText(player), player.Nick, player.ServerAddress, player.ServerMap});
     }
     online_ = std::move(online);
     first_ = false;

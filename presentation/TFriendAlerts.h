@@ -21,6 +21,10 @@ public:
     struct Alert {
         std::string pid;
         std::string text; // "<nick> spiller nå på <server> (<map>)", 8-bit text
+        // Where the friend was seen: "Bli med" on the notice joins that server.
+        std::string nick;
+        std::string address;
+        std::string map;
     };
 
     std::vector<Alert> Update(const TdmPlayerData& data, const std::string& mainId,

@@ -140,7 +140,10 @@ std::optional<TLiveList> TServerList::FetchAll(const FetchPage& fetch,
     }
     std::optional<TLiveList> all;
     std::string cursor, after;
-    std::set<std::pair<std::string, std::string>> followed; // every cursor asked for
+    // Every cursor asked for, with the server it goes on after: the list's cursor stays the
+    // same from page to page, the place changes.
+    std::set<std::pair<std::string, std::string>> followed;
+    std::set<std::string> addresses; // every server listed
     std::size_t players = 0;
     bool complete = false;
     for (int page = 0; page < kMaxPages && Clock::now() < deadline; ++page) {
@@ -156,11 +159,16 @@ std::optional<TLiveList> TServerList::FetchAll(const FetchPage& fetch,
             all.emplace();
         }
         bool bounded = false;
+        std::size_t before = all->servers.size();
         for (TLiveServer& server : read->servers) {
             if (all->servers.size() >= kMaxServers ||
                 players + server.players.size() > kMaxPlayers) {
                 bounded = true;
                 break;
+            }
+            // A server that comes twice in one list is listed once.
+            if (!addresses.insert(server.Address()).second) {
+                continue;
             }
             players += server.players.size();
             all->servers.push_back(std::move(server));
@@ -172,9 +180,9 @@ std::optional<TLiveList> TServerList::FetchAll(const FetchPage& fetch,
             complete = true;
             break;
         }
-        // More, but nothing to go on, or a cursor already followed (a service going round in
-        // circles): the first page again, or the same ones, would be listed twice.
-        if (read->cursor.empty() || read->after.empty() ||
+        // More, but nothing to go on, a place already followed, or a page that listed nothing
+        // new (a service going round in circles): the same pages would come again.
+        if (read->cursor.empty() || read->after.empty() || all->servers.size() == before ||
             !followed.emplace(read->cursor, read->after).second) {
             break;
         }
@@ -254,6 +262,10 @@ void ApplyLiveStatus(TPlayer& player, const std::optional<TLiveIndex::Match>& ma
     player.RoundKills = std::to_string(live.kills);
     player.RoundDeaths = std::to_string(live.deaths);
     player.GameMode = GameModeName(server.mode);
+    // A player not fetched yet and without a name in Players.ini is named as the list names it.
+    if (player.Nick.empty()) {
+        player.Nick = live.nick;
+    }
 }
 
 } // namespace tallvik

@@ -70,6 +70,7 @@ void TListActions::DeleteSelected() {
             break;
         }
     }
+    c_.SaveChanges();
     c_.ReloadGrid();
     BuildGridMenu();
     // The panel shows the row now chosen (the next one), never the player just deleted.
@@ -87,6 +88,7 @@ void TListActions::MakeSelectedMain() {
         return;
     }
     c_.session.settings.MainID = pid;
+    c_.SaveChanges();
     c_.ReloadGrid();
     c_.desktop.Inform(c_.window, Latin1Text(MainPlayerMessage(c_.session.Find(pid)->Nick)));
 }
@@ -111,6 +113,7 @@ void TListActions::NewPlayers() {
 
 void TListActions::ChangeSetup() {
     TSettings settings = c_.session.settings;
+    settings.BrowserConfigured = !c_.options.browserUrl.empty();
     if (!c_.desktop.AskSetup(c_.window, settings)) {
         return;
     }
@@ -128,6 +131,7 @@ void TListActions::ChangeSetup() {
         }
     }
     c_.session.settings = settings;
+    c_.SaveChanges();
     c_.clients.SetCustom({settings.CustomUrl, settings.CustomHeaders});
     passes_.StartPeriodicCheck(settings.OnlineMinutes);
     c_.ReloadGrid();

@@ -328,7 +328,9 @@ bool TPlayerPasses::WelcomeNewUser() {
         c_.clients.SetCustom({s.settings.CustomUrl, s.settings.CustomHeaders});
     }
     s.settings.Network = network;
-    return FollowUser(std::string(Trim(answer.who)), network, true);
+    bool followed = FollowUser(std::string(Trim(answer.who)), network, true);
+    c_.SaveChanges(); // the answer, found, waiting or not found
+    return followed;
 }
 
 bool TPlayerPasses::LookUpWaitingUser() {
@@ -336,7 +338,12 @@ bool TPlayerPasses::LookUpWaitingUser() {
     if (!s.Ready() || s.settings.WelcomeWho.empty()) {
         return false;
     }
-    return FollowUser(s.settings.WelcomeWho, NormalNetworkName(s.settings.WelcomeNetwork), false);
+    bool followed =
+        FollowUser(s.settings.WelcomeWho, NormalNetworkName(s.settings.WelcomeNetwork), false);
+    if (s.settings.WelcomeWho.empty()) {
+        c_.SaveChanges(); // looked up at last: no longer waiting
+    }
+    return followed;
 }
 
 bool TPlayerPasses::FollowUser(const std::string& who, const std::string& network,
@@ -400,7 +407,8 @@ bool TPlayerPasses::FollowUser(const std::string& who, const std::string& networ
     return true;
 }
 
-void TPlayerPasses::AddPlayers(const std::string& input, const std::string& network) {
+void TPlayerPasses::AddPlayers(const std::string& input, const std::string& network,
+                               const std::string& nick) {
     TSession& s = c_.session;
     if (!s.Ready()) {
         return;
@@ -437,13 +445,15 @@ void TPlayerPasses::AddPlayers(const std::string& input, const std::string& netw
         if (s.data->FindPlayer(id) != nullptr) {
             return; // already followed: the action ends here
         }
-        s.data->AddPlayer(id, "", "", "", "", "", "", -1).Network = on;
+        std::string known = entries.size() == 1 ? nick : std::string();
+        s.data->AddPlayer(id, known, "", "", "", "", "", -1).Network = on;
         // The section first, so a player whose fetch fails is still followed and saved.
-        s.settingsFile->Document().WriteString(id, "Name", "");
+        s.settingsFile->Document().WriteString(id, "Name", known);
         s.settingsFile->Document().WriteString(id, "Network", on);
         if (s.data->PlayerCount() == 1) {
             s.settings.MainID = id;
         }
+        c_.SaveChanges();
         c_.ReloadGrid();
         if (FetchOrSay(id) && entries.size() == 1) {
             presence_.UpdateOnlineStatus(id);

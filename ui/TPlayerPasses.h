@@ -40,7 +40,10 @@ public:
     const QTimer& PeriodicCheck() const { return periodic_; }
     // Nicks and ids separated by commas, on that network (empty: the settings' default): each
     // found one is followed, fetched and shown.
-    void AddPlayers(const std::string& input, const std::string& network = {});
+    // `nick`, for a single id: the player's nick as another list showed it, kept (in the row
+    // and its section) until the player is fetched.
+    void AddPlayers(const std::string& input, const std::string& network = {},
+                    const std::string& nick = {});
     // The add dialog's nicks no player answered to (or the reason the network could not be
     // asked), in the message bar; nothing to say takes an earlier word down.
     void SayNotFound(const std::vector<std::string>& nicks, const std::string& unreachable,

@@ -110,7 +110,7 @@ void TPresenceActions::TakeLiveList(const std::optional<TLiveList>& list) {
     const TSettings& settings = c_.session.settings;
     std::vector<TFavouriteAlerts::Alert> alerts =
         list ? favouriteAlerts_.Update(list->servers, settings.FavouriteServers,
-                                       settings.FavouriteAlert)
+                                       settings.FavouriteAlert, list->complete)
              : std::vector<TFavouriteAlerts::Alert>{};
     if (settings.Alerts) {
         for (const TFavouriteAlerts::Alert& alert : alerts) {
@@ -212,6 +212,7 @@ void TPresenceActions::AlertFriends() {
         TDesktopNotice notice{
             title, Latin1Text(alert.text), {"join", tr("Bli med"), "show", tr("Vis")}};
         QString pid = QString::fromStdString(alert.pid);
+        lastAlerts_[alert.pid] = alert;
         c_.desktop.Notify(c_.window, notice,
                           [this, pid](const QString& key) { emit AlertAction(pid, key); });
     }
@@ -234,6 +235,22 @@ void TPresenceActions::Play() {
         return;
     }
     StartGame({}, 0, {}, {});
+}
+
+void TPresenceActions::JoinFromAlert(const std::string& pid) {
+    auto alert = lastAlerts_.find(pid);
+    if (c_.session.data == nullptr || alert == lastAlerts_.end()) {
+        return;
+    }
+    const TFriendAlerts::Alert& seen = alert->second;
+    if (c_.session.Find(pid) == nullptr) {
+        c_.desktop.Inform(c_.window,
+                          tr("Du følger ikke %1 lenger, så Tallvik blir ikke med på serveren.")
+                              .arg(Latin1Text(seen.nick.empty() ? pid : seen.nick)));
+        return;
+    }
+    ServerMap map = ReadServerMap(seen.map, c_.session.mapPacks);
+    StartGame(seen.address, map.pack, seen.nick, {});
 }
 
 void TPresenceActions::JoinServer(const TLiveServer& server, QWidget* over) {

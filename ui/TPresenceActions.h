@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // Starts the game on a server of the live list the same way (the server window's "Bli
     // med"); a server with a password asks for it first. Messages go over that window.
     void JoinServer(const TLiveServer& server, QWidget* over);
+    // "Bli med" on a friend's notice: that friend's server as the notice said it, whatever row
+    // is chosen; a friend no longer followed is said, and nothing starts.
+    void JoinFromAlert(const std::string& pid);
     // The live server list fetched in the background for the server window: the online
     // check's own fetch where it reads the list (the statuses come with it), else the list
     // alone. LiveListChanged follows. False when a check is running already.
@@ -85,6 +89,7 @@ private:
     TServerBrowser browser_;
     class TBackgroundJob* background_;
     TFriendAlerts alerts_;
+    std::map<std::string, TFriendAlerts::Alert> lastAlerts_; // by player id
     TFavouriteAlerts favouriteAlerts_;
     QTimer animTimer_;
     TCaptionAnimator animTitle_;

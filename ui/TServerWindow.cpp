@@ -411,6 +411,7 @@ void TServerWindow::ToggleFavourite() {
     }
     model_->Update([&address](TServerTable& table) { table.ToggleFavourite(address); });
     c_.session.settings.FavouriteServers = model_->Table().Favourites();
+    c_.SaveChanges();
     SelectAddress(address);
     servers_->scrollTo(servers_->currentIndex());
 }
@@ -430,7 +431,7 @@ void TServerWindow::FollowSelected() {
     if (!c_.desktop.AskNetwork(this, tr("Hvilket nettverk spiller %1 på?").arg(nick), network)) {
         return;
     }
-    onFollow(pid, network);
+    onFollow(pid, network, ToLatin1(nick));
     ShowRoster();
 }
 

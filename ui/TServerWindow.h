@@ -35,7 +35,9 @@ public:
     // The list fetched now (the "Oppdater" button).
     void Refresh();
     // "Følg" on a roster player: the id (or, without one, the nick) and the chosen network.
-    std::function<void(const std::string& who, const std::string& network)> onFollow;
+    // The roster's nick comes along: it names the new row until the player is fetched.
+    std::function<void(const std::string& who, const std::string& network, const std::string& nick)>
+        onFollow;
 
     // The parts, for tests and the screenshots.
     TServerModel* Model() const { return model_; }

@@ -118,8 +118,9 @@ void TWindowContext::ReadPassword() {
 
 void TWindowContext::StorePassword() {
     TSettings& settings = session.settings;
-    // Kept in the store and never read in this run: nothing changed it.
-    if (settings.PasswordInStore && !passwordRead) {
+    // Kept in the store and never read in this run: nothing changed it, unless the file still
+    // holds the password beside the store's mark (an older version's file): that one moves.
+    if (settings.PasswordInStore && !passwordRead && settings.LoginPassword.empty()) {
         return;
     }
     if (!settings.PasswordInStore && settings.LoginPassword.empty()) {
@@ -127,8 +128,21 @@ void TWindowContext::StorePassword() {
     }
     bool stored = desktop.WriteSecret(SecretKey(), settings.LoginPassword);
     settings.SecretStore = stored ? 1 : 0;
+    settings.PasswordTaken = stored;
     // Where no store answers the password stays in Players.ini, as it always was.
     settings.PasswordInStore = stored;
+}
+
+void TWindowContext::SaveChanges() {
+    if (!session.saveOnExit || !session.Ready()) {
+        return;
+    }
+    try {
+        session.settingsFile->SaveChanges(session.settings);
+        ClearNotice("save");
+    } catch (const std::exception& e) {
+        Post({"save", TNoticeKind::Problem, e.what(), false});
+    }
 }
 
 void TWindowContext::ReloadGrid() {

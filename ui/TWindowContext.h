@@ -87,6 +87,11 @@ struct TWindowContext {
     void MarkFailed(const std::string& pid, const std::string& reason);
     void MarkFetched(const std::string& pid);
     void ReloadGrid();
+    // What the user just changed (a player added, deleted or made the main one, a star, the
+    // setup, the greeting's answer) reaches Players.ini at once, so a logout loses nothing. Not
+    // when the file was never read, nor when the user chose not to save this run; a failure is
+    // said in the bar, the old file left whole.
+    void SaveChanges();
     // The game login's password, read from the desktop's secret store when it is kept there
     // and not read yet in this run (Let's play needs it).
     void ReadPassword();

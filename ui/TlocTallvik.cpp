@@ -186,7 +186,7 @@ void TlocTallvik::ConnectActions() {
         c_->grid->SelectPid(pid.toStdString());
         c_->ShowPlayerDetails(pid.toStdString());
         if (key == "join") {
-            list_->RunAction([this] { presence_->Play(); });
+            list_->RunAction([this, pid] { presence_->JoinFromAlert(pid.toStdString()); });
         }
     };
     connect(presence_, &TPresenceActions::AlertAction, this, alertAction);
@@ -226,8 +226,10 @@ void TlocTallvik::ShowServers() {
     if (servers_ == nullptr) {
         servers_ = new TServerWindow(*c_, *presence_, this);
         // "Følg" adds the player as the add dialog would, without leaving the server window.
-        servers_->onFollow = [this](const std::string& pid, const std::string& network) {
-            list_->RunAction([this, pid, network] { passes_->AddPlayers(pid, network); });
+        servers_->onFollow = [this](const std::string& pid, const std::string& network,
+                                    const std::string& nick) {
+            list_->RunAction(
+                [this, pid, network, nick] { passes_->AddPlayers(pid, network, nick); });
         };
     }
     servers_->Open();
@@ -617,6 +619,21 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
         }
     }
     event->accept();
+    emit Closed();
+}
+
+void TlocTallvik::SaveForSession() {
+    TSession& s = c_->session;
+    if (closing_ || !s.saveOnExit || !s.Ready()) {
+        return;
+    }
+    try {
+        c_->StorePassword();
+        s.settingsFile->SaveCopy(*s.data, s.settings);
+        StorePlacement();
+    } catch (const std::exception& e) {
+        c_->Post({"save", TNoticeKind::Problem, e.what(), false});
+    }
 }
 
 } // namespace tallvik

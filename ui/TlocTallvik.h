@@ -46,6 +46,9 @@ public:
 signals:
     // The start-up has ended: run to its end (Started), or given up because the window closed.
     void StartupFinished();
+    // The window has closed for good, its exit save done (the program may end now, also when
+    // the window was hidden in the tray).
+    void Closed();
 
 public:
     // What the window holds for the run (the list, the settings file and the settings).
@@ -55,8 +58,11 @@ public:
     void ShowPlayerDetails(const std::string& pid);
     // A header click: the same column flips the direction, another starts descending.
     void SortByColumn(int column);
-    // Ends the program with the exit save (Ctrl+Q, the tray's "Avslutt").
+    // Ends the program with the exit save (Ctrl+Q, the tray's "Avslutt", a signal to end).
     void Quit();
+    // The session manager's request to save: the exit save and the placement written now,
+    // while the program goes on (what is in memory stays the last saved exit's).
+    void SaveForSession();
     // Brings the window back (from the tray, or behind others) to the front.
     void ShowAndRaise();
     // The server window, made when first asked for, with the list as kept (fetched anew when

@@ -190,6 +190,20 @@ TEST(FavouriteAlerts, TheFirstListLearnsThenEachCrossingIsToldOnce) {
     EXPECT_TRUE(alerts.Update(list, favourites, 0).empty()); // off
 }
 
+TEST(FavouriteAlerts, AListThatCameInPartForgetsNothingItLacks) {
+    TFavouriteAlerts alerts;
+    std::vector<TLiveServer> list = List();
+    std::vector<std::string> favourites = {"1.1.1.1:16567"};
+    EXPECT_TRUE(alerts.Update(list, favourites, 10).empty()); // learnt: it has reached 10
+    std::vector<TLiveServer> partial(list.begin() + 1, list.end());
+    EXPECT_TRUE(alerts.Update(partial, favourites, 10, false).empty());
+    EXPECT_TRUE(alerts.Update(list, favourites, 10).empty()); // still full: not told again
+    list[0].playerCount = 3; // a partial list that saw it drop: it may be told again
+    alerts.Update(list, favourites, 10, false);
+    list[0].playerCount = 12;
+    EXPECT_EQ(alerts.Update(list, favourites, 10).size(), 1u);
+}
+
 TEST(ServerReport, CsvAndJsonNameTheFriends) {
     Followed f;
     TServerTable table;
@@ -207,6 +221,14 @@ TEST(ServerReport, CsvAndJsonNameTheFriends) {
     std::string text = ServerReport(table, TReportFormat::Text);
     EXPECT_EQ(text.substr(0, text.find('\n')).rfind("Navn", 0), 0u);
     EXPECT_NE(text.find("=TV= Karkand"), std::string::npos);
+    // A hostile name cannot forge a row: one line per server and the header, whatever it holds.
+    std::vector<TLiveServer> hostile = List();
+    hostile[0].name = "Evil\nFake Server  64/64\r\x1B[2J";
+    table.SetList(hostile, f.data);
+    text = ServerReport(table, TReportFormat::Text);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find("Evil?Fake Server  64/64??[2J"), std::string::npos) << text;
 }
 
 TEST(LiveListCache, AFailedOrPartialFetchKeepsTheLastListWithItsAge) {

@@ -173,8 +173,12 @@ TEST(ServerList, AListThatGoesNowhereNewEndsAndSaysItIsPartial) {
          {{"", Page("1.1.1.1", true, "A")},
           {"A", Page("2.2.2.2", true, "B")},
           {"B", Page("2.2.2.2", true, "A")}},
-         4, // A is followed once more from another place; then it comes back as it was
-         4},
+         3, // a page with nothing new ends it
+         2},
+        {"a server twice in one list",
+         {{"", Page("1.1.1.1", true, "A")}, {"A", Page("1.1.1.1", true, "")}},
+         2,
+         1},
         {"a page that fails", {{"", Page("1.1.1.1", true, "A")}}, 2, 1},
     };
     for (const Case& c : cases) {
@@ -247,7 +251,11 @@ TEST(ServerList, APartialListChangesOnlyThoseItSaw) {
     ApplyLiveList(seen, index, false);
     ApplyLiveList(unseen, index, false);
     EXPECT_FALSE(seen.OnlineStatus.empty());
+    EXPECT_EQ(seen.Nick, "Tallvik Veteran");           // never fetched, no name kept: the list's
     EXPECT_EQ(unseen.OnlineStatus, "Warlord  (5/16)"); // on a page not read: as it was
+    seen.Nick = "Vet";
+    ApplyLiveList(seen, index, false);
+    EXPECT_EQ(seen.Nick, "Vet"); // a name it has stays
     ApplyLiveList(unseen, index, true);
     EXPECT_EQ(unseen.OnlineStatus, ""); // not in a whole list: offline
 }

@@ -16,6 +16,7 @@
 #include "ui/TPlayerGrid.h"
 #include "ui/TProgressBar.h"
 #include "ui/TRequestWaiter.h"
+#include "ui/TSignalWatch.h"
 #include "ui/TTray.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
@@ -43,6 +44,7 @@
 
 #include "UiTestSupport.h"
 
+#include <csignal>
 #include <fstream>
 
 using namespace tallvik;
@@ -508,6 +510,19 @@ private slots:
         };
         desktop.notificationHandlers[0]("join");
         QVERIFY(asked);
+        // The friend is no longer followed: the notice's "Bli med" says so and starts nothing,
+        // whatever row is chosen now.
+        asked = false;
+        test::Grid(*window)->SelectPid("110000001");
+        desktop.answer = true;
+        test::Action(*window, "actDelete")->trigger();
+        QVERIFY(Data().FindPlayer("110000001") == nullptr);
+        test::Grid(*window)->SelectPid("45298761");
+        messages.clear();
+        desktop.notificationHandlers[0]("join");
+        QVERIFY(!asked);
+        QCOMPARE(messages.size(), std::size_t{1});
+        QVERIFY2(messages[0].contains("Hub"), qPrintable(messages[0]));
         desktop.askLogin = nullptr;
         // Turned off in the settings: nothing is announced.
         window->Session().settings.Alerts = false;
@@ -573,6 +588,11 @@ private slots:
         const QTimer& periodic = test::Passes(*window)->PeriodicCheck();
         QVERIFY(periodic.isActive());
         QCOMPARE(periodic.interval(), 5 * 60 * 1000);
+        // On disk at once, not only at exit.
+        QCOMPARE(QString::fromStdString(
+                     TIniDocument::Parse(ReadWhole(dir->filePath("Players.ini").toStdString()))
+                         .ReadString("settings", "Network")),
+                 QString("bf2hub"));
         window->Session().saveOnExit = true;
         window->close();
         window.reset();
@@ -656,6 +676,17 @@ private slots:
         favourite->setValue(24);
         dialog.Take(after);
         QCOMPARE(after.FavouriteAlert, 24);
+        // The server browser's address set and no source chosen: the browser is in use, shown
+        // so, and choosing the server list is a change that is written.
+        TSettings browsing;
+        browsing.BrowserConfigured = true;
+        TdlgOppsett setup;
+        setup.Show(browsing);
+        auto* sources = setup.findChild<QComboBox*>("cmbSource");
+        QCOMPARE(sources->currentIndex(), 1);
+        sources->setCurrentIndex(0);
+        setup.Take(browsing);
+        QCOMPARE(QString::fromStdString(browsing.OnlineSource), QString("serverlist"));
     }
 
     void theAddDialogHandsOverWhatWasTyped() {
@@ -927,6 +958,42 @@ private slots:
         QCOMPARE(QString::fromStdString(saved.ReadString("settings", "TrayNotice")), QString("1"));
         window.reset();
         desktop.trayAvailable = false;
+    }
+
+    void changesAreSavedWhenMadeAndASignalToEndRunsTheExitSave() {
+        Start(kFour);
+        std::string path = dir->filePath("Players.ini").toStdString();
+        auto onDisk = [&path] { return TIniDocument::Parse(ReadWhole(path)); };
+        test::Action(*window, "actRefresh")->trigger(); // figures fetched, not saved yet
+        QVERIFY(onDisk().ReadString("45298761", "Ratio").empty());
+        // A player deleted, another made the main one: on disk at once; the figures wait for
+        // the exit save, so the trend marks still compare with the last saved exit.
+        desktop.answer = true;
+        test::Grid(*window)->SelectPid("45300001");
+        test::Action(*window, "actDelete")->trigger();
+        QVERIFY(!onDisk().SectionExists("45300001"));
+        test::Grid(*window)->SelectPid("45300002");
+        test::Action(*window, "actMainID")->trigger();
+        QCOMPARE(QString::fromStdString(onDisk().ReadString("settings", "MainID")),
+                 QString("45300002"));
+        QVERIFY(onDisk().ReadString("45298761", "Ratio").empty());
+        QVERIFY(window->Session().settingsFile->Document().ReadString("45298761", "Ratio").empty());
+        // The desktop ends the program: the exit save runs as at "Avslutt".
+        TSignalWatch ending;
+        QVERIFY(ending.Watching());
+        connect(&ending, &TSignalWatch::EndRequested, window.get(), &TlocTallvik::Quit);
+        QSignalSpy closed(window.get(), &TlocTallvik::Closed);
+        raise(SIGTERM);
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(!onDisk().ReadString("45298761", "Ratio").empty());
+        window.reset();
+        // A run whose user chose not to save changes nothing on disk.
+        Start(kFour);
+        std::string before = ReadWhole(path);
+        window->Session().saveOnExit = false;
+        test::Grid(*window)->SelectPid("45300002");
+        test::Action(*window, "actDelete")->trigger();
+        QCOMPARE(ReadWhole(path), before);
     }
 
     void startingHiddenAtLoginWritesTheAutostartEntry() {

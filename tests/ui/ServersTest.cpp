@@ -274,9 +274,17 @@ private slots:
         roster->selectRow(sf);
         QVERIFY(w->Button("btnFollow")->isEnabled());
         desktop.networkAnswer = "playbf2";
+        // The statistics service fails: the new row keeps the nick the roster showed.
+        simulator.InjectFault({tools::TServiceSimulator::FaultKind::HttpError, 500, "/ASP/", 20});
         w->Button("btnFollow")->click();
         QCOMPARE(desktop.networkAsked.size(), std::size_t{1});
         QTRY_VERIFY(test::Data(*window)->FindPlayer("45300003") != nullptr);
+        QCOMPARE(QString::fromStdString(test::Data(*window)->FindPlayer("45300003")->Nick),
+                 QString("SF_Operator"));
+        QCOMPARE(QString::fromStdString(
+                     window->Session().settingsFile->Document().ReadString("45300003", "Name")),
+                 QString("SF_Operator"));
+        simulator.ClearFaults();
         QVERIFY(w->isVisible()); // the window stays
     }
 };

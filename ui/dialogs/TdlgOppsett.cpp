@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 #include "model/NetworkNames.h"
 #include "presentation/CustomNetworkProblems.h"
+#include "presentation/OnlineSource.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TNetworkChoice.h"
@@ -110,12 +111,20 @@ void TdlgOppsett::CheckFields() {
     }
 }
 
+int TdlgOppsett::SourceIndex(const TSettings& settings) {
+    // The source in use, chosen or not.
+    return ChooseOnlineSource(settings.OnlineSource, settings.BrowserConfigured) ==
+                   TOnlineSource::Browser
+               ? 1
+               : 0;
+}
+
 void TdlgOppsett::Show(const TSettings& settings) {
     shown_ = settings;
     cmbNetwork_->SetNetwork(settings.Network);
     edtAddress_->setText(Latin1Text(settings.CustomUrl));
     edtHeaders_->setText(Latin1Text(settings.CustomHeaders));
-    cmbSource_->setCurrentIndex(settings.OnlineSource == "browser" ? 1 : 0);
+    cmbSource_->setCurrentIndex(SourceIndex(settings));
     spnMinutes_->setValue(settings.OnlineMinutes);
     chkAlerts_->setChecked(settings.Alerts);
     spnFavourite_->setValue(settings.FavouriteAlert);
@@ -139,7 +148,7 @@ void TdlgOppsett::Take(TSettings& settings) const {
     std::string address = ToLatin1(edtAddress_->text().trimmed());
     std::string headers = ToLatin1(edtHeaders_->text().trimmed());
     int source = cmbSource_->currentIndex();
-    int shownSource = shown_.OnlineSource == "browser" ? 1 : 0;
+    int shownSource = SourceIndex(shown_);
     std::string language = ToLatin1(cmbLanguage_->currentData().toString());
     int shownLanguage = cmbLanguage_->findData(Latin1Text(shown_.Language));
     if (changed(network, NormalNetworkName(shown_.Network))) {

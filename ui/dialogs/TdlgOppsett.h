@@ -28,6 +28,7 @@ private:
     // An address or header line that no request could use is said under the fields, and OK
     // waits until it is mended.
     void CheckFields();
+    static int SourceIndex(const TSettings& settings);
 
     TSettings shown_;
     QLabel* lblProblem_;
