@@ -73,7 +73,9 @@ std::string PrintableLatin1(std::string_view latin1) {
     return out;
 }
 
-std::string PrintableUtf8(std::string_view utf8) {
+namespace {
+
+std::string PrintableUtf8(std::string_view utf8, bool keepLineFeeds) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -83,13 +85,23 @@ std::string PrintableUtf8(std::string_view utf8) {
             static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
             out += '?'; // a C1 control, U+0080 to U+009F
             ++i;
-        } else if ((byte < 0x20 && byte != '\n') || byte == 0x7F) {
+        } else if ((byte < 0x20 && (byte != '\n' || !keepLineFeeds)) || byte == 0x7F) {
             out += '?';
         } else {
             out += utf8[i];
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string PrintableUtf8(std::string_view utf8) {
+    return PrintableUtf8(utf8, true);
+}
+
+std::string PrintableUtf8Field(std::string_view utf8) {
+    return PrintableUtf8(utf8, false);
 }
 
 std::string Utf8ToLatin1(std::string_view utf8) {

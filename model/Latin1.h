@@ -37,6 +37,9 @@ std::string Latin1ToUtf8(std::string_view latin1);
 std::string PrintableLatin1(std::string_view latin1);
 // The same for UTF-8 text (C1 characters as their two-byte sequences); line breaks stay.
 std::string PrintableUtf8(std::string_view utf8);
+// The same for one field of a line (a cell of a table): line breaks become '?' too, so a name
+// can never start a line of its own.
+std::string PrintableUtf8Field(std::string_view utf8);
 
 // The fields of a text between the separators ("a::b" gives "a", "", "b"; "" gives one empty
 // field).

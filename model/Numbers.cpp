@@ -140,6 +140,19 @@ std::optional<double> ParseFloat(std::string_view text, const TLocale& locale) {
     return value;
 }
 
+std::optional<long long> WholeOf(double value) {
+    constexpr double kLargest = 9007199254740992.0; // 2^53
+    if (!std::isfinite(value) || std::fabs(value) > kLargest) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(value);
+}
+
+std::optional<long long> WholeOfText(std::string_view text, const TLocale& locale) {
+    std::optional<double> value = ParseFloat(text, locale);
+    return value ? WholeOf(*value) : std::nullopt;
+}
+
 double FloatOfText(std::string_view text, const TLocale& locale) {
     return ParseFloat(text, locale).value_or(0.0);
 }

@@ -32,6 +32,12 @@ std::int32_t IntOfText(std::string_view text, std::int32_t fallback = 0);
 // exponent, blanks around it allowed; read at full precision.
 std::optional<double> ParseFloat(std::string_view text, const TLocale& locale);
 double FloatOfText(std::string_view text, const TLocale& locale);
+// A score or count as a whole number: its text read as above and rounded toward zero. Nothing
+// when the text is empty, no number, or one no score can be (beyond 2^53, where a double no
+// longer holds every whole number, or not finite).
+std::optional<long long> WholeOfText(std::string_view text, const TLocale& locale);
+// The same for a figure already read: nothing when it cannot be a whole count.
+std::optional<long long> WholeOf(double value);
 // A figure Players.ini kept from the last saved exit: written with the separator of whatever
 // locale that run had, so "." and "," are both read as the decimal point (at full precision).
 double StoredFloatOfText(std::string_view text, const TLocale& locale);

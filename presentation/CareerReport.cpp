@@ -151,7 +151,7 @@ std::string CareerReport(const TPlayer& player, const TCareer& career, const Tdm
                          TReportFormat format) {
     TCareerView view = BuildCareerView(player, career, data);
     std::optional<TRankProgress> progress;
-    long long score = static_cast<long long>(FloatOfText(player.Score, data.Locale()));
+    long long score = WholeOfText(player.Score, data.Locale()).value_or(0);
     if (int rank = IntOfText(player.Rank, -1); rank >= 0) {
         progress = RankProgressOf(rank, score, career);
     }

@@ -73,9 +73,11 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
     if (rank >= 0) {
         v.rankName = RankName(data, rank);
         v.rankPicture = RomanRankName(rank) + "_";
-        long long score = static_cast<long long>(FloatOfText(player.Score, locale));
-        TRankProgress progress = RankProgressOf(rank, score, held);
-        v.done = progress.done;
+        // A score no score can be (beyond what a figure holds) is said, not counted with.
+        std::optional<long long> score = WholeOfText(player.Score, locale);
+        bool impossible = !score && !Trim(player.Score).empty();
+        TRankProgress progress = RankProgressOf(rank, score.value_or(0), held);
+        v.done = impossible ? 0.0 : progress.done;
         if (progress.next) {
             v.nextRankName = RankName(data, *progress.next);
             v.nextRankPicture = RomanRankName(*progress.next) + "_";
@@ -83,6 +85,10 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
             v.progressText =
                 progress.nextIsGiven
                     ? Fill(Tr("CareerView", "%1 gis av tjenesten; den nås ikke med poeng."), {next})
+                : impossible
+                    ? Fill(Tr("CareerView", "Poengsummen %1 fra tjenesten kan ikke være en "
+                                            "poengsum."),
+                           {PrintableUtf8Field(Latin1ToUtf8(player.Score))})
                 : progress.toGo > 0 ? Fill(Tr("CareerView", "%1 poeng igjen til %2"),
                                            {Latin1ToUtf8(FormatThousands(
                                                 static_cast<double>(progress.toGo), locale)),

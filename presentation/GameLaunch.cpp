@@ -43,8 +43,18 @@ bool IsJoinableServerAddress(const std::string& serverAddress) {
     auto hostChar = [&](char c) {
         return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '-';
     };
-    if (host.empty() || !std::all_of(host.begin(), host.end(), hostChar)) {
+    if (host.empty() || host.size() > 253 || !std::all_of(host.begin(), host.end(), hostChar)) {
         return false;
+    }
+    // A host name or an address: labels of letters, digits and inner hyphens, so nothing the
+    // game could read as an option ("-", "-1.2.3.4") reaches it.
+    for (std::size_t start = 0; start <= host.size();) {
+        std::size_t dot = std::min(host.find('.', start), host.size());
+        std::string_view label = host.substr(start, dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') {
+            return false;
+        }
+        start = dot + 1;
     }
     if (port.empty()) {
         return true; // the game's own port

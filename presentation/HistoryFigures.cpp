@@ -222,7 +222,10 @@ std::string HistoryHintLines(const std::vector<THistory::Snapshot>& series, int 
 
 void ShowSnapshot(TPlayer& p, const THistory::Snapshot& s, const TLocale& locale) {
     auto known = [](double value) { return !std::isnan(value); };
-    auto whole = [](double value) { return std::to_string(static_cast<long long>(value)); };
+    auto whole = [](double value) {
+        std::optional<long long> count = WholeOf(value);
+        return count ? std::to_string(*count) : std::string();
+    };
     if (known(s.score)) {
         p.Score = whole(s.score);
     }
@@ -370,8 +373,10 @@ TValueAxis NiceAxis(double low, double high, int maxTicks) {
     high = std::clamp(high, -kLimit, kLimit);
     // A range a few units of the last place wide (an accuracy that barely moves) cannot be
     // divided into steps at this size: it is widened as a flat one is.
+    // So is one narrower than any figure the program shows (down to the smallest doubles,
+    // where the step would be no number).
     double size = std::max(std::fabs(low), std::fabs(high));
-    if (high - low <= size * 1e-12) {
+    if (high - low <= std::max(size * 1e-12, 1e-9)) {
         double middle = low + (high - low) / 2;
         double pad = std::max(1.0, std::fabs(middle) * 0.05);
         low = middle - pad;
@@ -402,7 +407,9 @@ TValueAxis NiceAxis(double low, double high, int maxTicks) {
 
 std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks) {
     std::vector<TTimeTick> ticks;
-    if (last <= first || maxTicks < 1) {
+    // Times a calendar can name (years 1 to 9999); beyond them no midnight can be found.
+    constexpr std::int64_t kEarliest = -62135596800, kLatest = 253402300799;
+    if (last <= first || maxTicks < 1 || first < kEarliest || last > kLatest) {
         return ticks;
     }
     struct Step {
@@ -421,7 +428,9 @@ std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxT
     // The first local midnight (or first of a month) at or after the start.
     std::time_t t = static_cast<std::time_t>(first);
     std::tm local{};
-    localtime_r(&t, &local);
+    if (localtime_r(&t, &local) == nullptr) {
+        return ticks;
+    }
     local.tm_hour = 0;
     local.tm_min = 0;
     local.tm_sec = 0;
@@ -430,7 +439,11 @@ std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxT
         local.tm_mday = 1;
         local.tm_mon = local.tm_mon / chosen->months * chosen->months;
     }
-    while (static_cast<std::int64_t>(std::mktime(&local)) < first) {
+    // One step at most; counted, so a calendar that cannot name the time ends it too.
+    for (int guard = 0; static_cast<std::int64_t>(std::mktime(&local)) < first; ++guard) {
+        if (guard > 100) {
+            return ticks;
+        }
         local.tm_mday += chosen->days;
         local.tm_mon += chosen->months;
         local.tm_isdst = -1;
@@ -500,7 +513,19 @@ std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
            FigureText(point.value, series.figure, locale);
 }
 
-std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json) {
+std::string HistoryExport(const std::vector<THistory::Snapshot>& all, bool json,
+                          std::size_t* leftOut) {
+    // A time beyond any calendar (only a damaged or hand-made history holds one) cannot be
+    // written as a time: that snapshot is left out, and counted.
+    std::vector<THistory::Snapshot> series;
+    for (const THistory::Snapshot& s : all) {
+        if (!UtcText(s.time).empty()) {
+            series.push_back(s);
+        }
+    }
+    if (leftOut != nullptr) {
+        *leftOut = all.size() - series.size();
+    }
     if (json) {
         nlohmann::json list = nlohmann::json::array();
         for (const THistory::Snapshot& s : series) {

@@ -135,7 +135,9 @@ std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
                      const TLocale& locale);
 
 // A player's snapshots for the command line: CSV or JSON, one per snapshot with its UTC time.
-std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json);
+// Snapshots whose time no calendar can name are left out; leftOut counts them.
+std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json,
+                          std::size_t* leftOut = nullptr);
 // "30d", "12h", "2w", "1y" or a date "2026-11-01" (UTC) as the time a listing starts; nothing
 // when the text is none of those.
 std::optional<std::int64_t> SinceOf(const std::string& text, std::int64_t now);

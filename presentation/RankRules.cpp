@@ -74,6 +74,9 @@ const std::vector<TRankRule>& RankRules() {
 }
 
 TRankProgress RankProgressOf(int rank, long long score, const TCareer& career) {
+    // Far beyond any score, and far from the ends of the type: the sums below cannot overflow.
+    constexpr long long kBound = 1LL << 53;
+    score = std::clamp(score, -kBound, kBound);
     const std::vector<TRankRule>& rules = RankRules();
     TRankProgress progress;
     rank = std::clamp(rank, 0, static_cast<int>(rules.size()) - 1);

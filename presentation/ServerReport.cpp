@@ -27,11 +27,12 @@ std::string Text(const TServerTable& table) {
     for (int i = 0; i < table.ShownCount(); ++i) {
         const TServerRow& row = table.Shown(i);
         lines.push_back(
-            {PrintableUtf8(Latin1ToUtf8((row.favourite ? "* " : "") + row.server->name)),
-             TServerTable::CellText(row, scPlayers), PrintableUtf8(Latin1ToUtf8(row.server->map)),
-             PrintableUtf8(Latin1ToUtf8(TServerTable::CellText(row, scMode))),
-             row.server->password ? Tr("ServerReport", "ja") : "", PrintableUtf8(row.address),
-             PrintableUtf8(Friends(row, ", "))});
+            {PrintableUtf8Field(Latin1ToUtf8((row.favourite ? "* " : "") + row.server->name)),
+             TServerTable::CellText(row, scPlayers),
+             PrintableUtf8Field(Latin1ToUtf8(row.server->map)),
+             PrintableUtf8Field(Latin1ToUtf8(TServerTable::CellText(row, scMode))),
+             row.server->password ? Tr("ServerReport", "ja") : "", PrintableUtf8Field(row.address),
+             PrintableUtf8Field(Friends(row, ", "))});
     }
     // Widths in characters, not bytes: a UTF-8 continuation byte takes no column.
     auto width = [](const std::string& text) {

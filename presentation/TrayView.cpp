@@ -36,6 +36,48 @@ TTrayView BuildTrayView(const TdmPlayerData& data) {
     return view;
 }
 
+std::string DesktopExecArgument(const std::string& argument) {
+    // A field code starts with "%": a literal one is doubled.
+    std::string plain;
+    for (char c : argument) {
+        plain += c == '%' ? std::string("%%") : std::string(1, c);
+    }
+    // An argument with a reserved character is quoted; inside the quotes '"', '`', '$' and
+    // '\' are escaped by a backslash.
+    std::string quoted = plain;
+    if (plain.empty() || plain.find_first_of(" \t\n\"'\\><~|&;$*?#()`") != std::string::npos) {
+        quoted = "\"";
+        for (char c : plain) {
+            if (c == '"' || c == '`' || c == '$' || c == '\\') {
+                quoted += '\\';
+            }
+            quoted += c;
+        }
+        quoted += "\"";
+    }
+    // Then the rules of any string value: backslashes doubled, line breaks as escapes.
+    std::string value;
+    for (char c : quoted) {
+        switch (c) {
+        case '\\':
+            value += "\\\\";
+            break;
+        case '\n':
+            value += "\\n";
+            break;
+        case '\t':
+            value += "\\t";
+            break;
+        case '\r':
+            value += "\\r";
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
 std::string AutostartEntry(const std::string& program) {
     // Started hidden: the window shows from the tray when it is wanted.
     return "[Desktop Entry]\n"
@@ -45,7 +87,7 @@ std::string AutostartEntry(const std::string& program) {
            Tr("TrayView", "Følger Battlefield 2-spillerne dine fra systemfeltet") +
            "\n"
            "Exec=" +
-           program +
+           DesktopExecArgument(program) +
            " /tray\n"
            "Icon=tallvik\n"
            "Terminal=false\n"

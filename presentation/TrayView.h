@@ -25,5 +25,8 @@ TTrayView BuildTrayView(const TdmPlayerData& data);
 
 // The desktop entry that starts the program hidden in the tray at login (XDG autostart).
 std::string AutostartEntry(const std::string& program);
+// One argument of a desktop entry's Exec= line: quoted and escaped as desktop entries require
+// (a path with a space stays one argument), "%" doubled.
+std::string DesktopExecArgument(const std::string& argument);
 
 } // namespace tallvik

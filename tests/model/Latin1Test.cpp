@@ -44,4 +44,6 @@ TEST(Latin1, TextForATerminalHasNoControlCharacterLeft) {
     EXPECT_EQ(PrintableUtf8("a\x1B[2Jb\n\xC2\x9B"
                             "c \xC3\x86"),
               "a?[2Jb\n?c \xC3\x86");
+    // A field of a line: a line feed or carriage return cannot start a forged line.
+    EXPECT_EQ(PrintableUtf8Field("Server\nFake  64/64\r\x1B"), "Server?Fake  64/64??");
 }

@@ -183,6 +183,13 @@ TEST(HistoryListing, SinceAndTheExportFormats) {
     EXPECT_NE(json.find("\"time\": \"2026-12-02T09:30:00Z\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"accuracy\": null"), std::string::npos) << json;
     EXPECT_NE(json.find("\"scorePerHour\": 150.25"), std::string::npos) << json;
+    // Snapshots at times no calendar names are left out, and counted for the caller to say.
+    THistory::Snapshot late = At(68'000'000'000'000'000, 1), early = At(-68'000'000'000'000'000, 1);
+    std::size_t leftOut = 0;
+    std::string some = HistoryExport({early, first, late}, false, &leftOut);
+    EXPECT_EQ(leftOut, 2u);
+    EXPECT_EQ(std::count(some.begin(), some.end(), '\n'), 2) << some;
+    EXPECT_EQ(some.find("\r\n,"), std::string::npos) << some; // no row with an empty time
 }
 
 TEST(HistoryChart, SeriesOfSeveralPlayersOnTwoAxesAndTheirCsv) {
@@ -321,6 +328,9 @@ TEST(HistoryChart, AxesWithRoundStepsAndMarksAtMidnight) {
                                   {-big, big},
                                   {big, big},
                                   {std::nan(""), 1},
+                                  {0, 5e-324},
+                                  {5e-324, 1e-323},
+                                  {-1e-320, 0},
                                   {-std::numeric_limits<double>::infinity(), 0}};
     for (const auto& range : extremes) {
         TValueAxis axis = NiceAxis(range[0], range[1], 6);
@@ -348,6 +358,9 @@ TEST(HistoryChart, AxesWithRoundStepsAndMarksAtMidnight) {
     ASSERT_FALSE(year.empty());
     EXPECT_EQ(year[0].label, "01.2026"); // quarters
     EXPECT_TRUE(TimeTicks(100, 100, 8).empty());
+    // Times no calendar names: no marks, and the search for them ends.
+    EXPECT_TRUE(TimeTicks(68'000'000'000'000'000, 68'000'000'100'000'000, 8).empty());
+    EXPECT_TRUE(TimeTicks(-68'000'000'000'000'000, 0, 8).empty());
 }
 
 TEST(HistorySeed, ThePlayersIniFiguresBecomeTheFirstSnapshotDatedByTheFile) {

@@ -7,6 +7,7 @@
 #include "presentation/MapPacks.h"
 #include "presentation/OnlineSource.h"
 #include "presentation/TFriendAlerts.h"
+#include "presentation/TrayView.h"
 #include "service/THomeSite.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,14 @@ TEST(GameLaunch, OnlyAHostAndAPortCanBeJoined) {
         {"host\tname:1", false},
         {"h\xF8st:1", false},
         {"[::1]:16567", false},
+        {"-", false},
+        {"--:16567", false},
+        {"-1.2.3.4:16567", false},
+        {"host-.example.org", false},
+        {"a..b:1", false},
+        {".example.org", false},
+        {"example.org.", false},
+        {"my-server.example.org:16567", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsJoinableServerAddress(c.address), c.joinable) << c.address;
@@ -198,4 +207,23 @@ TEST(FriendAlerts, OnlyWhenAFriendComesOnlineAndNotTooOften) {
     alerts.Update(data, "1", t + minutes(10));
     friendly.OnlineStatus = "Karkand 24/7  (12/32)";
     EXPECT_EQ(alerts.Update(data, "1", t + minutes(13)).size(), 1u);
+}
+
+TEST(Autostart, TheProgramsPathIsOneArgumentOfExec) {
+    struct Case {
+        std::string path;
+        std::string exec;
+    } cases[] = {
+        {"/usr/bin/tallvik", "/usr/bin/tallvik"},
+        {"/home/ola/My Games/tallvik", "\"/home/ola/My Games/tallvik\""},
+        {"/opt/a$b/tallvik", "\"/opt/a\\\\$b/tallvik\""},
+        {"/opt/\"q\"/tallvik", "\"/opt/\\\\\"q\\\\\"/tallvik\""},
+        {"/opt/back\\slash/tallvik", "\"/opt/back\\\\\\\\slash/tallvik\""},
+        {"/opt/100%/tallvik", "/opt/100%%/tallvik"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopExecArgument(c.path), c.exec) << c.path;
+        EXPECT_NE(AutostartEntry(c.path).find("\nExec=" + c.exec + " /tray\n"), std::string::npos)
+            << c.path;
+    }
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 
 using namespace tallvik;
@@ -297,6 +299,17 @@ TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
               "7 655 poeng igjen til First Sergeant\nMangler: Basic Knife Combat, Basic Pistol "
               "Combat, Basic Assault Combat, Basic Anti-tank Combat, Basic Sniper Combat, Basic "
               "Spec-Ops Combat, Basic Support Combat, Basic Engineer Combat, Basic Medic Combat");
+    // Scores no score can be: said, never counted with (no overflow on the way).
+    for (const char* impossible : {"-99999999999999999999", "1e300", "nan", "inf"}) {
+        p.Score = impossible;
+        TCareerView odd = BuildCareerView(p, career, data);
+        EXPECT_NE(odd.progressText.find("kan ikke være en poengsum"), std::string::npos)
+            << impossible << ": " << odd.progressText;
+        EXPECT_EQ(odd.done, 0.0) << impossible;
+    }
+    EXPECT_EQ(RankProgressOf(12, LLONG_MIN, career).toGo, 75000 + (1LL << 53));
+    EXPECT_EQ(RankProgressOf(12, LLONG_MAX, career).toGo, 0);
+    p.Score = "12345";
     // A new player, and a career never fetched: nothing won, said so.
     TCareerView fresh = BuildCareerView(p, std::nullopt, data);
     EXPECT_FALSE(fresh.known);
