@@ -2,6 +2,7 @@
 
 #include "model/Latin1.h"
 #include "model/Numbers.h"
+#include "model/Translate.h"
 #include "platform/DataFolder.h"
 #include "platform/SystemLocale.h"
 #include "platform/THttpClient.h"
@@ -27,11 +28,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -53,14 +57,21 @@ std::string PathProblem(const std::string& path) {
     std::error_code error;
     std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        return "cannot read " + path + " (" + error.message() + ")";
+        return Fill(Tr("TCommandLine", "kan ikke lese %1 (%2)"), {path, error.message()});
     }
     if (!std::filesystem::exists(status)) {
-        return path + " does not exist";
+        return Fill(Tr("TCommandLine", "%1 finnes ikke"), {path});
     }
     if (std::filesystem::is_directory(status)) {
-        return "cannot read " + path + " (" +
-               std::make_error_code(std::errc::is_a_directory).message() + ")";
+        return Fill(Tr("TCommandLine", "kan ikke lese %1 (%2)"),
+                    {path, std::make_error_code(std::errc::is_a_directory).message()});
+    }
+    // There, but not to be opened (its permissions): it cannot be read either.
+    if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) {
+        close(fd);
+    } else {
+        return Fill(Tr("TCommandLine", "kan ikke lese %1 (%2)"),
+                    {path, std::generic_category().message(errno)});
     }
     return "";
 }
@@ -105,14 +116,18 @@ void Progress(int done, int total) {
 int TCommandLine::History(const std::string& pid, const std::string& since,
                           const std::string& format, std::string path) {
     if (format != "csv" && format != "json") {
-        Error("unknown format \"" + format + "\" for the history; csv or json");
+        Error(Fill(Tr("TCommandLine", "ukjent format «%1» for historikken; csv eller json"),
+                   {format}));
         return 2;
     }
     std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
     std::optional<std::int64_t> from =
-        since.empty() ? std::optional<std::int64_t>(0) : SinceOf(since, now);
+        since.empty() ? std::optional<std::int64_t>(std::numeric_limits<std::int64_t>::min())
+                      : SinceOf(since, now);
     if (!from) {
-        Error("unknown time \"" + since + "\"; 30d, 12h, 2w, 1y or a date such as 2026-11-01");
+        Error(Fill(
+            Tr("TCommandLine", "ukjent tid «%1»; 30d, 12h, 2w, 1y eller en dato som 2026-11-01"),
+            {since}));
         return 2;
     }
     if (!SettingsPathOf(path)) {
@@ -128,7 +143,7 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
     std::string historyPath = HistoryPathFor(path);
     std::error_code missing;
     if (!std::filesystem::exists(historyPath, missing)) {
-        Error("no history beside " + path);
+        Error(Fill(Tr("TCommandLine", "ingen historikk ved siden av %1"), {path}));
         return 1;
     }
     std::unique_ptr<THistory> history = THistory::Open(historyPath);
@@ -146,22 +161,29 @@ int TCommandLine::History(const std::string& pid, const std::string& since,
         return 1;
     }
     if (!known) {
-        Error("player " + pid + " is not in the history beside " + path);
+        Error(Fill(Tr("TCommandLine", "spiller %1 er ikke i historikken ved siden av %2"),
+                   {pid, path}));
         return 1;
     }
-    std::fputs(HistoryExport(series, format == "json").c_str(), stdout);
+    std::size_t leftOut = 0;
+    std::fputs(HistoryExport(series, format == "json", &leftOut).c_str(), stdout);
+    if (leftOut > 0) {
+        Error(
+            Fill(Tr("TCommandLine", "%1 måling(er) med en tid ingen kalender kan vise ble utelatt"),
+                 {std::to_string(leftOut)}));
+    }
     return 0;
 }
 
 int TCommandLine::Career(const std::string& pid, const std::string& formatName, std::string path) {
     std::optional<TReportFormat> format = ReportFormatOf(formatName);
     if (!format) {
-        Error("unknown format \"" + formatName + "\"; text, csv or json");
+        Error(Fill(Tr("TCommandLine", "ukjent format «%1»; text, csv eller json"), {formatName}));
         return 2;
     }
     TLocale locale = platform::ReadSystemLocale();
     if (!IsNumberText(pid, locale)) {
-        Error("\"" + pid + "\" is not a player id");
+        Error(Fill(Tr("TCommandLine", "«%1» er ingen spiller-id"), {pid}));
         return 2;
     }
     if (!SettingsPathOf(path)) {
@@ -203,7 +225,7 @@ int TCommandLine::Career(const std::string& pid, const std::string& formatName, 
         return 1;
     }
     if (career.empty() || !career[0].career) {
-        Error(career.empty() ? "no career" : career[0].problem);
+        Error(career.empty() ? Tr("TCommandLine", "ingen karriere") : career[0].problem);
         return 1;
     }
     std::fputs(CareerReport(*player, *career[0].career, data, *format).c_str(), stdout);
@@ -214,7 +236,7 @@ int TCommandLine::Servers(const std::string& filterText, bool friends,
                           const std::string& formatName, std::string path) {
     std::optional<TReportFormat> format = ReportFormatOf(formatName);
     if (!format) {
-        Error("unknown format \"" + formatName + "\"; text, csv or json");
+        Error(Fill(Tr("TCommandLine", "ukjent format «%1»; text, csv eller json"), {formatName}));
         return 2;
     }
     if (!SettingsPathOf(path)) {
@@ -246,7 +268,7 @@ int TCommandLine::Servers(const std::string& filterText, bool friends,
     };
     std::optional<TLiveList> list = TServerList(ServerListUrl()).FetchAll(fetch, deadline);
     if (!list) {
-        Error("the server list could not be fetched from " + ServerListUrl());
+        Error(Fill(Tr("TCommandLine", "serverlisten kunne ikke hentes fra %1"), {ServerListUrl()}));
         return 1;
     }
     TServerTable table;
@@ -258,7 +280,7 @@ int TCommandLine::Servers(const std::string& filterText, bool friends,
     table.SetList(std::move(list->servers), data);
     std::fputs(ServerReport(table, *format).c_str(), stdout);
     if (!list->complete) {
-        Error("only part of the server list came; what came is printed");
+        Error(Tr("TCommandLine", "bare en del av serverlisten kom; det som kom, skrives ut"));
         return 1;
     }
     return 0;
@@ -345,17 +367,20 @@ int TCommandLine::Run(int argc, char** argv) {
     if (int asked = parser.isSet(history) + parser.isSet(report) + parser.isSet(career) +
                     parser.isSet(servers);
         asked > 1) {
-        Error("--report, --history, --career and --servers do not go together; use one of them");
+        Error(Tr("TCommandLine",
+                 "--report, --history, --career og --servers går ikke sammen; bruk én av "
+                 "dem"));
         return 2;
     }
     if ((parser.isSet(filterOption) || parser.isSet(friendsOption)) && !parser.isSet(servers)) {
-        Error("--filter and --friends go with --servers");
+        Error(Tr("TCommandLine", "--filter og --friends hører til --servers"));
         return 2;
     }
     if (parser.isSet(servers)) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(since) ||
             parser.isSet(refresh) || parser.isSet(save) || parser.isSet(sort)) {
-            Error("--servers takes only --filter, --friends, --format and --players");
+            Error(Tr("TCommandLine",
+                     "--servers tar bare --filter, --friends, --format og --players"));
             return 2;
         }
         return Servers(parser.value(filterOption).toStdString(), parser.isSet(friendsOption),
@@ -365,7 +390,7 @@ int TCommandLine::Run(int argc, char** argv) {
     if (parser.isSet(career)) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(since) ||
             parser.isSet(refresh) || parser.isSet(save) || parser.isSet(sort)) {
-            Error("--career takes only --format and --players");
+            Error(Tr("TCommandLine", "--career tar bare --format og --players"));
             return 2;
         }
         return Career(parser.value(career).toStdString(), parser.value(format).toStdString(),
@@ -379,19 +404,21 @@ int TCommandLine::Run(int argc, char** argv) {
     }
     if (!parser.isSet(report) || !parser.positionalArguments().isEmpty() || parser.isSet(history) ||
         parser.isSet(since)) {
-        Error("nothing to do; see tallvik --help");
+        Error(Tr("TCommandLine", "ingenting å gjøre; se tallvik --help"));
         return 2;
     }
     std::optional<TReportFormat> reportFormat = ReportFormatOf(parser.value(format).toStdString());
     if (!reportFormat) {
-        Error("unknown format \"" + parser.value(format).toStdString() + "\"; text, csv or json");
+        Error(Fill(Tr("TCommandLine", "ukjent format «%1»; text, csv eller json"),
+                   {parser.value(format).toStdString()}));
         return 2;
     }
     std::optional<int> sortColumn;
     if (parser.isSet(sort)) {
         sortColumn = ReportColumnOf(parser.value(sort).toLatin1().toStdString());
         if (!sortColumn) {
-            Error("unknown column \"" + parser.value(sort).toStdString() + "\"");
+            Error(Fill(Tr("TCommandLine", "ukjent kolonne «%1»"),
+                       {parser.value(sort).toStdString()}));
             return 2;
         }
     }
@@ -409,11 +436,12 @@ int TCommandLine::Run(int argc, char** argv) {
         std::string folder = FolderOf(path);
         lock.emplace(folder);
         if (lock->State() == platform::TInstanceLock::TState::HeldByOther) {
-            Error("Tallvik is running with " + path + "; nothing saved");
+            Error(Fill(Tr("TCommandLine", "Tallvik kjører med %1; ingenting ble lagret"), {path}));
             return 1;
         }
         if (lock->State() == platform::TInstanceLock::TState::Unusable) {
-            Error("cannot use the folder " + folder + " (" + lock->Reason() + "); nothing saved");
+            Error(Fill(Tr("TCommandLine", "kan ikke bruke mappen %1 (%2); ingenting ble lagret"),
+                       {folder, lock->Reason()}));
             return 1;
         }
     }

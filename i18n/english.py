@@ -58,6 +58,46 @@ ENGLISH = {
         "\"%1\" vil automatisk bli oppdatert ved oppstart.": "\"%1\" will be refreshed at every start.",
     },
     "TCommandLine": {
+        'kan ikke lese %1 (%2)':
+            'cannot read %1 (%2)',
+        '%1 finnes ikke':
+            '%1 does not exist',
+        'ukjent format «%1» for historikken; csv eller json':
+            'unknown format “%1” for the history; csv or json',
+        'ukjent tid «%1»; 30d, 12h, 2w, 1y eller en dato som 2026-11-01':
+            'unknown time “%1”; 30d, 12h, 2w, 1y or a date such as 2026-11-01',
+        'ingen historikk ved siden av %1':
+            'no history beside %1',
+        'spiller %1 er ikke i historikken ved siden av %2':
+            'player %1 is not in the history beside %2',
+        '%1 måling(er) med en tid ingen kalender kan vise ble utelatt':
+            '%1 snapshot(s) with a time no calendar can name were left out',
+        'ukjent format «%1»; text, csv eller json':
+            'unknown format “%1”; text, csv or json',
+        '«%1» er ingen spiller-id':
+            '“%1” is not a player id',
+        'ingen karriere':
+            'no career',
+        'serverlisten kunne ikke hentes fra %1':
+            'the server list could not be fetched from %1',
+        'bare en del av serverlisten kom; det som kom, skrives ut':
+            'only part of the server list came; what came is printed',
+        '--report, --history, --career og --servers går ikke sammen; bruk én av dem':
+            '--report, --history, --career and --servers do not go together; use one of them',
+        '--filter og --friends hører til --servers':
+            '--filter and --friends go with --servers',
+        '--servers tar bare --filter, --friends, --format og --players':
+            '--servers takes only --filter, --friends, --format and --players',
+        '--career tar bare --format og --players':
+            '--career takes only --format and --players',
+        'ingenting å gjøre; se tallvik --help':
+            'nothing to do; see tallvik --help',
+        'ukjent kolonne «%1»':
+            'unknown column “%1”',
+        'Tallvik kjører med %1; ingenting ble lagret':
+            'Tallvik is running with %1; nothing saved',
+        'kan ikke bruke mappen %1 (%2); ingenting ble lagret':
+            'cannot use the folder %1 (%2); nothing saved',
         "Skriv ut serverlisten med vennene på hver server.":
             "Print the server list with the friends on each server.",
         "Bare servere med teksten i navn eller kart.":
@@ -85,6 +125,10 @@ ENGLISH = {
     "TFriendAlerts": {"%1 spiller nå på %2 (%3)": "%1 is playing on %2 (%3)"},
     "TGradientDialog": {"&OK": SAME},
     "THistory": {
+        'en fil fra en annen database ligger der; historikken blir der den er':
+            'a file of another database lies there; the history stays where it is',
+        'en annen database kom i veien':
+            'another database got in the way',
         "Historikken er av: %1 er skadet (%2); filen får være som den er.":
             "History is off: %1 is damaged (%2); the file is left as it is.",
         "Historikken er av: %1 svarte ikke i tide.":
@@ -143,6 +187,8 @@ ENGLISH = {
         "Kills / Deaths per round:": SAME, "Historikk:": "History:", "Misc.": SAME,
     },
     "TPresenceActions": {
+        'Du følger ikke %1 lenger, så Tallvik blir ikke med på serveren.':
+            'You no longer follow %1, so Tallvik does not join the server.',
         "Bli med":
             "Join",
         "Vis":
@@ -320,6 +366,8 @@ ENGLISH = {
             "Quit",
     },
     "CareerView": {
+        'Poengsummen %1 fra tjenesten kan ikke være en poengsum.':
+            'The score %1 from the service cannot be a score.',
         "vunnet %1":
             "won %1",
         "%1 gis av tjenesten; den nås ikke med poeng.":

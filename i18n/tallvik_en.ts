@@ -93,6 +93,10 @@
         <source>%1 har vunnet %2</source>
         <translation>%1 has won %2</translation>
     </message>
+    <message>
+        <source>Poengsummen %1 fra tjenesten kan ikke være en poengsum.</source>
+        <translation>The score %1 from the service cannot be a score.</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkProblems</name>
@@ -473,6 +477,86 @@ Play time per day: %2</translation>
         <source>Bare servere med spillere du følger.</source>
         <translation>Only servers with players you follow.</translation>
     </message>
+    <message>
+        <source>kan ikke lese %1 (%2)</source>
+        <translation>cannot read %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 finnes ikke</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>ukjent format «%1» for historikken; csv eller json</source>
+        <translation>unknown format “%1” for the history; csv or json</translation>
+    </message>
+    <message>
+        <source>ukjent tid «%1»; 30d, 12h, 2w, 1y eller en dato som 2026-11-01</source>
+        <translation>unknown time “%1”; 30d, 12h, 2w, 1y or a date such as 2026-11-01</translation>
+    </message>
+    <message>
+        <source>ingen historikk ved siden av %1</source>
+        <translation>no history beside %1</translation>
+    </message>
+    <message>
+        <source>spiller %1 er ikke i historikken ved siden av %2</source>
+        <translation>player %1 is not in the history beside %2</translation>
+    </message>
+    <message>
+        <source>%1 måling(er) med en tid ingen kalender kan vise ble utelatt</source>
+        <translation>%1 snapshot(s) with a time no calendar can name were left out</translation>
+    </message>
+    <message>
+        <source>ukjent format «%1»; text, csv eller json</source>
+        <translation>unknown format “%1”; text, csv or json</translation>
+    </message>
+    <message>
+        <source>«%1» er ingen spiller-id</source>
+        <translation>“%1” is not a player id</translation>
+    </message>
+    <message>
+        <source>ingen karriere</source>
+        <translation>no career</translation>
+    </message>
+    <message>
+        <source>serverlisten kunne ikke hentes fra %1</source>
+        <translation>the server list could not be fetched from %1</translation>
+    </message>
+    <message>
+        <source>bare en del av serverlisten kom; det som kom, skrives ut</source>
+        <translation>only part of the server list came; what came is printed</translation>
+    </message>
+    <message>
+        <source>--report, --history, --career og --servers går ikke sammen; bruk én av dem</source>
+        <translation>--report, --history, --career and --servers do not go together; use one of them</translation>
+    </message>
+    <message>
+        <source>--filter og --friends hører til --servers</source>
+        <translation>--filter and --friends go with --servers</translation>
+    </message>
+    <message>
+        <source>--servers tar bare --filter, --friends, --format og --players</source>
+        <translation>--servers takes only --filter, --friends, --format and --players</translation>
+    </message>
+    <message>
+        <source>--career tar bare --format og --players</source>
+        <translation>--career takes only --format and --players</translation>
+    </message>
+    <message>
+        <source>ingenting å gjøre; se tallvik --help</source>
+        <translation>nothing to do; see tallvik --help</translation>
+    </message>
+    <message>
+        <source>ukjent kolonne «%1»</source>
+        <translation>unknown column “%1”</translation>
+    </message>
+    <message>
+        <source>Tallvik kjører med %1; ingenting ble lagret</source>
+        <translation>Tallvik is running with %1; nothing saved</translation>
+    </message>
+    <message>
+        <source>kan ikke bruke mappen %1 (%2); ingenting ble lagret</source>
+        <translation>cannot use the folder %1 (%2); nothing saved</translation>
+    </message>
 </context>
 <context>
     <name>TErrorReport</name>
@@ -532,6 +616,14 @@ Play time per day: %2</translation>
     <message>
         <source>Historikken er av: %1 er ikke slik programmet laget den; filen får være som den er.</source>
         <translation>History is off: %1 is not as the program made it; the file is left as it is.</translation>
+    </message>
+    <message>
+        <source>en fil fra en annen database ligger der; historikken blir der den er</source>
+        <translation>a file of another database lies there; the history stays where it is</translation>
+    </message>
+    <message>
+        <source>en annen database kom i veien</source>
+        <translation>another database got in the way</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1061,10 @@ Play time per day: %2</translation>
     <message>
         <source>Vis</source>
         <translation>Show</translation>
+    </message>
+    <message>
+        <source>Du følger ikke %1 lenger, så Tallvik blir ikke med på serveren.</source>
+        <translation>You no longer follow %1, so Tallvik does not join the server.</translation>
     </message>
 </context>
 <context>

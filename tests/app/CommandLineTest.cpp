@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,8 +45,14 @@ Result RunProgram(std::vector<std::string> arguments, const std::string& statsUr
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    // The program's own language unless a test asks for another.
     std::vector<std::string> env = {"TALLVIK_STATS_URL=" + statsUrl, "PATH=/usr/bin:/bin",
                                     "LANG=C.UTF-8"};
+    for (const std::string& more : moreEnvironment) {
+        if (more.rfind("LANG=", 0) == 0) {
+            env.erase(env.begin() + 2);
+        }
+    }
     env.insert(env.end(), moreEnvironment.begin(), moreEnvironment.end());
     std::vector<char*> envp;
     for (std::string& e : env) {
@@ -73,6 +80,36 @@ Result RunProgram(std::vector<std::string> arguments, const std::string& statsUr
     close(err[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// The same as another user (uid -1: as this one), for what only root could read.
+Result RunAs(int uid, std::vector<std::string> arguments, const std::string& statsUrl,
+             std::vector<std::string> moreEnvironment = {}) {
+    if (uid < 0) {
+        return RunProgram(std::move(arguments), statsUrl, std::move(moreEnvironment));
+    }
+    // setpriv drops to that user and runs the program as RunProgram would have.
+    std::string program = std::string(TALLVIK_BIN_DIR) + "/tallvik";
+    arguments.insert(arguments.begin(), program);
+    std::string command = "exec setpriv --reuid=" + std::to_string(uid) +
+                          " --regid=" + std::to_string(uid) + " --clear-groups env -i";
+    moreEnvironment.insert(moreEnvironment.begin(), "TALLVIK_STATS_URL=" + statsUrl);
+    for (const std::string& e : moreEnvironment) {
+        command += " '" + e + "'";
+    }
+    for (const std::string& a : arguments) {
+        command += " '" + a + "'";
+    }
+    command += " 2>&1";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    result.err = Slurp(fileno(pipe));
+    int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
@@ -258,7 +295,7 @@ TEST_F(CommandLineTest, TheServerListWithTheFriendsOnEachServer) {
         {tallvik::tools::TServiceSimulator::FaultKind::HttpError, 500, "/v2/", 10});
     Result failed = RunProgram({"--servers", "--players", ini}, simulator.BaseUrl(), list);
     EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.err.find("server list"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("serverlisten"), std::string::npos) << failed.err;
     for (std::vector<std::string> bad : {std::vector<std::string>{"--friends"},
                                          {"--servers", "--refresh"},
                                          {"--servers", "--report"},
@@ -276,8 +313,18 @@ TEST_F(CommandLineTest, PathsThatCannotBeReadAreSaidNotThrown) {
           {"--report", "--players", dir.string()}}) {
         Result r = RunProgram(args, simulator.BaseUrl());
         EXPECT_EQ(r.status, 2) << args[0] << ": " << r.err;
-        EXPECT_NE(r.err.find("cannot read"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("kan ikke lese"), std::string::npos) << r.err;
     }
+    // A file there that cannot be opened is a path that cannot be read too (status 2), said in
+    // the session's language. As root every file opens: the program then runs as nobody.
+    std::string locked = (dir / "Locked.ini").string();
+    std::ofstream(locked) << "[settings]\n";
+    chmod(locked.c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    Result unreadable = RunAs(geteuid() == 0 ? 65534 : -1, {"--report", "--players", locked},
+                              simulator.BaseUrl(), {"LANG=nb_NO.UTF-8"});
+    EXPECT_EQ(unreadable.status, 2) << unreadable.err;
+    EXPECT_NE(unreadable.err.find("kan ikke lese " + locked), std::string::npos) << unreadable.err;
     // A device that never ends is no settings file.
     Result zero = RunProgram({"--report", "--players", "/dev/zero"}, simulator.BaseUrl());
     EXPECT_EQ(zero.status, 1) << zero.err;
@@ -318,7 +365,7 @@ TEST_F(CommandLineTest, HistoryProblemsAreSaidWithStatusOne) {
         Result r = RunProgram({"--history", pid, "--players", ini}, simulator.BaseUrl());
         EXPECT_EQ(r.status, 1) << pid;
         EXPECT_TRUE(r.out.empty()) << r.out;
-        EXPECT_NE(r.err.find("not in the history"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("er ikke i historikken"), std::string::npos) << r.err;
     }
     // A day past the month's end, and two commands at once.
     Result february = RunProgram(
@@ -339,7 +386,11 @@ TEST_F(CommandLineTest, SavingHoldsTheFolderFromReadingToWriting) {
         Result r =
             RunProgram({"--report", "--refresh", "--save", "--players", ini}, simulator.BaseUrl());
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("Tallvik is running"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Tallvik kjører med"), std::string::npos) << r.err;
+        // In an English session, in English.
+        Result english = RunProgram({"--report", "--save", "--players", ini}, simulator.BaseUrl(),
+                                    {"LANG=en_GB.UTF-8"});
+        EXPECT_NE(english.err.find("Tallvik is running with"), std::string::npos) << english.err;
         EXPECT_EQ(simulator.RequestCount(), before);
         // Reading needs no lock: the report and the history work beside the window.
         EXPECT_EQ(
