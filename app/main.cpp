@@ -96,7 +96,15 @@ int main(int argc, char** argv) {
         options.startHidden = StartHiddenRequested(std::vector<std::string>(argv, argv + argc));
         TlocTallvik window(clients, options, desktop);
         TSingleInstance instance;
-        instance.Listen(folder, [&window] { window.ShowAndRaise(); });
+        if (!instance.Listen(folder, [&window] { window.ShowAndRaise(); })) {
+            // Neither the bus nor a socket: a second start cannot show this window; said.
+            QString message =
+                QCoreApplication::translate(
+                    "main", "En ny start av Tallvik kan ikke vise dette vinduet (%1).")
+                    .arg(instance.Problem());
+            std::fprintf(stderr, "tallvik: %s\n", message.toLocal8Bit().constData());
+            window.SayProblem("instance", message.toStdString());
+        }
         // Ended by the desktop (logout, shutdown) as by "Avslutt": the exit save runs first. The
         // session manager's request to save saves without ending.
         TSignalWatch ending;

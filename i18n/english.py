@@ -293,6 +293,8 @@ ENGLISH = {
     },
     "TfrmDownload": {"Last ned siste...": "Download the latest...", "Avbryt": "Cancel"},
     "main": {
+        "En ny start av Tallvik kan ikke vise dette vinduet (%1).":
+            "A second start of Tallvik cannot show this window (%1).",
         "Tallvik kan ikke bruke mappen %1 (%2).":
             "Tallvik cannot use the folder %1 (%2).",
         "Tallvik kjører allerede med %1.": "Tallvik is already running with %1."

@@ -781,6 +781,10 @@ Play time per day: %2</translation>
         <source>Tallvik kan ikke bruke mappen %1 (%2).</source>
         <translation>Tallvik cannot use the folder %1 (%2).</translation>
     </message>
+    <message>
+        <source>En ny start av Tallvik kan ikke vise dette vinduet (%1).</source>
+        <translation>A second start of Tallvik cannot show this window (%1).</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TCareerActions</name>

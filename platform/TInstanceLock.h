@@ -35,4 +35,13 @@ private:
 // "" when it is there, else the system's reason.
 std::string MakePrivateFolder(const std::string& folder);
 
+// A folder only this user can enter, for the single instance's socket: $XDG_RUNTIME_DIR when it
+// is one (a folder of the user's own, mode 0700), else /tmp/tallvik-<uid>, made 0700 when
+// missing. Either is checked: a real folder (no link), owned by this user, no one else's way in.
+// Empty, with the reason in problem, when neither is such a folder.
+std::string PrivateRuntimeFolder(std::string* problem = nullptr);
+
+// The user id of the process at the other end of a local socket; -1 when it cannot be told.
+long PeerUserId(int socketDescriptor);
+
 } // namespace tallvik::platform

@@ -8,6 +8,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "platform/TInstanceLock.h"
+
 #include <unistd.h>
 
 namespace tallvik {
@@ -42,8 +44,22 @@ QString TSingleInstance::BusName(const std::string& folder) {
     return QString("invalid.tallvik.Tallvik.f") + FolderKey(folder);
 }
 
-QString TSingleInstance::SocketName(const std::string& folder) {
-    return QString("tallvik-%1-%2").arg(getuid()).arg(FolderKey(folder));
+QString TSingleInstance::SocketName(const std::string& folder, QString* problem) {
+    // In a folder no other user can enter: a name in a shared folder could be taken first.
+    std::string why;
+    std::string runtime = platform::PrivateRuntimeFolder(&why);
+    if (runtime.empty()) {
+        if (problem != nullptr) {
+            *problem = QString::fromStdString(why);
+        }
+        return {};
+    }
+    return QString::fromStdString(runtime) + "/tallvik-" + FolderKey(folder);
+}
+
+bool TSingleInstance::SameUser(const QLocalSocket& socket) {
+    return platform::PeerUserId(static_cast<int>(socket.socketDescriptor())) ==
+           static_cast<long>(geteuid());
 }
 
 bool TSingleInstance::Raise() {
@@ -65,13 +81,23 @@ bool TSingleInstance::Listen(const std::string& folder, std::function<void()> on
     }
     // The socket too: a second start without a session bus finds the window there. Whoever
     // left one behind (a crash) held the folder before us, so it is ours to take.
+    QString why;
+    QString name = SocketName(folder, &why);
     server_ = std::make_unique<QLocalServer>();
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(SocketName(folder));
-    if (server_->listen(SocketName(folder))) {
+    if (!name.isEmpty()) {
+        QLocalServer::removeServer(name);
+    }
+    if (!name.isEmpty() && server_->listen(name)) {
         listening = true;
         connect(server_.get(), &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* client = server_->nextPendingConnection()) {
+                // Only this user's own second start may raise the window.
+                if (!SameUser(*client)) {
+                    client->abort();
+                    client->deleteLater();
+                    continue;
+                }
                 connect(client, &QLocalSocket::readyRead, client, [this, client] {
                     if (client->readAll().startsWith("raise")) {
                         Raise();
@@ -83,6 +109,9 @@ bool TSingleInstance::Listen(const std::string& folder, std::function<void()> on
                 connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
             }
         });
+    }
+    if (!listening) {
+        problem_ = why.isEmpty() ? server_->errorString() : why;
     }
     return listening;
 }
@@ -97,9 +126,14 @@ bool TSingleInstance::RaiseRunning(const std::string& folder, int timeoutMs) {
             return true;
         }
     }
+    QString name = SocketName(folder);
+    if (name.isEmpty()) {
+        return false;
+    }
     QLocalSocket socket;
-    socket.connectToServer(SocketName(folder));
-    if (!socket.waitForConnected(timeoutMs)) {
+    socket.connectToServer(name);
+    // Whoever listens there must be this user's own program.
+    if (!socket.waitForConnected(timeoutMs) || !SameUser(socket)) {
         return false;
     }
     socket.write("raise\n");

@@ -7,6 +7,7 @@
 #include <string>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace tallvik {
 
@@ -27,9 +28,15 @@ public:
     // did (then this one ends quietly).
     static bool RaiseRunning(const std::string& folder, int timeoutMs = 3000);
 
-    // The bus name and socket name of a folder's program.
+    // Why Listen could not listen at all (empty when it could).
+    const QString& Problem() const { return problem_; }
+
+    // The bus name and socket path of a folder's program (empty, with the reason, when there is
+    // no private folder for the socket).
     static QString BusName(const std::string& folder);
-    static QString SocketName(const std::string& folder);
+    static QString SocketName(const std::string& folder, QString* problem = nullptr);
+    // The process at the other end is this user's.
+    static bool SameUser(const QLocalSocket& socket);
 
 public slots:
     // Called over the bus: shows the window; true once done.
@@ -39,6 +46,7 @@ private:
     std::function<void()> onRaise_;
     std::unique_ptr<QLocalServer> server_;
     QString busName_;
+    QString problem_;
 };
 
 } // namespace tallvik

@@ -622,6 +622,10 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
+void TlocTallvik::SayProblem(const std::string& key, const std::string& text) {
+    c_->Post({key, TNoticeKind::Problem, text, false});
+}
+
 void TlocTallvik::SaveForSession() {
     TSession& s = c_->session;
     if (closing_ || !s.saveOnExit || !s.Ready()) {

@@ -60,6 +60,8 @@ public:
     void SortByColumn(int column);
     // Ends the program with the exit save (Ctrl+Q, the tray's "Avslutt", a signal to end).
     void Quit();
+    // A problem of the desktop's (UTF-8) said in the message bar, as the window's own are.
+    void SayProblem(const std::string& key, const std::string& text);
     // The session manager's request to save: the exit save and the placement written now,
     // while the program goes on (what is in memory stays the last saved exit's).
     void SaveForSession();

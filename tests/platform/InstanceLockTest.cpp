@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,4 +57,43 @@ TEST(InstanceLock, AMissingFolderIsMadeAndOneThatCannotBeUsedIsToldApart) {
     EXPECT_EQ(blocked.State(), TInstanceLock::TState::Unusable);
     EXPECT_FALSE(blocked.Reason().empty());
     std::filesystem::remove_all(top);
+}
+
+// The single instance's socket lies where no other user can reach it first: the desktop's
+// runtime folder when it is private, else a folder of our own, checked.
+TEST(RuntimeFolder, OnlyAFolderOfThisUsersOwnThatNoOneElseCanEnter) {
+    namespace fs = std::filesystem;
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    std::string keep = saved ? saved : "";
+    fs::path base = fs::temp_directory_path() / ("tallvik_runtime_" + std::to_string(getpid()));
+    fs::create_directories(base);
+    fs::path own = "/tmp/tallvik-" + std::to_string(geteuid());
+    auto privateOne = [](const std::string& folder) {
+        struct stat info {};
+        return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+               info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+    };
+    // A private runtime folder is used as it is.
+    fs::path runtime = base / "run";
+    fs::create_directory(runtime);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_EQ(tallvik::platform::PrivateRuntimeFolder(), runtime.string());
+    // One anybody may write in is not: our own folder instead, private.
+    setenv("XDG_RUNTIME_DIR", "/tmp", 1);
+    std::string chosen = tallvik::platform::PrivateRuntimeFolder();
+    EXPECT_EQ(chosen, own.string());
+    EXPECT_TRUE(privateOne(chosen));
+    // Our own folder opened to others (or a link put there) is refused, and said.
+    chmod(own.c_str(), 0777);
+    std::string problem;
+    EXPECT_EQ(tallvik::platform::PrivateRuntimeFolder(&problem), "");
+    EXPECT_NE(problem.find(own.string()), std::string::npos) << problem;
+    chmod(own.c_str(), 0700);
+    if (saved) {
+        setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+    } else {
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+    fs::remove_all(base);
 }
