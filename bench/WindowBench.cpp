@@ -484,8 +484,16 @@ void BM_Pass100At100msAtOnce(benchmark::State& state) {
         window->WaitForStartup();
         window->Session().saveOnExit = false;
         state.ResumeTiming();
+        auto began = std::chrono::steady_clock::now();
         window->findChild<TPlayerPasses*>()->RefreshAll();
+        double took =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count();
         state.PauseTiming();
+        // The floor: 300 replies of 100 ms each, so many at a time as the host may take.
+        double floor = std::ceil(300.0 / static_cast<double>(state.range(0))) * 100.0;
+        state.counters["floor_ms"] = floor;
+        state.counters["ratio_to_floor"] = took / floor;
         int loaded = 0;
         for (int i = 0; i < window->Session().data->PlayerCount(); ++i) {
             loaded += window->Session().data->PlayerAt(i)->Loaded;

@@ -4,10 +4,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tallvik::platform {
 
@@ -128,31 +130,53 @@ TParallelFetcher::FetchAll(const std::vector<Request>& requests) {
             }
         }
     };
-    while (!cancelled_ && (!waiting.empty() || !running.empty())) {
-        // What is due and has room on its host starts now, in the order given.
+    // What is due and has room on its host starts now, in the order given; the time until the
+    // earliest request that waits only for its time (a retry), if any.
+    auto startDue = [&]() -> std::optional<Clock::duration> {
+        std::optional<Clock::duration> untilDue;
+        Clock::time_point now = Clock::now();
         for (std::size_t n = waiting.size(); n > 0; --n) {
             auto [index, due] = waiting.front();
             waiting.pop_front();
-            if (due <= Clock::now() &&
-                inFlight[HostOf(requests[index].url)] < options_.maxPerHost) {
+            bool room = inFlight[HostOf(requests[index].url)] < options_.maxPerHost;
+            if (due <= now && room) {
                 start(index);
-            } else {
-                waiting.emplace_back(index, due);
+                continue;
             }
+            if (due > now && (!untilDue || due - now < *untilDue)) {
+                untilDue = due - now;
+            }
+            waiting.emplace_back(index, due);
         }
+        return untilDue;
+    };
+    while (!cancelled_ && (!waiting.empty() || !running.empty())) {
+        std::optional<Clock::duration> untilDue = startDue();
         int active = 0;
         curl_multi_perform(multi, &active);
+        bool ended = false;
         for (CURLMsg* message; (message = curl_multi_info_read(multi, &active)) != nullptr;) {
             if (message->msg == CURLMSG_DONE) {
                 Transfer* t = nullptr;
                 curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
                 finish(t, message->data.result);
+                ended = true;
             }
         }
         if (running.empty() && waiting.empty()) {
             break; // all done: no wait for sockets that no longer exist
         }
-        curl_multi_poll(multi, nullptr, 0, 20, nullptr); // a short wait keeps cancelling prompt
+        if (ended && !waiting.empty()) {
+            continue; // room on a host: the next request starts now, not after a wait
+        }
+        // Until a socket has something, a retry is due, or at most 20 ms (cancelling stays
+        // prompt).
+        long waitMs = 20;
+        if (untilDue) {
+            auto due = std::chrono::ceil<std::chrono::milliseconds>(*untilDue).count();
+            waitMs = std::min<long>(waitMs, std::max<long>(due, 0));
+        }
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(waitMs), nullptr);
     }
     for (auto& t : running) {
         curl_multi_remove_handle(multi, t->easy);
