@@ -247,6 +247,8 @@ ENGLISH = {
     },
     "TdlgNyheter": {"Nyheter ": "News "},
     "TdlgOppsett": {
+        "Spillet får brukernavn og passord som argumenter, så andre brukere på maskinen kan se dem i prosesslisten mens spillet kjører.":
+            "The game gets the user name and password as arguments, so other users of the machine can see them in the process list while the game runs.",
         " spillere":
             " players",
         "Aldri":

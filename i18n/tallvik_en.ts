@@ -1599,6 +1599,10 @@ Play time per day: %2</translation>
         <source>Varsle om favorittserver fra:</source>
         <translation>Favourite server alert from:</translation>
     </message>
+    <message>
+        <source>Spillet får brukernavn og passord som argumenter, så andre brukere på maskinen kan se dem i prosesslisten mens spillet kjører.</source>
+        <translation>The game gets the user name and password as arguments, so other users of the machine can see them in the process list while the game runs.</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TdlgServerPassword</name>

@@ -648,6 +648,8 @@ private slots:
         dialog.show();
         auto* ok = dialog.findChild<QPushButton*>("btnOK");
         auto* problem = dialog.findChild<QLabel*>("lblProblem");
+        // Where the password is kept, and that the game shows it to the process list.
+        QVERIFY(dialog.findChild<QLabel*>("lblSecrets")->text().contains("prosesslisten"));
         auto* address = dialog.findChild<QLineEdit*>("edtAddress");
         QTest::mouseClick(ok, Qt::LeftButton);
         TSettings after = before;

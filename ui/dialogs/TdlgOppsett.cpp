@@ -130,13 +130,17 @@ void TdlgOppsett::Show(const TSettings& settings) {
     spnFavourite_->setValue(settings.FavouriteAlert);
     chkTray_->setChecked(settings.KeepInTray);
     chkStartInTray_->setChecked(settings.StartInTray);
-    lblSecrets_->setText(
+    QString where =
         settings.PasswordInStore || settings.SecretStore == 1
             ? tr("Passordet til spillet lagres i systemets nøkkelring.")
         : settings.SecretStore == 0
             ? tr("Ingen nøkkelring svarer, så passordet til spillet lagres i Players.ini.")
             : tr("Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i "
-                 "Players.ini."));
+                 "Players.ini.");
+    // The game takes its login as arguments: while it runs, the process list shows them.
+    lblSecrets_->setText(where + " " +
+                         tr("Spillet får brukernavn og passord som argumenter, så andre brukere "
+                            "på maskinen kan se dem i prosesslisten mens spillet kjører."));
     int language = cmbLanguage_->findData(Latin1Text(settings.Language));
     cmbLanguage_->setCurrentIndex(language < 0 ? 0 : language);
 }
