@@ -370,6 +370,22 @@ ENGLISH = {
             "Quit",
     },
     "CareerView": {
+        '%1 krever også %2 timer spilt':
+            '%1 also needs %2 hours played',
+        '%1 krever også %2 timer spilt: %3 timer igjen':
+            '%1 also needs %2 hours played: %3 hours to go',
+        '%1 krever også %2 timer spilt: nådd':
+            '%1 also needs %2 hours played: reached',
+        'Til %1 mangler: %2':
+            '%1 still needs: %2',
+        '%1 vunnet %2':
+            '%1 won %2',
+        'Ukjent merke %1':
+            'Unknown badge %1',
+        'Ukjent utmerkelse %1':
+            'Unknown award %1',
+        ', %1 kan velges ennå':
+            ', %1 still to choose',
         'Poengsummen %1 fra tjenesten kan ikke være en poengsum.':
             'The score %1 from the service cannot be a score.',
         "vunnet %1":
@@ -432,6 +448,10 @@ ENGLISH = {
             "Show",
     },
     "TCareerTab": {
+        'Ingen vunnet ennå.':
+            'None won yet.',
+        'Vunnet: %1':
+            'Won: %1',
         "Grad nå":
             "Rank now",
         "Neste grad":

@@ -97,6 +97,38 @@
         <source>Poengsummen %1 fra tjenesten kan ikke være en poengsum.</source>
         <translation>The score %1 from the service cannot be a score.</translation>
     </message>
+    <message>
+        <source>%1 krever også %2 timer spilt</source>
+        <translation>%1 also needs %2 hours played</translation>
+    </message>
+    <message>
+        <source>%1 krever også %2 timer spilt: %3 timer igjen</source>
+        <translation>%1 also needs %2 hours played: %3 hours to go</translation>
+    </message>
+    <message>
+        <source>%1 krever også %2 timer spilt: nådd</source>
+        <translation>%1 also needs %2 hours played: reached</translation>
+    </message>
+    <message>
+        <source>Til %1 mangler: %2</source>
+        <translation>%1 still needs: %2</translation>
+    </message>
+    <message>
+        <source>%1 vunnet %2</source>
+        <translation>%1 won %2</translation>
+    </message>
+    <message>
+        <source>Ukjent merke %1</source>
+        <translation>Unknown badge %1</translation>
+    </message>
+    <message>
+        <source>Ukjent utmerkelse %1</source>
+        <translation>Unknown award %1</translation>
+    </message>
+    <message>
+        <source>, %1 kan velges ennå</source>
+        <translation>, %1 still to choose</translation>
+    </message>
 </context>
 <context>
     <name>CustomNetworkProblems</name>
@@ -834,6 +866,14 @@ Play time per day: %2</translation>
     <message>
         <source>%1 av %2 valgt</source>
         <translation>%1 of %2 chosen</translation>
+    </message>
+    <message>
+        <source>Ingen vunnet ennå.</source>
+        <translation>None won yet.</translation>
+    </message>
+    <message>
+        <source>Vunnet: %1</source>
+        <translation>Won: %1</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,9 @@ std::string Text(const TPlayer& player, const TCareerView& view) {
         }
         out += line(Fill(Tr("CareerView", "Mangler: %1"), {list}));
     }
+    for (const std::string& condition : view.conditions) {
+        out += line(condition);
+    }
     const char* captions[] = {QT_TRANSLATE_NOOP("CareerReport", "Merker:"),
                               QT_TRANSLATE_NOOP("CareerReport", "Medaljer:"),
                               QT_TRANSLATE_NOOP("CareerReport", "Bånd:")};
@@ -74,7 +77,7 @@ std::string Text(const TPlayer& player, const TCareerView& view) {
     }
     out += line(Fill(Tr("CareerReport", "Våpen å låse opp: %1 av %2 valgt"),
                      {std::to_string(view.chosen), std::to_string(view.unlocks.size())}) +
-                (chosen.empty() ? "" : ": " + chosen));
+                view.freeText + (chosen.empty() ? "" : ": " + chosen));
     return out;
 }
 
@@ -118,10 +121,15 @@ std::string Json(const TPlayer& player, const TCareerView& view, const TCareer& 
     if (progress != nullptr) {
         out["rank"] = {{"id", progress->rank}, {"name", Latin1ToUtf8(view.rankName)}};
         if (progress->next) {
-            out["next"] = {
-                {"id", *progress->next},          {"name", Latin1ToUtf8(view.nextRankName)},
-                {"points", progress->needed},     {"pointsToGo", progress->toGo},
-                {"given", progress->nextIsGiven}, {"missingBadges", view.missing}};
+            out["next"] = {{"id", *progress->next},
+                           {"name", Latin1ToUtf8(view.nextRankName)},
+                           {"points", progress->needed},
+                           {"pointsToGo", progress->toGo},
+                           {"given", progress->nextIsGiven},
+                           {"missingBadges", view.missing},
+                           {"minutesPlayedNeeded", progress->minutesNeeded},
+                           {"minutesPlayedToGo", progress->minutesToGo},
+                           {"conditions", view.conditions}};
         }
     }
     json awards = json::array();
@@ -139,8 +147,10 @@ std::string Json(const TPlayer& player, const TCareerView& view, const TCareer& 
         unlocks.push_back(
             {{"id", unlock.id}, {"name", Latin1ToUtf8(unlock.name)}, {"chosen", unlock.chosen}});
     }
-    out["unlocks"] = {
-        {"enlisted", career.enlisted}, {"officer", career.officer}, {"list", unlocks}};
+    out["unlocks"] = {{"enlisted", career.enlisted},
+                      {"officer", career.officer},
+                      {"freeToChoose", career.enlisted},
+                      {"list", unlocks}};
     // Text that is not UTF-8 is replaced, never a reason to fail.
     return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -153,7 +163,7 @@ std::string CareerReport(const TPlayer& player, const TCareer& career, const Tdm
     std::optional<TRankProgress> progress;
     long long score = WholeOfText(player.Score, data.Locale()).value_or(0);
     if (int rank = IntOfText(player.Rank, -1); rank >= 0) {
-        progress = RankProgressOf(rank, score, career);
+        progress = RankProgressOf(rank, score, career, player.SecondsPlayed);
     }
     switch (format) {
     case TReportFormat::Csv:

@@ -7,6 +7,8 @@
 #include "presentation/HistoryFigures.h"
 #include "presentation/RankRules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <tuple>
 
@@ -56,6 +58,24 @@ std::string WonText(const TAward& award, const TLocale& locale) {
     return Utf8ToLatin1(Fill(Tr("CareerView", "vunnet %1"), {LocalDateText(award.when, locale)}));
 }
 
+// Awards the service gives that the reference tables lack (their ids as the open statistics
+// service BF2Statistics numbers them): named here, beside the tables.
+const std::pair<const char*, const char*> kMoreRibbons[] = {
+    {"3270519", "European Union Service Ribbon"},
+    {"3271401", "North American Service Ribbon"},
+};
+
+// The name of a medal or ribbon: the tables', else ours, else empty.
+std::string AwardName(const TdmPlayerData& data, const std::string& id) {
+    std::string name = data.LookupValue("Medal", id);
+    for (const auto& [code, more] : kMoreRibbons) {
+        if (name.empty() && id == code) {
+            name = more;
+        }
+    }
+    return name;
+}
+
 std::string RankName(const TdmPlayerData& data, int rank) {
     return data.LookupValue("Rank", std::to_string(rank));
 }
@@ -76,7 +96,8 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
         // A score no score can be (beyond what a figure holds) is said, not counted with.
         std::optional<long long> score = WholeOfText(player.Score, locale);
         bool impossible = !score && !Trim(player.Score).empty();
-        TRankProgress progress = RankProgressOf(rank, score.value_or(0), held);
+        TRankProgress progress =
+            RankProgressOf(rank, score.value_or(0), held, player.SecondsPlayed);
         v.done = impossible ? 0.0 : progress.done;
         if (progress.next) {
             v.nextRankName = RankName(data, *progress.next);
@@ -97,6 +118,29 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
             for (const TNeededBadge& badge : progress.missingBadges) {
                 v.missing.push_back(Latin1ToUtf8(BadgeAt(data, badge.id, badge.level)));
             }
+            if (progress.minutesNeeded > 0) {
+                std::string hours = Latin1ToUtf8(
+                    FormatThousands(static_cast<double>(progress.minutesNeeded) / 60.0, locale));
+                std::string left = Latin1ToUtf8(FormatThousands(
+                    std::ceil(static_cast<double>(progress.minutesToGo) / 60.0), locale));
+                v.conditions.push_back(
+                    player.SecondsPlayed < 0
+                        ? Fill(Tr("CareerView", "%1 krever også %2 timer spilt"), {next, hours})
+                    : progress.minutesToGo > 0
+                        ? Fill(Tr("CareerView", "%1 krever også %2 timer spilt: %3 timer igjen"),
+                               {next, hours, left})
+                        : Fill(Tr("CareerView", "%1 krever også %2 timer spilt: nådd"),
+                               {next, hours}));
+            }
+            if (progress.other) {
+                std::string list;
+                for (const TNeededBadge& badge : progress.otherMissing) {
+                    list += (list.empty() ? "" : ", ") +
+                            Latin1ToUtf8(BadgeAt(data, badge.id, badge.level));
+                }
+                v.conditions.push_back(Fill(Tr("CareerView", "Til %1 mangler: %2"),
+                                            {Latin1ToUtf8(RankName(data, *progress.other)), list}));
+            }
         } else {
             v.progressText = Tr("CareerView", "Høyeste grad");
         }
@@ -113,14 +157,47 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
         badge.hint = level > 0 ? badge.name + (won->when > 0 ? ", " + WonText(*won, locale) : "")
                                : Utf8ToLatin1(Fill(Tr("CareerView", "%1: ikke vunnet ennå"),
                                                    {Latin1ToUtf8(BadgeAt(data, code, 0))}));
+        // A higher level: when its basic level was won too.
+        if (level > 1 && won->first > 0 && won->first != won->when) {
+            badge.hint += "\n" + Utf8ToLatin1(Fill(Tr("CareerView", "%1 vunnet %2"),
+                                                   {Latin1ToUtf8(BadgeAt(data, code, 1)),
+                                                    LocalDateText(won->first, locale)}));
+        }
         v.badges.push_back(badge);
     }
-    for (const std::string& key : data.LookupKeys("Medal")) {
+    std::vector<std::string> medalKeys = data.LookupKeys("Medal");
+    for (const auto& [code, name] : kMoreRibbons) {
+        if (data.LookupValue("Medal", code).empty()) {
+            medalKeys.push_back(code);
+        }
+    }
+    // Whatever else the service gave: shown by its id rather than left out.
+    for (const TAward& award : held.awards) {
+        bool badge = !award.id.empty() && award.id[0] == '1';
+        bool known =
+            badge ? BadgeAt(data, award.id, 1) != award.id
+                  : std::find(medalKeys.begin(), medalKeys.end(), award.id) != medalKeys.end();
+        if (!known && !badge) {
+            medalKeys.push_back(award.id);
+        } else if (!known) {
+            TAwardView unknown{award.id,
+                               Utf8ToLatin1(Fill(Tr("CareerView", "Ukjent merke %1"), {award.id})),
+                               "",
+                               award.level,
+                               {}};
+            unknown.hint = unknown.name + (award.when > 0 ? ", " + WonText(award, locale) : "");
+            v.badges.push_back(unknown);
+        }
+    }
+    for (const std::string& key : medalKeys) {
         if (key.empty() || (key[0] != '2' && key[0] != '3')) {
             continue;
         }
         const TAward* won = held.Find(key);
-        std::string name = data.LookupValue("Medal", key);
+        std::string name = AwardName(data, key);
+        if (name.empty()) {
+            name = Utf8ToLatin1(Fill(Tr("CareerView", "Ukjent utmerkelse %1"), {key}));
+        }
         TAwardView award{key, name, (key[0] == '2' ? "MEDAL_" : "RIBBON_") + key,
                          won ? won->level : 0, name};
         if (won && key[0] == '2' && won->level > 1) {
@@ -140,6 +217,25 @@ TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>&
         v.chosen += chosen ? 1 : 0;
         v.unlocks.push_back({id, data.LookupValue("Unlock", id), chosen});
     }
+    auto won = [](const std::vector<TAwardView>& awards, bool counted) {
+        std::string list;
+        for (const TAwardView& award : awards) {
+            if (award.level > 0) {
+                list += (list.empty() ? "" : ", ") + award.name +
+                        (counted && award.level > 1 ? " (" + std::to_string(award.level) + ")"
+                                                    : std::string());
+            }
+        }
+        return list;
+    };
+    v.badgesWon = won(v.badges, false);
+    v.medalsWon = won(v.medals, true);
+    v.ribbonsWon = won(v.ribbons, false);
+    // The service counts the unlocks its rank and badges earned that are still free to choose.
+    v.freeToChoose = held.enlisted;
+    v.freeText = held.enlisted > 0 ? Fill(Tr("CareerView", ", %1 kan velges ennå"),
+                                          {std::to_string(held.enlisted)})
+                                   : std::string();
     v.status = career
                    ? Fill(Tr("CareerView", "Hentet %1"), {LocalTimeText(career->fetched, locale)})
                    : Tr("CareerView", "Karrieren er ikke hentet ennå.");
@@ -161,6 +257,9 @@ std::string NextRankHint(const TPlayer& player, const std::optional<TCareer>& ca
         }
         text += "\n" + Fill(Tr("CareerView", "Mangler: %1"), {list});
     }
+    for (const std::string& line : view.conditions) {
+        text += "\n" + line;
+    }
     return Utf8ToLatin1(text);
 }
 
@@ -175,7 +274,10 @@ std::vector<std::string> NewAwards(const TCareer& before, const TCareer& now,
         if (!award.id.empty() && award.id[0] == '1') {
             news.push_back(BadgeAt(data, award.id, award.level));
         } else {
-            news.push_back(data.LookupValue("Medal", award.id));
+            std::string name = AwardName(data, award.id);
+            news.push_back(name.empty() ? Utf8ToLatin1(Fill(
+                                              Tr("CareerView", "Ukjent utmerkelse %1"), {award.id}))
+                                        : name);
         }
     }
     return news;

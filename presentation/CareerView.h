@@ -34,13 +34,21 @@ struct TCareerView {
     std::string progressText;                  // UTF-8: "12 345 poeng igjen til Captain"
     double done = 1.0;
     std::vector<std::string> missing; // UTF-8 names of the badges the next rank still needs
+    // UTF-8 lines on what else the road holds: the time played the next rank needs (met or
+    // still to go), and a higher rank this one also leads to with the badges it still needs.
+    std::vector<std::string> conditions;
     std::vector<TAwardView> badges;   // every kind of badge there is
     std::vector<TAwardView> medals;   // every medal, won or not
     std::vector<TAwardView> ribbons;  // every ribbon, won or not
     std::vector<TUnlockView> unlocks; // every unlock there is
+    // What was won of each, named so it reads without pointing: "Expert Knife Combat, Gold Star
+    // (3)"; 8-bit text, empty when nothing was.
+    std::string badgesWon, medalsWon, ribbonsWon;
     int chosen = 0;
-    std::string status; // UTF-8: when the career was fetched, or that it never was
-    bool known = false; // a career was fetched (else awards show as not won)
+    int freeToChoose = 0; // unlocks earned and not chosen yet
+    std::string freeText; // UTF-8: ", 2 kan velges ennå" (empty when none)
+    std::string status;   // UTF-8: when the career was fetched, or that it never was
+    bool known = false;   // a career was fetched (else awards show as not won)
 };
 
 TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>& career,

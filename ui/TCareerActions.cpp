@@ -102,7 +102,7 @@ void TCareerActions::ShowIfCurrent(const std::string& pid) {
     } else if (fetching) {
         status = tr("Henter karrieren …") + "\n" + status;
     }
-    tab->Show(view);
+    tab->Show(view, pid);
     tab->SetStatus(status);
 }
 

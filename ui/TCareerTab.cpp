@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tallvik {
@@ -65,7 +66,7 @@ TCareerTab::TCareerTab(QWidget* parent) : QWidget(parent) {
     setPalette(TGradientPanel::LightPalette());
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setObjectName("careerScroll");
     scroll->setWidgetResizable(true);
     // The rows of pictures are laid out to the tab's width: only the height scrolls.
@@ -111,17 +112,26 @@ TCareerTab::TCareerTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lblMissing_);
 
     layout->addWidget(Caption(body, tr("Merker")));
+    // Each group: its pictures, then what was won of it by name, readable without pointing.
+    auto wonLine = [&](const QString& name) {
+        QLabel* label = Text(body, name, 12);
+        label->setWordWrap(true);
+        return label;
+    };
     badges_ = new QGridLayout;
     badges_->setSpacing(3);
     layout->addLayout(badges_);
+    layout->addWidget(lblBadgesWon_ = wonLine("lblBadgesWon"));
     layout->addWidget(Caption(body, tr("Medaljer")));
     medals_ = new QGridLayout;
     medals_->setSpacing(3);
     layout->addLayout(medals_);
+    layout->addWidget(lblMedalsWon_ = wonLine("lblMedalsWon"));
     layout->addWidget(Caption(body, tr("Bånd")));
     ribbons_ = new QGridLayout;
     ribbons_->setSpacing(3);
     layout->addLayout(ribbons_);
+    layout->addWidget(lblRibbonsWon_ = wonLine("lblRibbonsWon"));
     layout->addWidget(Caption(body, tr("Våpen å låse opp")));
     lblUnlocks_ = Text(body, "lblUnlocks", 12);
     lblUnlocks_->setWordWrap(true);
@@ -146,8 +156,14 @@ QLabel* TCareerTab::Award(const QString& id) const {
 
 void TCareerTab::Fill(QGridLayout* grid, const std::vector<TAwardView>& awards, int perRow,
                       QSize size, bool counted) {
-    // The same awards for every player: the places are made once, then only filled.
+    // The same awards for every player: the places are made once, then only filled. A player
+    // with an award no table knows has one more: the places are made anew.
     bool made = grid->count() == static_cast<int>(awards.size());
+    while (!made && grid->count() > 0) {
+        QLayoutItem* item = grid->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
     for (std::size_t i = 0; i < awards.size(); ++i) {
         const TAwardView& award = awards[i];
         QLabel* place =
@@ -182,7 +198,11 @@ void TCareerTab::Fill(QGridLayout* grid, const std::vector<TAwardView>& awards, 
     }
 }
 
-void TCareerTab::Show(const TCareerView& v) {
+void TCareerTab::Show(const TCareerView& v, const std::string& pid) {
+    if (pid != shownPid_) {
+        shownPid_ = pid;
+        scroll_->verticalScrollBar()->setValue(0);
+    }
     imgRank_->setPixmap(v.rankPicture.empty() ? QPixmap() : Picture(v.rankPicture, false));
     lblRank_->setText(Latin1Text(v.rankName));
     imgNext_->setPixmap(v.nextRankPicture.empty() ? QPixmap() : Picture(v.nextRankPicture, false));
@@ -193,12 +213,26 @@ void TCareerTab::Show(const TCareerView& v) {
     for (const std::string& badge : v.missing) {
         missing << Utf8Text(badge);
     }
-    lblMissing_->setText(
-        missing.isEmpty() ? QString() : tr("Neste grad krever også: %1").arg(missing.join(", ")));
-    lblMissing_->setVisible(!missing.isEmpty());
+    // What the next rank still needs, then the time it needs and any other road.
+    QStringList lines;
+    if (!missing.isEmpty()) {
+        lines << tr("Neste grad krever også: %1").arg(missing.join(", "));
+    }
+    for (const std::string& condition : v.conditions) {
+        lines << Utf8Text(condition);
+    }
+    lblMissing_->setText(lines.join("\n"));
+    lblMissing_->setVisible(!lines.isEmpty());
     Fill(badges_, v.badges, 9, QSize(42, 42));
     Fill(medals_, v.medals, 10, QSize(32, 50), true);
     Fill(ribbons_, v.ribbons, 7, QSize(50, 16));
+    auto wonText = [this](QLabel* label, const std::string& list) {
+        label->setText(list.empty() ? tr("Ingen vunnet ennå.")
+                                    : tr("Vunnet: %1").arg(Latin1Text(list)));
+    };
+    wonText(lblBadgesWon_, v.badgesWon);
+    wonText(lblMedalsWon_, v.medalsWon);
+    wonText(lblRibbonsWon_, v.ribbonsWon);
     QStringList chosen;
     for (const TUnlockView& unlock : v.unlocks) {
         if (unlock.chosen) {
@@ -206,6 +240,7 @@ void TCareerTab::Show(const TCareerView& v) {
         }
     }
     lblUnlocks_->setText(tr("%1 av %2 valgt").arg(v.chosen).arg(v.unlocks.size()) +
+                         Utf8Text(v.freeText) +
                          (chosen.isEmpty() ? QString() : ": " + chosen.join(", ")));
     lblStatus_->setText(Utf8Text(v.status));
 }

@@ -19,7 +19,8 @@ class TCareerTab : public QWidget {
     Q_OBJECT
 public:
     explicit TCareerTab(QWidget* parent = nullptr);
-    void Show(const TCareerView& view);
+    // A player other than the one shown opens at the top of the tab.
+    void Show(const TCareerView& view, const std::string& pid = {});
     // The line under it all: when it was fetched, that it is being fetched, or why it failed.
     void SetStatus(const QString& status);
 
@@ -44,6 +45,11 @@ private:
     QGridLayout* badges_;
     QGridLayout* medals_;
     QGridLayout* ribbons_;
+    QLabel* lblBadgesWon_;
+    QLabel* lblMedalsWon_;
+    QLabel* lblRibbonsWon_;
+    QScrollArea* scroll_;
+    std::string shownPid_;
 };
 
 } // namespace tallvik

@@ -195,75 +195,136 @@ TEST(NoticeBoard, ProblemsFirstTheNewestFirstAndOnePerKey) {
     EXPECT_EQ(FailedPlayersText({"A (x).", "B.", "C."}), "A (x). Det samme gjaldt 2 spillere til.");
 }
 
-TEST(RankRules, EachThresholdTheBadgeGatedRanksAndTheTop) {
+TEST(RankRules, EachThresholdEachRoadTheGeneralsGatesTheGivenRanksAndTheTop) {
+    auto with = [](std::vector<const char*> ids, int level) {
+        TCareer career;
+        for (const char* id : ids) {
+            career.awards.push_back({id, level, 0, 0});
+        }
+        return career;
+    };
+    const std::vector<const char*> combatIds = {"1031406", "1031619", "1031119",
+                                                "1031120", "1031109", "1031115",
+                                                "1031121", "1031105", "1031113"};
+    const std::vector<const char*> vehicleIds = {"1220118", "1222016", "1220803",
+                                                 "1220122", "1220104", "1031923"};
     TCareer none;
-    TCareer combat; // every kit's combat badge, basic
-    for (const char* id : {"1031406", "1031619", "1031119", "1031120", "1031109", "1031115",
-                           "1031121", "1031105", "1031113"}) {
-        combat.awards.push_back({id, 1, 0, 0});
-    }
+    TCareer combat = with(combatIds, 1), combatVeteran = with(combatIds, 2);
+    TCareer vehicles = with(vehicleIds, 1), vehiclesVeteran = with(vehicleIds, 2);
+    const std::int64_t hour = 3600;
     struct Case {
+        const char* what;
         int rank;
         long long score;
         const TCareer* career;
+        std::int64_t seconds;
         std::optional<int> next;
         long long toGo;
         std::size_t missing;
         bool given;
+        std::optional<int> other;
+        std::size_t otherMissing;
+        long long minutesToGo;
     } cases[] = {
-        {0, 0, &none, 1, 150, 0, false},
-        {0, 150, &none, 1, 0, 0, false},
-        {1, 150, &none, 2, 350, 0, false},
-        {2, 799, &none, 3, 1, 0, false},
-        {3, 800, &none, 4, 1700, 0, false},
-        {4, 2500, &none, 5, 2500, 0, false},
-        {5, 7999, &none, 6, 1, 0, false},
-        {6, 8000, &none, 7, 12000, 0, false},
-        // First Sergeant: the points of a Master Sergeant, and every combat badge.
-        {7, 25000, &none, 8, 0, 9, false},
-        {7, 25000, &combat, 8, 0, 0, false},
-        {8, 20000, &none, 9, 30000, 0, false},
-        // Sergeant Major: the vehicle badges too.
-        {9, 50000, &none, 10, 0, 6, false},
-        // Sergeant Major of the Corps is given: after Sergeant Major comes 2nd Lieutenant.
-        {10, 55000, &none, 12, 5000, 0, false},
-        {11, 55000, &none, 12, 5000, 0, false},
-        {12, 60000, &none, 13, 15000, 0, false},
-        {13, 75000, &none, 14, 15000, 0, false},
-        {14, 90000, &none, 15, 25000, 0, false},
-        {15, 115000, &none, 16, 10000, 0, false},
-        {16, 125000, &none, 17, 25000, 0, false},
-        {17, 150000, &none, 18, 30000, 4, false},
-        {18, 180000, &none, 19, 0, 9, false},
-        {18, 180000, &combat, 19, 0, 9, false},
-        {19, 190000, &none, 20, 10000, 0, false},
+        {"private", 0, 0, &none, -1, 1, 150, 0, false, {}, 0, 0},
+        {"private, there", 0, 150, &none, -1, 1, 0, 0, false, {}, 0, 0},
+        {"pfc", 1, 150, &none, -1, 2, 350, 0, false, {}, 0, 0},
+        {"lance corporal", 2, 799, &none, -1, 3, 1, 0, false, {}, 0, 0},
+        {"corporal", 3, 800, &none, -1, 4, 1700, 0, false, {}, 0, 0},
+        {"sergeant", 4, 2500, &none, -1, 5, 2500, 0, false, {}, 0, 0},
+        {"staff sergeant", 5, 7999, &none, -1, 6, 1, 0, false, {}, 0, 0},
+        // Gunnery Sergeant: First Sergeant with the combat badges, else Master Sergeant, with
+        // what First Sergeant still needs.
+        {"gunnery, badges", 6, 8000, &combat, -1, 8, 12000, 0, false, {}, 0, 0},
+        {"gunnery, none", 6, 8000, &none, -1, 7, 12000, 0, false, 8, 9, 0},
+        // Master and First Sergeant: Sergeant Major with the vehicle badges, else Master
+        // Gunnery Sergeant; never First Sergeant from Master Sergeant.
+        {"master, none", 7, 25000, &none, -1, 9, 25000, 0, false, 10, 6, 0},
+        {"master, vehicles", 7, 25000, &vehicles, -1, 10, 25000, 0, false, {}, 0, 0},
+        {"master, combat", 7, 25000, &combat, -1, 9, 25000, 0, false, 10, 6, 0},
+        {"first, vehicles", 8, 50000, &vehicles, -1, 10, 0, 0, false, {}, 0, 0},
+        // Second Lieutenant from 9, 10 or the given 11; 11 is never a road.
+        {"master gunnery", 9, 55000, &none, -1, 12, 5000, 0, false, {}, 0, 0},
+        {"sergeant major", 10, 55000, &none, -1, 12, 5000, 0, false, {}, 0, 0},
+        {"sergeant major of the corps", 11, 55000, &none, -1, 12, 5000, 0, false, {}, 0, 0},
+        {"2nd lt", 12, 60000, &none, -1, 13, 15000, 0, false, {}, 0, 0},
+        {"1st lt", 13, 75000, &none, -1, 14, 15000, 0, false, {}, 0, 0},
+        {"captain", 14, 90000, &none, -1, 15, 25000, 0, false, {}, 0, 0},
+        {"major", 15, 115000, &none, -1, 16, 10000, 0, false, {}, 0, 0},
+        {"lt colonel", 16, 125000, &none, -1, 17, 25000, 0, false, {}, 0, 0},
+        // The generals: the nine combat badges at veteran and 1,080 hours; then the six vehicle
+        // badges at veteran and 1,250 hours; then 1,440 hours.
+        {"colonel, basic combat", 17, 150000, &combat, 2000 * hour, 18, 30000, 9, false, {}, 0, 0},
+        {"colonel, veteran, short of time",
+         17,
+         180000,
+         &combatVeteran,
+         1000 * hour,
+         18,
+         0,
+         0,
+         false,
+         {},
+         0,
+         80 * 60},
+        {"colonel, time unknown", 17, 180000, &combatVeteran, -1, 18, 0, 0, false, {}, 0, 64800},
+        {"brigadier, vehicles basic",
+         18,
+         180000,
+         &vehicles,
+         2000 * hour,
+         19,
+         0,
+         6,
+         false,
+         {},
+         0,
+         0},
+        {"brigadier, vehicles veteran",
+         18,
+         180000,
+         &vehiclesVeteran,
+         2000 * hour,
+         19,
+         0,
+         0,
+         false,
+         {},
+         0,
+         0},
+        {"major general", 19, 190000, &none, 1400 * hour, 20, 10000, 0, false, {}, 0, 40 * 60},
         // General is given: the way there has no points to go.
-        {20, 250000, &none, 21, 0, 0, true},
-        {21, 400000, &none, std::nullopt, 0, 0, false},
+        {"lieutenant general", 20, 250000, &none, -1, 21, 0, 0, true, {}, 0, 0},
+        {"general", 21, 400000, &none, -1, std::nullopt, 0, 0, false, {}, 0, 0},
     };
     for (const Case& c : cases) {
-        TRankProgress p = RankProgressOf(c.rank, c.score, *c.career);
-        EXPECT_EQ(p.next, c.next) << c.rank << " " << c.score;
-        EXPECT_EQ(p.toGo, c.toGo) << c.rank << " " << c.score;
-        EXPECT_EQ(p.missingBadges.size(), c.missing) << c.rank << " " << c.score;
-        EXPECT_EQ(p.nextIsGiven, c.given) << c.rank;
+        TRankProgress p = RankProgressOf(c.rank, c.score, *c.career, c.seconds);
+        EXPECT_EQ(p.next, c.next) << c.what;
+        EXPECT_EQ(p.toGo, c.toGo) << c.what;
+        EXPECT_EQ(p.missingBadges.size(), c.missing) << c.what;
+        EXPECT_EQ(p.nextIsGiven, c.given) << c.what;
+        EXPECT_EQ(p.other, c.other) << c.what;
+        EXPECT_EQ(p.otherMissing.size(), c.otherMissing) << c.what;
+        EXPECT_EQ(p.minutesToGo, c.minutesToGo) << c.what;
     }
-    // Brigadier General: veteran vehicle badges; a basic one is not enough.
-    TCareer vehicles;
-    for (const char* id : {"1220118", "1220803", "1222016", "1220122"}) {
-        vehicles.awards.push_back({id, 2, 0, 0});
-    }
-    EXPECT_TRUE(RankProgressOf(17, 180000, vehicles).missingBadges.empty());
-    vehicles.awards[0].level = 1;
-    ASSERT_EQ(RankProgressOf(17, 180000, vehicles).missingBadges.size(), 1u);
-    EXPECT_STREQ(RankProgressOf(17, 180000, vehicles).missingBadges[0].id, "1220118");
+    // A veteran badge is not an expert one: one of them basic is still missing.
+    TCareer almost = combatVeteran;
+    almost.awards[0].level = 1;
+    ASSERT_EQ(RankProgressOf(17, 180000, almost).missingBadges.size(), 1u);
+    EXPECT_STREQ(RankProgressOf(17, 180000, almost).missingBadges[0].id, "1031406");
     EXPECT_DOUBLE_EQ(RankProgressOf(12, 67500, none).done, 0.5);
+    // The roads as the table has them.
+    EXPECT_EQ(RanksReachedFrom(6), (std::vector<int>{7, 8}));
+    EXPECT_EQ(RanksReachedFrom(7), (std::vector<int>{9, 10}));
+    EXPECT_EQ(RanksReachedFrom(10), (std::vector<int>{12}));
+    EXPECT_EQ(RanksReachedFrom(20), (std::vector<int>{21}));
+    EXPECT_TRUE(RanksReachedFrom(21).empty());
 }
 
 TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
     TdmPlayerData data(TLocale::WithDecimalComma());
     TPlayer p;
-    p.Rank = "7"; // Master Sergeant
+    p.Rank = "6"; // Gunnery Sergeant
     p.Score = "25000";
     TCareer career;
     career.fetched = 1765620000;
@@ -272,11 +333,15 @@ TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
                      {"3240301", 1, 0, 0}};                  // Combat Action Ribbon
     career.unlocks = {{"11", true}, {"22", false}};
     TCareerView v = BuildCareerView(p, career, data);
-    EXPECT_EQ(v.rankName, "Master Sergeant");
-    EXPECT_EQ(v.nextRankName, "First Sergeant");
-    EXPECT_EQ(v.progressText, "Poengene til First Sergeant er nådd");
-    ASSERT_EQ(v.missing.size(), 9u); // every kit's basic combat badge
-    EXPECT_EQ(v.missing[0], "Basic Knife Combat");
+    EXPECT_EQ(v.rankName, "Gunnery Sergeant");
+    // Without the combat badges the road goes to Master Sergeant; First Sergeant says what it
+    // still needs.
+    EXPECT_EQ(v.nextRankName, "Master Sergeant");
+    EXPECT_EQ(v.progressText, "Poengene til Master Sergeant er nådd");
+    EXPECT_TRUE(v.missing.empty());
+    ASSERT_EQ(v.conditions.size(), 1u);
+    EXPECT_EQ(v.conditions[0].rfind("Til First Sergeant mangler: Basic Knife Combat, ", 0), 0u)
+        << v.conditions[0];
     ASSERT_EQ(v.badges.size(), 31u); // every kind, won or not
     EXPECT_EQ(v.badges[0].name, "Veteran Air Defense");
     EXPECT_EQ(v.badges[0].level, 2);
@@ -284,7 +349,23 @@ TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
     EXPECT_EQ(v.badges[1].level, 0); // not won: greyed, its basic level pictured
     EXPECT_EQ(v.badges[1].picture, "BADGE_1031120_1");
     ASSERT_EQ(v.medals.size(), 28u);
-    ASSERT_EQ(v.ribbons.size(), 28u);
+    // The tables' ribbons and the two service ribbons they lack.
+    ASSERT_EQ(v.ribbons.size(), 30u);
+    EXPECT_EQ(v.ribbons.back().name, "North American Service Ribbon");
+    // A veteran badge's hover says when its basic level was won too.
+    EXPECT_NE(v.badges[0].hint.find("\nBasic Air Defense vunnet "), std::string::npos)
+        << v.badges[0].hint;
+    // An award no table knows is shown by its id, never left out; the unlocks still free.
+    TCareer odd = career;
+    odd.awards.push_back({"3999999", 1, 0, 0});
+    odd.awards.push_back({"1999999", 2, 0, 0});
+    odd.enlisted = 2;
+    TCareerView shown = BuildCareerView(p, odd, data);
+    EXPECT_EQ(shown.ribbons.back().name, "Ukjent utmerkelse 3999999");
+    EXPECT_EQ(shown.ribbons.back().level, 1);
+    EXPECT_EQ(shown.badges.back().name, "Ukjent merke 1999999");
+    EXPECT_EQ(shown.freeText, ", 2 kan velges ennå");
+    EXPECT_EQ(v.freeText, "");
     auto gold = std::find_if(v.medals.begin(), v.medals.end(),
                              [](const TAwardView& m) { return m.id == "2051907"; });
     EXPECT_EQ(gold->level, 3);
@@ -294,11 +375,24 @@ TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
     // Short of the points: how many, in the grid's hover too.
     p.Score = "12345";
     EXPECT_EQ(BuildCareerView(p, career, data).progressText,
-              "7 655 poeng igjen til First Sergeant");
+              "7 655 poeng igjen til Master Sergeant");
     EXPECT_EQ(NextRankHint(p, career, data),
-              "7 655 poeng igjen til First Sergeant\nMangler: Basic Knife Combat, Basic Pistol "
-              "Combat, Basic Assault Combat, Basic Anti-tank Combat, Basic Sniper Combat, Basic "
-              "Spec-Ops Combat, Basic Support Combat, Basic Engineer Combat, Basic Medic Combat");
+              "7 655 poeng igjen til Master Sergeant\nTil First Sergeant mangler: Basic Knife "
+              "Combat, Basic Pistol Combat, Basic Assault Combat, Basic Anti-tank Combat, Basic "
+              "Sniper Combat, Basic Spec-Ops Combat, Basic Support Combat, Basic Engineer Combat, "
+              "Basic Medic Combat");
+    // A Colonel short of veteran combat badges and of time: both said.
+    TPlayer colonel = p;
+    colonel.Rank = "17";
+    colonel.Score = "181000";
+    colonel.SecondsPlayed = 1000 * 3600;
+    TCareerView road = BuildCareerView(colonel, career, data);
+    EXPECT_EQ(road.nextRankName, "Brigadier General");
+    EXPECT_EQ(road.missing.size(), 9u);
+    EXPECT_EQ(road.missing[0], "Veteran Knife Combat");
+    ASSERT_EQ(road.conditions.size(), 1u);
+    EXPECT_EQ(road.conditions[0],
+              "Brigadier General krever også 1 080 timer spilt: 80 timer igjen");
     // Scores no score can be: said, never counted with (no overflow on the way).
     for (const char* impossible : {"-99999999999999999999", "1e300", "nan", "inf"}) {
         p.Score = impossible;
@@ -326,10 +420,10 @@ TEST(CareerView, RankProgressBadgesMedalsAndUnlocksByTheReferenceTables) {
               "Ola har vunnet Expert Air Defense, Good Conduct Medal");
     EXPECT_EQ(AwardsAlert(p, {}), "");
     // A promotion is told only when the rank before was known and lower.
-    EXPECT_EQ(PromotionAlert(p, "6", data), "Ola er forfremmet til Master Sergeant");
+    EXPECT_EQ(PromotionAlert(p, "5", data), "Ola er forfremmet til Gunnery Sergeant");
     EXPECT_EQ(PromotionAlert(p, "", data), "");
+    EXPECT_EQ(PromotionAlert(p, "6", data), "");
     EXPECT_EQ(PromotionAlert(p, "7", data), "");
-    EXPECT_EQ(PromotionAlert(p, "8", data), "");
 }
 
 TEST(CareerView, FetchedTodayGoesByTheLocalDay) {

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -106,12 +108,23 @@ private slots:
                  qPrintable(Tab()->Label("lblUnlocks")->text()));
         QVERIFY(Tab()->Label("lblCareerStatus")->text().startsWith("Hentet "));
         QVERIFY(window->Session().history->CareerOf("45298761", "playbf2").has_value());
+        // What was won, by name under its pictures, without pointing.
+        QVERIFY2(Tab()->Label("lblBadgesWon")->text().contains("Expert Air Defense"),
+                 qPrintable(Tab()->Label("lblBadgesWon")->text()));
+        QVERIFY2(Tab()->Label("lblMedalsWon")->text().contains("Gold Star (4)"),
+                 qPrintable(Tab()->Label("lblMedalsWon")->text()));
         // Shown again today: nothing fetched.
         before = simulator.RequestCount();
         ShowCareerOf("45298761");
         QCOMPARE(simulator.RequestCount(), before);
+        // Read down to the unlocks; the next player opens at the top.
+        auto* scroll = Tab()->findChild<QScrollArea*>("careerScroll");
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
 
         ShowCareerOf("45300001");
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        QCOMPARE(Tab()->Label("lblBadgesWon")->text(), QString("Ingen vunnet ennå."));
         QCOMPARE(Tab()->Label("lblRankNow")->text(), QString("Private"));
         QCOMPARE(Tab()->Label("lblRankNext")->text(), QString("Private First Class"));
         QVERIFY2(Tab()
