@@ -24,8 +24,10 @@ struct TUnlock {
 // What the service tells of a player's career beyond the figures: the awards and the unlocks.
 struct TCareer {
     std::vector<TAward> awards;
-    int enlisted = 0; // unlocks earned with enlisted ranks
-    int officer = 0;  // and with officer ranks
+    // The unlocks reply's two counts: "enlisted" is how many unlocks the player has earned and
+    // not chosen yet (the open statistics services count so); "officer" is sent as 0.
+    int enlisted = 0;
+    int officer = 0;
     std::vector<TUnlock> unlocks;
     std::int64_t fetched = 0; // when it was fetched (UTC seconds)
 

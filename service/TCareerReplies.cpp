@@ -23,7 +23,9 @@ std::optional<std::vector<TBlock>> Blocks(std::string_view reply, std::string& p
         problem = Tr("TCareerReplies", "svaret er tomt");
         return std::nullopt;
     }
-    if (Trim(lines.front()) == "E") {
+    // "O", or "E" and the service's error code after a tab ("E\t107").
+    std::string_view status = Trim(SplitFields(lines.front(), '\t').front());
+    if (status == "E") {
         // The service's own word: the last field of its error line.
         std::string message;
         if (lines.size() > 2) {
@@ -33,7 +35,7 @@ std::optional<std::vector<TBlock>> Blocks(std::string_view reply, std::string& p
         problem = message.empty() ? Tr("TCareerReplies", "tjenesten svarte med en feil") : message;
         return std::nullopt;
     }
-    if (Trim(lines.front()) != "O") {
+    if (status != "O") {
         problem = Tr("TCareerReplies", "svaret er ikke i tjenestens format");
         return std::nullopt;
     }
@@ -95,6 +97,11 @@ std::optional<std::int64_t> Whole(std::string_view text) {
     return ParseInt64(t);
 }
 
+// A time the service joins from its rounds: empty where the round is gone (not known: 0).
+std::optional<std::int64_t> TimeOf(std::string_view text) {
+    return Trim(text).empty() ? std::optional<std::int64_t>(0) : Whole(text);
+}
+
 bool IsCode(std::string_view text) {
     return !text.empty() && text.size() <= 16 &&
            text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -118,14 +125,34 @@ TCareerRead ReadAwardsReply(std::string_view reply) {
     for (const auto& row : awards->rows) {
         std::string_view id = Trim(row[c[0]]);
         std::optional<std::int64_t> level = Whole(row[c[1]]);
-        std::optional<std::int64_t> when = Whole(row[c[2]]);
-        std::optional<std::int64_t> first = Whole(row[c[3]]);
+        std::optional<std::int64_t> when = TimeOf(row[c[2]]);
+        std::optional<std::int64_t> first = TimeOf(row[c[3]]);
         if (!IsCode(id) || !level || !when || !first || *level > 1000000) {
             read.problem = Fill(Tr("TCareerReplies", "utmerkelsen «%1» har ugyldige tall"),
                                 {Latin1ToUtf8(id)});
             return read;
         }
-        career.awards.push_back({std::string(id), static_cast<int>(*level), *when, *first});
+        // A badge comes as one row per level reached: the highest level is the badge's, and
+        // when its basic level was won is when it was first won.
+        TAward* known = nullptr;
+        for (TAward& award : career.awards) {
+            known = award.id == id ? &award : known;
+        }
+        if (known == nullptr) {
+            TAward award{std::string(id), static_cast<int>(*level), *when, *first};
+            if (id.front() == '1' && *level == 1 && *first == 0) {
+                award.first = *when;
+            }
+            career.awards.push_back(award);
+            continue;
+        }
+        if (*level == 1 && id.front() == '1') {
+            known->first = *when;
+        }
+        if (*level >= known->level) {
+            known->level = static_cast<int>(*level);
+            known->when = *when;
+        }
     }
     read.career = std::move(career);
     return read;

@@ -8,11 +8,14 @@
 
 namespace tallvik {
 
-// The service's replies of a player's awards ("getawardsinfo.aspx": a header "pid nick asof",
-// then rows "award level when first") and unlocks ("getunlocksinfo.aspx": "enlisted officer",
-// then rows "id state", "s" for chosen), in its tab-separated frame ("O", header and data
-// lines, the closing "$" line). A reply that is not such a frame is not used: the reason says
-// why, and nothing of it is taken.
+// The service's replies of a player's awards ("getawardsinfo.aspx": a header "pid asof", then
+// rows "award level when first": a medal once, its level how often it was won; a badge or
+// ribbon once per level reached, "first" 0; a time empty where the service lost the round) and
+// unlocks ("getunlocksinfo.aspx": "enlisted officer", the unlocks still free to choose and 0,
+// then rows "id state", "s" for chosen), in its tab-separated frame ("O", or "E" and a code;
+// header and data lines; the closing "$" line). A reply that is not such a frame is not used:
+// the reason says why (the service's own message for its error reply), and nothing of it is
+// taken.
 struct TCareerRead {
     std::optional<TCareer> career;
     std::string problem; // UTF-8; empty when read

@@ -63,6 +63,19 @@ std::string ErrorReply(const std::string& message) {
     return Frame('E', {"H\tasof\terr", "D\t" + Now() + "\t" + message});
 }
 
+// The career requests' error reply: "E", a tab and the service's code, then its message.
+std::string CodedErrorReply(int code, const std::string& message) {
+    std::string body = Frame('E', {"H\tasof\terr", "D\t" + Now() + "\t" + message});
+    return body.insert(1, "\t" + std::to_string(code));
+}
+
+// A player id as the service reads one: a whole number above 0, else none.
+bool ValidPid(const std::string& pid) {
+    return !pid.empty() && pid.size() <= 18 &&
+           pid.find_first_not_of("0123456789") == std::string::npos &&
+           pid.find_first_not_of('0') != std::string::npos;
+}
+
 // The scalar keys the long player reply carries, in the service's order.
 const char* const kScalarKeys[] = {
     "pid",  "nick", "scor", "jond", "wins", "loss", "mode0", "mode1", "mode2", "time",
@@ -258,47 +271,70 @@ const TCodes& Codes() {
 } // namespace
 
 std::string TServiceSimulator::AwardsReply(const std::string& pid, bool hub) const {
-    const Player* player = Find(pid, hub);
-    if (player == nullptr) {
-        return ErrorReply("Player Not Found!");
+    // As the real service: no id is its coded error; an unknown player has no awards.
+    if (!ValidPid(pid)) {
+        return CodedErrorReply(107, "Invalid Syntax!");
     }
-    std::vector<std::string> lines = {"H\tpid\tnick\tasof",
-                                      Join({"D", pid, ValueOf(*player, "nick", ""), Now()}),
+    const Player* player = Find(pid, hub);
+    std::vector<std::string> lines = {"H\tpid\tasof", Join({"D", pid, Now()}),
                                       "H\taward\tlevel\twhen\tfirst"};
-    std::string awards = ValueOf(*player, "awards", "none");
-    const std::string won = "1733990000", first = "1120000000";
+    std::string awards = player ? ValueOf(*player, "awards", "none") : "none";
+    const long long won = 1733990000, first = 1120000000;
+    // A medal once, its level how often it was won; a badge once per level reached (each
+    // level a little later), a ribbon once, both with "first" 0. A time the service joins
+    // from a round it no longer has comes empty.
+    auto add = [&](const std::string& id, int level, bool lostRound) {
+        if (id[0] == '2') {
+            lines.push_back(Join({"D", id, std::to_string(level),
+                                  lostRound ? "" : std::to_string(won), std::to_string(first)}));
+            return;
+        }
+        for (int l = 1; l <= (id[0] == '1' ? level : 1); ++l) {
+            lines.push_back(
+                Join({"D", id, std::to_string(l),
+                      lostRound ? "" : std::to_string(won - (level - l) * 86400LL), "0"}));
+        }
+    };
     if (awards == "every") {
         for (const std::string& badge : Codes().badges) {
-            lines.push_back(Join({"D", badge, "3", won, first}));
+            add(badge, 3, false);
         }
         for (const std::string& medal : Codes().medals) {
-            lines.push_back(Join({"D", medal, medal[0] == '2' ? "4" : "1", won, first}));
+            add(medal, medal[0] == '2' ? 4 : 1, medal == "3240301");
         }
     } else if (awards != "none") {
         std::stringstream list(awards);
         for (std::string item; std::getline(list, item, ',');) {
             std::size_t colon = item.find(':');
-            lines.push_back(
-                Join({"D", item.substr(0, colon),
-                      colon == std::string::npos ? "1" : item.substr(colon + 1), won, first}));
+            add(item.substr(0, colon),
+                colon == std::string::npos ? 1 : std::atoi(item.substr(colon + 1).c_str()), false);
         }
     }
     return Frame('O', lines);
 }
 
 std::string TServiceSimulator::UnlocksReply(const std::string& pid, bool hub) const {
+    if (!ValidPid(pid)) {
+        return CodedErrorReply(107, "Invalid Syntax!");
+    }
     const Player* player = Find(pid, hub);
     if (player == nullptr) {
-        return ErrorReply("Player Not Found!");
+        return Frame('O', {"H\tpid\tnick\tasof", Join({"D", pid, "No_Player", Now()}),
+                           "H\tenlisted\tofficer", "D\t0\t0", "H\tid\tstate"});
     }
+    // The unlocks a rank earns, as the service counts them; "enlisted" is how many of them
+    // are still free to choose, "officer" always 0.
+    int rank = std::atoi(ValueOf(*player, "rank", "0").c_str());
+    int earned = rank >= 9 ? 7 : rank >= 7 ? 6 : std::clamp(rank - 1, 0, 5);
     bool every = ValueOf(*player, "awards", "none") == "every";
+    int chosen = every ? std::min(7, earned) : 0; // the veteran has chosen what he earned
     std::vector<std::string> lines = {
         "H\tpid\tnick\tasof", Join({"D", pid, ValueOf(*player, "nick", ""), Now()}),
-        "H\tenlisted\tofficer", every ? "D\t7\t0" : "D\t0\t0", "H\tid\tstate"};
+        "H\tenlisted\tofficer", "D\t" + std::to_string(std::max(0, earned - chosen)) + "\t0",
+        "H\tid\tstate"};
+    int n = 0;
     for (const std::string& unlock : Codes().unlocks) {
-        // The veteran has chosen the first seven; nobody else has any.
-        bool chosen = every && lines.size() < 5 + 7;
-        lines.push_back(Join({"D", unlock, chosen ? "s" : "n"}));
+        lines.push_back(Join({"D", unlock, n++ < chosen ? "s" : "n"}));
     }
     return Frame('O', lines);
 }
