@@ -13,7 +13,9 @@
 #include "tools/demo/DemoHistory.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/QtText.h"
+#include "presentation/CareerView.h"
 #include "ui/TCareerActions.h"
+#include "ui/TCareerTab.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
 #include "ui/TLanguage.h"
@@ -182,6 +184,46 @@ void ShowCareer(TlocTallvik& window, const std::string& pid, const QString& name
     QString path = QDir(g_out).filePath(name + "-whole.png");
     body->grab(QRect(QPoint(0, 0), body->sizeHint().expandedTo(body->size()))).save(path);
     std::printf("%s\n", qPrintable(path));
+}
+
+// The career tab of a player on a road of the rank rules, from a career made up for it: what
+// the tab shows of a Gunnery Sergeant with and without the combat badges, and of a Colonel
+// short of veteran combat badges and of time.
+void ShowCareerRoads(const TdmPlayerData& data, const QString& prefix) {
+    const std::vector<const char*> combat = {"1031406", "1031619", "1031119",
+                                             "1031120", "1031109", "1031115",
+                                             "1031121", "1031105", "1031113"};
+    struct Road {
+        const char* name;
+        const char* rank;
+        const char* score;
+        std::int64_t hours;
+        int level; // the combat badges' level (0: none)
+    } roads[] = {
+        {"career-road-gunnery-with-badges", "6", "14210", 180, 1},
+        {"career-road-gunnery-without-badges", "6", "14210", 180, 0},
+        {"career-road-colonel-short-of-veteran", "17", "176400", 1010, 1},
+    };
+    for (const Road& road : roads) {
+        TPlayer player;
+        player.Pid = "45300009";
+        player.Nick = "Ola";
+        player.Rank = road.rank;
+        player.Score = road.score;
+        player.SecondsPlayed = road.hours * 3600;
+        TCareer career;
+        career.fetched = 1765620000;
+        for (std::size_t i = 0; road.level > 0 && i < combat.size(); ++i) {
+            // The Colonel: veteran in all but two.
+            int level = road.level + (std::string(road.rank) == "17" && i >= 2 ? 1 : 0);
+            career.awards.push_back({combat[i], level, 1760000000, 1700000000});
+        }
+        career.awards.push_back({"2051907", 3, 1760000000, 1700000000});
+        TCareerTab tab;
+        tab.resize(1042, 420);
+        tab.Show(BuildCareerView(player, career, data), player.Pid);
+        Save(tab, prefix + road.name);
+    }
 }
 
 // A desktop notification as a notification daemon draws one: the program's icon, the title
@@ -358,6 +400,7 @@ int main(int argc, char** argv) {
         // The career tab: the veteran with every award, then a new player with none.
         ShowCareer(window, "45298761", "main-window-career-veteran");
         ShowCareer(window, "45300001", "main-window-career-new-player");
+        ShowCareerRoads(*window.Session().data, "");
         QToolTip::hideText();
         details->PageControl()->setCurrentIndex(0);
         grid->SelectPid("45298761");
@@ -568,6 +611,7 @@ int main(int argc, char** argv) {
         }
         ShowCareer(window, "45298761", "en-main-window-career-veteran");
         ShowCareer(window, "45300001", "en-main-window-career-new-player");
+        ShowCareerRoads(*window.Session().data, "en-");
         ShowServerWindows(window, "en-");
         TdlgLeggTilSpiller add(&window);
         add.Edit()->setText("Tallvik Veteran, 45300002");
