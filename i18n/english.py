@@ -37,6 +37,8 @@ ENGLISH = {
         "%1 målinger siden %2": "%1 snapshots since %2",
     },
     "HoverHints": {
+        "Ikke kjent ennå: kommer med neste oppdatering.":
+            "Not known yet: it comes with the next refresh.",
         "%1t %2m %3s ":
             "%1h %2m %3s ",
         "Siden: %1\nSpilletid pr. dag: %2":

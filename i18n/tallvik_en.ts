@@ -331,6 +331,10 @@ Spilletid pr. dag: %2</source>
         <translation>Since: %1
 Play time per day: %2</translation>
     </message>
+    <message>
+        <source>Ikke kjent ennå: kommer med neste oppdatering.</source>
+        <translation>Not known yet: it comes with the next refresh.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineSource</name>

@@ -1,5 +1,7 @@
 #include "presentation/DetailsView.h"
 
+#include "presentation/GridCells.h"
+
 #include "model/Translate.h"
 
 #include "model/Latin1.h"
@@ -17,8 +19,21 @@ namespace {
 
 const char kSep = '\xA4'; // "¤"
 
+// A figure not known yet (never fetched) is a dash, not a zero.
 std::string Thousands(std::string_view text, const TLocale& locale) {
+    if (Trim(text).empty()) {
+        return kUnknownFigure;
+    }
     return std::string(Trim(FormatThousands(FloatOfText(text, locale), locale)));
+}
+
+std::string Known(const std::string& text, const std::string& suffix = {}) {
+    return Trim(text).empty() ? std::string(kUnknownFigure) : text + suffix;
+}
+
+std::string Fixed(std::string_view text, const TLocale& locale) {
+    return Trim(text).empty() ? std::string(kUnknownFigure)
+                              : FormatFixed(FloatOfText(text, locale), 2, locale);
 }
 
 std::string Pad(int value, std::size_t width) {
@@ -104,8 +119,8 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
     v.nick = p.Nick;
     v.global = Thousands(p.Score, locale);
     v.rankName = data.LookupValue("Rank", p.Rank);
-    v.time = p.TimePlayed;
-    v.accuracy = p.Accuracy + " %";
+    v.time = Known(p.TimePlayed);
+    v.accuracy = Known(p.Accuracy, " %");
     v.online = !p.OnlineStatus.empty();
     v.status = p.OnlineStatus;
     if (!v.online && p.HasLastBattle()) {
@@ -115,9 +130,9 @@ DetailsView BuildDetailsView(const TPlayer& p, std::string_view storedVehicleRat
     if (std::string round = RoundText(p); !round.empty()) {
         v.status += "\n" + round;
     }
-    v.kdRatio = Thousands(p.Kills, locale) + " / " + Thousands(p.Deaths, locale) + " / " + p.Ratio;
-    v.kdPerRound = FormatFixed(FloatOfText(p.KillsPerRound, locale), 2, locale) + " / " +
-                   FormatFixed(FloatOfText(p.DeathsPerRound, locale), 2, locale);
+    v.kdRatio =
+        Thousands(p.Kills, locale) + " / " + Thousands(p.Deaths, locale) + " / " + Known(p.Ratio);
+    v.kdPerRound = Fixed(p.KillsPerRound, locale) + " / " + Fixed(p.DeathsPerRound, locale);
     if (!p.Rank.empty()) {
         v.rankPicture = RomanRankName(IntOfText(p.Rank, -1)) + "_";
     }

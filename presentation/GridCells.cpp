@@ -30,6 +30,10 @@ const char* GridHeader(int column) {
 
 TrendMark TrendOf(std::string_view current, std::string_view stored, bool lowerIsBetter,
                   const TLocale& locale) {
+    // A change needs an earlier figure to compare with.
+    if (Trim(stored).empty() || Trim(current).empty()) {
+        return TrendMark::None;
+    }
     double now = FloatOfText(current, locale);
     double then = StoredFloatOfText(stored, locale);
     if (now == 0 || now == then) {
@@ -39,10 +43,36 @@ TrendMark TrendOf(std::string_view current, std::string_view stored, bool lowerI
     return better ? TrendMark::Up : TrendMark::Down;
 }
 
+bool FigureKnown(const TPlayer& p, int column) {
+    auto known = [](std::string_view text) { return !Trim(text).empty(); };
+    switch (column) {
+    case 2:
+        return known(p.Score);
+    case 3:
+        return known(p.ScorePerHour);
+    case 4:
+        return known(p.Accuracy);
+    case 5:
+        return known(p.Kills) || known(p.Deaths) || known(p.Ratio);
+    case 6:
+        return known(p.KillsPerRound);
+    case 7:
+        return known(p.DeathsPerRound);
+    case 8:
+        return known(p.TimePlayed);
+    default:
+        return true;
+    }
+}
+
 std::string KillsDeathsRatioText(std::string_view kills, std::string_view deaths,
                                  std::string_view ratio, const TLocale& locale) {
-    return Filled(FormatThousands(FloatOfText(kills, locale), locale)) + " / " +
-           Filled(FormatThousands(FloatOfText(deaths, locale), locale)) + " / " + Filled(ratio);
+    auto count = [&locale](std::string_view text) {
+        return Trim(text).empty() ? std::string(kUnknownFigure)
+                                  : FormatThousands(FloatOfText(text, locale), locale);
+    };
+    return Filled(count(kills)) + " / " + Filled(count(deaths)) + " / " +
+           Filled(Trim(ratio).empty() ? std::string_view(kUnknownFigure) : ratio);
 }
 
 CellLook PlayerCell(const TPlayer& p, int column, bool selected, const std::string& mainId,
@@ -99,6 +129,11 @@ CellLook PlayerCell(const TPlayer& p, int column, bool selected, const std::stri
         break;
     default:
         break;
+    }
+    // Not known yet: a dash, not a zero that says the player scored nothing.
+    if (!FigureKnown(p, column)) {
+        look.text = kUnknownFigure;
+        look.mark = TrendMark::None;
     }
     return look;
 }

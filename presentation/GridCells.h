@@ -33,13 +33,20 @@ struct CellLook {
 
 const char* GridHeader(int column);
 
-// A figure against the value stored at the last exit: none when the figure is 0 or equal.
-// Both "." and the locale's separator are read as the decimal point.
+// A figure against the value stored at the last exit: none when the figure is 0 or equal, and
+// none when there is no earlier figure (nothing stored) or no figure yet. Both "." and the
+// locale's separator are read as the decimal point.
 TrendMark TrendOf(std::string_view current, std::string_view stored, bool lowerIsBetter,
                   const TLocale& locale);
 
+// What a cell shows of a figure not known yet (never fetched, nothing stored).
+inline constexpr const char* kUnknownFigure = "-";
+
+// Whether a figure column (2 Global to 8 Time) has its figure; the others always do.
+bool FigureKnown(const TPlayer& player, int column);
+
 // "K / D / R": kills and deaths with thousands separators, then the ratio, each filled on the
-// left to six characters.
+// left to six characters; a part not known yet is "-".
 std::string KillsDeathsRatioText(std::string_view kills, std::string_view deaths,
                                  std::string_view ratio, const TLocale& locale);
 

@@ -4,6 +4,7 @@
 #include "model/Numbers.h"
 #include "model/Translate.h"
 #include "presentation/DetailsView.h"
+#include "presentation/GridCells.h"
 #include "presentation/HistoryFigures.h"
 #include "presentation/MapPacks.h"
 #include "presentation/OnlineSource.h"
@@ -89,6 +90,12 @@ std::string FormatPerDay(long long hours, long long days) {
 HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
                      const TLocale& locale) {
     HoverHint hint;
+    if (!FigureKnown(p, column)) {
+        hint.show = true;
+        hint.text =
+            Utf8ToLatin1(Tr("HoverHints", "Ikke kjent ennå: kommer med neste oppdatering."));
+        return hint;
+    }
     if (column >= 3 && column <= 7) {
         const std::string* figures[] = {&p.ScorePerHour, &p.Accuracy, &p.Ratio, &p.KillsPerRound,
                                         &p.DeathsPerRound};
@@ -96,7 +103,8 @@ HoverHint PlayerHint(const TPlayer& p, int column, const TStoredStats& stored,
                                        &stored.KillsPerRound, &stored.DeathsPerRound};
         double current = FloatOfText(*figures[column - 3], locale);
         double then = StoredFloatOfText(*before[column - 3], locale);
-        if (current == then) {
+        // A change needs an earlier figure: nothing stored is no change from zero.
+        if (current == then || Trim(*before[column - 3]).empty()) {
             return hint;
         }
         double difference = current - then;

@@ -109,7 +109,7 @@ TEST_P(HoverTest, ChangesSinceTheLastExit) {
         {3, "90", L("100.5"), true, L("-10.50"), true},
         {4, "21.5", "20", true, L("+1.50%"), false}, // the service's "." is read on "," too
         {4, "20", "20", false, "", false},
-        {5, L("1.5"), "", true, L("+1.500"), false}, // added since the last exit
+        {5, L("1.5"), "", false, "", false}, // added since the last exit: nothing to compare
         {6, L("2.00"), L("2.10"), true, L("-0.10"), true},
         {7, L("0.75"), L("0.5"), true, L("+0.25"), true},  // more deaths: worse
         {7, L("0.25"), L("0.5"), true, L("-0.25"), false}, // fewer: no sign, normal colour
@@ -148,9 +148,12 @@ TEST_P(HoverTest, TimePerDayAndLastSeen) {
     EXPECT_EQ(PlayerHint(p, 9, {}, GetParam()).text.rfind("Sist online: ", 0), 0u);
     p.OnlineStatus = "Server  (3/16)";
     EXPECT_FALSE(PlayerHint(p, 9, {}, GetParam()).show); // the map instead
-    for (int column : {0, 1, 2, 10}) {
+    for (int column : {0, 1, 10}) {
         EXPECT_FALSE(PlayerHint(p, column, {}, GetParam()).show);
     }
+    // A figure not known yet: the hover says when it comes.
+    EXPECT_EQ(PlayerHint(p, 2, {}, GetParam()).text,
+              "Ikke kjent enn\xE5: kommer med neste oppdatering.");
 }
 
 INSTANTIATE_TEST_SUITE_P(

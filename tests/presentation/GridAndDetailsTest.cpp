@@ -94,7 +94,16 @@ TEST_P(CellTest, TextsAlignmentAndColours) {
     EXPECT_TRUE(grey.italic);
     EXPECT_EQ(grey.colour, CellColour::Grey);
     EXPECT_EQ(PlayerCell(unloaded, 0, false, "1", stored, data).colour, CellColour::Blue);
-    EXPECT_EQ(PlayerCell(unloaded, 2, false, "2", stored, data).text, "0");
+    // A figure not known yet is a dash, never a zero; the stored ones still show.
+    TPlayer fresh;
+    fresh.Pid = "7";
+    for (int column : {2, 3, 4, 5, 6, 7, 8}) {
+        EXPECT_EQ(PlayerCell(fresh, column, false, "2", stored, data).text, "-") << column;
+        EXPECT_EQ(PlayerCell(fresh, column, false, "2", stored, data).mark, TrendMark::None);
+    }
+    fresh.Ratio = L("1,30");
+    EXPECT_EQ(PlayerCell(fresh, 5, false, "2", stored, data).text,
+              "     - /      - /   " + L("1,30"));
     EXPECT_EQ(RowBackground(1, false), 0xDAEAFDu);
     EXPECT_EQ(RowBackground(2, false), 0xFFFFFFu);
     EXPECT_EQ(RowBackground(2, true), 0xFFE9A4u);
@@ -102,12 +111,11 @@ TEST_P(CellTest, TextsAlignmentAndColours) {
 
 TEST_P(CellTest, TrendMarks) {
     TPlayer p = Loaded();
-    // Added since the last exit: nothing stored, so every figure rose (deaths got worse).
-    for (int column : {3, 4, 5, 6}) {
-        EXPECT_EQ(PlayerCell(p, column, false, "", TStoredStats{}, data).mark, TrendMark::Up)
+    // Added since the last exit: nothing stored to compare with, so no mark at all.
+    for (int column : {3, 4, 5, 6, 7}) {
+        EXPECT_EQ(PlayerCell(p, column, false, "", TStoredStats{}, data).mark, TrendMark::None)
             << column;
     }
-    EXPECT_EQ(PlayerCell(p, 7, false, "", TStoredStats{}, data).mark, TrendMark::Down);
     // A figure that dropped to 0 has no mark; equal values have none either.
     EXPECT_EQ(TrendOf("0", L("1,20"), false, GetParam()), TrendMark::None);
     EXPECT_EQ(TrendOf(L("0,00"), L("1,20"), true, GetParam()), TrendMark::None);
@@ -122,7 +130,7 @@ TEST(GridCells, KillsDeathsRatioBlankFilling) {
     TLocale comma = TLocale::WithDecimalPoint(); // "," groups thousands, "." is the decimal point
     EXPECT_EQ(KillsDeathsRatioText("1234", "567", "2.18", comma), " 1,234 /    567 /   2.18");
     // A part longer than six characters is not shortened.
-    EXPECT_EQ(KillsDeathsRatioText("1234567", "", " 12.5 ", comma), "1,234,567 /      0 /   12.5");
+    EXPECT_EQ(KillsDeathsRatioText("1234567", "", " 12.5 ", comma), "1,234,567 /      - /   12.5");
     EXPECT_STREQ(GridHeader(5), "K / D / R");
     EXPECT_STREQ(GridHeader(11), "");
 }
@@ -175,9 +183,9 @@ TEST(DetailsView, NamesPicturesAndFavourites) {
     DetailsView none = BuildDetailsView(fresh, "", data);
     EXPECT_FALSE(none.tabsVisible);
     EXPECT_EQ(none.flag, "");
-    EXPECT_EQ(none.global, "0");
-    EXPECT_EQ(none.accuracy, " %");
-    EXPECT_EQ(none.kdPerRound, "0,00 / 0,00");
+    EXPECT_EQ(none.global, "-"); // not known yet: no zero
+    EXPECT_EQ(none.accuracy, "-");
+    EXPECT_EQ(none.kdPerRound, "- / -");
     // The empty panel says what is coming, by nick, or by id where the player has none yet.
     EXPECT_EQ(none.hint, "Ingen statistikk for Fersk ennå. Den hentes ved neste oppdatering "
                          "(Oppdater alle, F5).");

@@ -746,7 +746,10 @@ private slots:
     }
 
     void hoverHintsAndTheMapOfAnOnlinePlayer() {
-        Start(kFour);
+        // The veteran's figures at the last exit: fewer deaths per round, a lower accuracy.
+        Start("[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\nAccuracy=10.00\r\n"
+              "DeathsPerRound=1,00\r\n[45300001]\r\nName=Fersk\r\n[45300002]\r\nName=Kar\r\n"
+              "[45300003]\r\nName=SF\r\n");
         test::Action(*window, "actOnlineStatus")->trigger();
         QPoint pos = test::Grid(*window)->viewport()->mapToGlobal(QPoint(10, 10));
         test::Hover(*window)->HoverAt(0, 3, pos);
