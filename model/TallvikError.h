@@ -29,13 +29,20 @@ private:
 // error report is for faults of the program.
 class TServiceError : public TallvikError {
 public:
-    using TallvikError::TallvikError;
+    // retryable: trying again may mend it (no network, a time-out, the service failing on its
+    // side); not when the service said there is nothing to fetch ("Player Not Found!").
+    explicit TServiceError(const std::string& message, bool retryable = true)
+        : TallvikError(message), retryable_(retryable) {}
+    bool Retryable() const { return retryable_; }
+
+private:
+    bool retryable_ = true;
 };
 
 // A text of a reply that should have been a number, e.g. "'abc' is not a valid integer value".
 class TConvertError : public TServiceError {
 public:
-    using TServiceError::TServiceError;
+    explicit TConvertError(const std::string& message) : TServiceError(message, false) {}
 };
 
 } // namespace tallvik

@@ -5,6 +5,8 @@
 #include "model/TallvikError.h"
 #include "model/Translate.h"
 
+#include <cctype>
+
 namespace tallvik {
 
 namespace {
@@ -160,8 +162,14 @@ void TStatsReplies::CheckHasStatistics(const std::string& pid) const {
         throw TServiceError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1."),
                                  {Latin1ToUtf8(pid)}));
     }
+    // The service's own word that the player is not there: asking again gives the same.
+    std::string lower;
+    for (char c : reason) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     throw TServiceError(Fill(Tr("TStatsReplies", "Fant ingen statistikk for spiller %1 (%2)."),
-                             {Latin1ToUtf8(pid), reason}));
+                             {Latin1ToUtf8(pid), reason}),
+                        lower.find("not found") == std::string::npos);
 }
 
 void TStatsReplies::FillPlayer(TPlayer& p, const TdmPlayerData& data) const {

@@ -42,7 +42,7 @@ void TListActions::RunAction(const std::function<void()>& action) {
     } catch (const TServiceError& e) {
         // The world failed (no network, the service's error): the bar says it, the action ends.
         c_.ReloadGrid();
-        c_.Post({"refresh", TNoticeKind::Problem, e.what(), true});
+        c_.Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
     } catch (const std::exception& e) {
         c_.ReloadGrid();
         ReportError(e, c_.window);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 
 namespace tallvik {
 
@@ -127,6 +128,16 @@ bool TPlayerPasses::FetchPlayer(const std::string& pid) {
         return true; // nothing to fetch into
     }
     TBusyCursor busy(c_.cursor.get());
+    // Who is fetched from where, as a pass says it (unless a pass shows its own already).
+    std::optional<TProgressShown> shown;
+    if (c_.progress->isHidden()) {
+        shown.emplace(c_.progress);
+        const TPlayer* player = data->FindPlayer(pid);
+        c_.progress->SetCaption(
+            Utf8Text(PassStepCaption(1, 1, player->Nick.empty() ? pid : player->Nick,
+                                     c_.clients.Network(c_.NetworkOf(pid)).name)));
+        c_.progress->SetWaiting(true);
+    }
     // Its three replies at once, then its scripts read them.
     TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
     Prefetch({pid}, prefetch);
@@ -140,7 +151,7 @@ bool TPlayerPasses::FetchOrSay(const std::string& pid) {
     } catch (const TServiceError& e) {
         // The world failed, not the program: said in the bar and on the row; nothing stops.
         c_.ReloadGrid();
-        c_.Post({"refresh", TNoticeKind::Problem, e.what(), true});
+        c_.Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
         return false;
     }
 }
@@ -208,6 +219,7 @@ void TPlayerPasses::RefreshPass() {
     TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
     bool fetched = false;
     std::vector<std::string> failures;
+    bool retryable = false; // one of them at least may go through another time
     std::vector<std::string> changed;
     auto caption = [this](const std::string& id, int step, int players) {
         const TPlayer* player = c_.session.Find(id);
@@ -248,13 +260,14 @@ void TPlayerPasses::RefreshPass() {
         } catch (const TServiceError& e) {
             // A failure of the world: marked on the row, said once the pass is over.
             failures.push_back(e.what());
+            retryable = retryable || e.Retryable();
         } catch (const std::exception& e) {
             c_.ReloadGrid();
             ReportError(e, c_.window);
         }
     });
     if (!failures.empty()) {
-        c_.Post({"refresh", TNoticeKind::Problem, FailedPlayersText(failures), true});
+        c_.Post({"refresh", TNoticeKind::Problem, FailedPlayersText(failures), retryable});
     }
     // Their careers come after the pass, in the background: the pass never waits for them.
     if (c_.careers != nullptr && !changed.empty()) {

@@ -388,7 +388,7 @@ void TlocTallvik::FinishStartup() {
         } catch (const TRequestAbandoned&) {
             throw;
         } catch (const TServiceError& e) {
-            c_->Post({"refresh", TNoticeKind::Problem, e.what(), true});
+            c_->Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
         } catch (const std::exception& e) {
             fetchError = ReportOf(e);
         }
@@ -465,7 +465,7 @@ void TlocTallvik::ActivatePlayer(const std::string& pid) {
             return;
         } catch (const TServiceError& e) {
             c_->ReloadGrid();
-            c_->Post({"refresh", TNoticeKind::Problem, e.what(), true});
+            c_->Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
             return;
         } catch (const std::exception& e) {
             // The busy cursor is back already; the panel keeps what it showed.

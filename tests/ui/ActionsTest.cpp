@@ -188,6 +188,8 @@ private slots:
             QVERIFY2(Data().FindPlayer(pid)->Loaded, pid);
         }
         QVERIFY(!Data().FindPlayer("45399999")->Loaded);
+        // The service says the player is not there: trying again cannot help, so no offer.
+        QVERIFY(test::MessageBar(*window)->findChild<QPushButton*>("btnRetry")->isHidden());
         QVERIFY(test::Progress(*window)->isHidden());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(progress.back(), 100);
@@ -743,6 +745,25 @@ private slots:
         QCOMPARE(Requests(), before + 1);
         QCOMPARE(QString::fromStdString(simulator.LastArgument()), QString("A & B=1 \"x\""));
         QVERIFY(Data().FindPlayer("45300001")->OnlineStatus.empty());
+    }
+
+    void refreshingTheChosenPlayerSaysWhoAndWhere() {
+        Start(kFour);
+        simulator.InjectFault({TServiceSimulator::FaultKind::Delay, 700, "/ASP/", 3});
+        test::Grid(*window)->SelectPid("45300002");
+        QString caption;
+        bool shown = false;
+        QTimer::singleShot(300, [&] {
+            caption = test::Progress(*window)->Caption();
+            shown = test::Progress(*window)->isVisible();
+        });
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(shown);
+        QVERIFY2(caption.contains("Kar") && caption.contains("PlayBF2"), qPrintable(caption));
+        QVERIFY(test::Progress(*window)->isHidden());
+        simulator.ClearFaults();
     }
 
     void hoverHintsAndTheMapOfAnOnlinePlayer() {
