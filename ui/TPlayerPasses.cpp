@@ -138,6 +138,15 @@ bool TPlayerPasses::FetchPlayer(const std::string& pid) {
                                      c_.clients.Network(c_.NetworkOf(pid)).name)));
         c_.progress->SetWaiting(true);
     }
+    // Ended, whichever way: the bar full, as a pass leaves it (the next starts from 0).
+    struct TFull {
+        TProgressBar* bar;
+        ~TFull() {
+            if (bar != nullptr) {
+                bar->setValue(100);
+            }
+        }
+    } full{shown ? c_.progress : nullptr};
     // Its three replies at once, then its scripts read them.
     TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
     Prefetch({pid}, prefetch);
