@@ -354,12 +354,12 @@ ENGLISH = {
             "Quit",
     },
     "TrayView": {
-        "Tallvik – ingen du følger spiller nå":
-            "Tallvik – nobody you follow is playing",
-        "Tallvik – 1 du følger spiller nå":
-            "Tallvik – 1 player you follow is playing",
-        "Tallvik – %1 du følger spiller nå":
-            "Tallvik – %1 players you follow are playing",
+        "Tallvik – ingen venner spiller nå":
+            "Tallvik – no friends are playing now",
+        "Tallvik – 1 venn spiller nå":
+            "Tallvik – 1 friend is playing now",
+        "Tallvik – %1 venner spiller nå":
+            "Tallvik – %1 friends are playing now",
         "Følger Battlefield 2-spillerne dine fra systemfeltet":
             "Follows your Battlefield 2 players from the tray",
     },

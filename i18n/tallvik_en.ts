@@ -791,20 +791,20 @@ Play time per day: %2</translation>
 <context>
     <name>TrayView</name>
     <message>
-        <source>Tallvik – ingen du følger spiller nå</source>
-        <translation>Tallvik – nobody you follow is playing</translation>
-    </message>
-    <message>
-        <source>Tallvik – 1 du følger spiller nå</source>
-        <translation>Tallvik – 1 player you follow is playing</translation>
-    </message>
-    <message>
-        <source>Tallvik – %1 du følger spiller nå</source>
-        <translation>Tallvik – %1 players you follow are playing</translation>
-    </message>
-    <message>
         <source>Følger Battlefield 2-spillerne dine fra systemfeltet</source>
         <translation>Follows your Battlefield 2 players from the tray</translation>
+    </message>
+    <message>
+        <source>Tallvik – ingen venner spiller nå</source>
+        <translation>Tallvik – no friends are playing now</translation>
+    </message>
+    <message>
+        <source>Tallvik – 1 venn spiller nå</source>
+        <translation>Tallvik – 1 friend is playing now</translation>
+    </message>
+    <message>
+        <source>Tallvik – %1 venner spiller nå</source>
+        <translation>Tallvik – %1 friends are playing now</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,11 @@ TTrayView BuildTrayView(const TdmPlayerData& data) {
         view.online.push_back({p.Pid, Latin1ToUtf8(nick) + " \u2013 " + Latin1ToUtf8(server)});
     }
     std::size_t n = view.online.size();
-    view.tooltip = n == 0   ? Tr("TrayView", "Tallvik \u2013 ingen du følger spiller nå")
-                   : n == 1 ? Tr("TrayView", "Tallvik \u2013 1 du følger spiller nå")
-                            : Fill(Tr("TrayView", "Tallvik \u2013 %1 du følger spiller nå"),
-                                   {std::to_string(n)});
+    // One and more than one: the two forms both languages have.
+    view.tooltip =
+        n == 0   ? Tr("TrayView", "Tallvik \u2013 ingen venner spiller nå")
+        : n == 1 ? Tr("TrayView", "Tallvik \u2013 1 venn spiller nå")
+                 : Fill(Tr("TrayView", "Tallvik \u2013 %1 venner spiller nå"), {std::to_string(n)});
     return view;
 }
 

@@ -1,6 +1,7 @@
 // The game's command lines, finding the game in a Wine prefix, the version rule and the news
 // lines, without Qt.
 #include "model/TPlayer.h"
+#include "model/TdmPlayerData.h"
 #include "platform/GameInstall.h"
 #include "presentation/GameLaunch.h"
 #include "presentation/HoverHints.h"
@@ -226,4 +227,15 @@ TEST(Autostart, TheProgramsPathIsOneArgumentOfExec) {
         EXPECT_NE(AutostartEntry(c.path).find("\nExec=" + c.exec + " /tray\n"), std::string::npos)
             << c.path;
     }
+}
+
+TEST(TrayView, TheTooltipCountsFriendsInTheirOwnForm) {
+    TdmPlayerData data(TLocale::WithDecimalComma());
+    data.AddPlayer("1", "Ola", "", "", "", "", "", -1);
+    data.AddPlayer("2", "Kari", "", "", "", "", "", -1);
+    EXPECT_EQ(BuildTrayView(data).tooltip, "Tallvik \u2013 ingen venner spiller nå");
+    data.FindPlayer("1")->OnlineStatus = "Server  (3/16)";
+    EXPECT_EQ(BuildTrayView(data).tooltip, "Tallvik \u2013 1 venn spiller nå");
+    data.FindPlayer("2")->OnlineStatus = "Server  (3/16)";
+    EXPECT_EQ(BuildTrayView(data).tooltip, "Tallvik \u2013 2 venner spiller nå");
 }

@@ -952,7 +952,7 @@ private slots:
         TTray* tray = window->Tray();
         QVERIFY(tray != nullptr);
         // Who is online, in the tooltip and as the menu's first items.
-        QCOMPARE(tray->ToolTip(), QString("Tallvik \u2013 2 du følger spiller nå"));
+        QCOMPARE(tray->ToolTip(), QString("Tallvik \u2013 2 venner spiller nå"));
         QStringList items;
         QAction* sfItem = nullptr;
         for (QAction* a : tray->Menu()->actions()) {
