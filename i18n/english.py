@@ -641,4 +641,16 @@ ENGLISH = {
         "Hver hodelinje må være «Navn: verdi», uten kontrolltegn.":
             "Each header line must be “Name: value”, without control characters.",
     },
+    "PasswordPlace": {
+        "Passordet til spillet ligger i systemets nøkkelring, men nøkkelringen svarer ikke nå.":
+            "The game's password is in the system keyring, but the keyring does not answer now.",
+        "Passordet til spillet ligger i systemets nøkkelring.":
+            "The game's password is in the system keyring.",
+        "Ingen passord til spillet er lagret.":
+            "No password for the game is saved.",
+        "Ingen nøkkelring svarer, så passordet til spillet ligger i Players.ini.":
+            "No keyring answers, so the game's password is in Players.ini.",
+        "Passordet til spillet ligger i Players.ini og flyttes til systemets nøkkelring ved avslutt der en svarer.":
+            "The game's password is in Players.ini and moves to the system keyring at exit where one answers.",
+    },
 }

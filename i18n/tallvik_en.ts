@@ -344,6 +344,29 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>PasswordPlace</name>
+    <message>
+        <source>Passordet til spillet ligger i systemets nøkkelring, men nøkkelringen svarer ikke nå.</source>
+        <translation>The game&apos;s password is in the system keyring, but the keyring does not answer now.</translation>
+    </message>
+    <message>
+        <source>Passordet til spillet ligger i systemets nøkkelring.</source>
+        <translation>The game&apos;s password is in the system keyring.</translation>
+    </message>
+    <message>
+        <source>Ingen passord til spillet er lagret.</source>
+        <translation>No password for the game is saved.</translation>
+    </message>
+    <message>
+        <source>Ingen nøkkelring svarer, så passordet til spillet ligger i Players.ini.</source>
+        <translation>No keyring answers, so the game&apos;s password is in Players.ini.</translation>
+    </message>
+    <message>
+        <source>Passordet til spillet ligger i Players.ini og flyttes til systemets nøkkelring ved avslutt der en svarer.</source>
+        <translation>The game&apos;s password is in Players.ini and moves to the system keyring at exit where one answers.</translation>
+    </message>
+</context>
+<context>
     <name>PlayerActions</name>
     <message>
         <source>Fant ingen spiller &quot;%1&quot; på %2. Tallvik følger standardspilleren til du legger deg til med &quot;Legg til spiller&quot;.</source>
@@ -1614,18 +1637,6 @@ Play time per day: %2</translation>
     <message>
         <source>Passord:</source>
         <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Passordet til spillet lagres i systemets nøkkelring.</source>
-        <translation>The game&apos;s password is kept in the system&apos;s keyring.</translation>
-    </message>
-    <message>
-        <source>Ingen nøkkelring svarer, så passordet til spillet lagres i Players.ini.</source>
-        <translation>No keyring answers, so the game&apos;s password is kept in Players.ini.</translation>
-    </message>
-    <message>
-        <source>Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i Players.ini.</source>
-        <translation>The game&apos;s password is kept in the system&apos;s keyring where one answers, else in Players.ini.</translation>
     </message>
     <message>
         <source> spillere</source>

@@ -7,6 +7,7 @@
 #include "presentation/HoverHints.h"
 #include "presentation/MapPacks.h"
 #include "presentation/OnlineSource.h"
+#include "presentation/PasswordPlace.h"
 #include "presentation/TFriendAlerts.h"
 #include "presentation/TrayView.h"
 #include "service/THomeSite.h"
@@ -238,4 +239,30 @@ TEST(TrayView, TheTooltipCountsFriendsInTheirOwnForm) {
     EXPECT_EQ(BuildTrayView(data).tooltip, "Tallvik \u2013 1 venn spiller nå");
     data.FindPlayer("2")->OnlineStatus = "Server  (3/16)";
     EXPECT_EQ(BuildTrayView(data).tooltip, "Tallvik \u2013 2 venner spiller nå");
+}
+
+TEST(PasswordPlace, TheSetupSaysWhereThisPasswordIsNow) {
+    struct Case {
+        bool inStore;
+        int secretStore;
+        const char* password;
+        const char* starts;
+    } cases[] = {
+        {true, -1, "", "Passordet til spillet ligger i systemets nøkkelring."},
+        {true, 1, "x", "Passordet til spillet ligger i systemets nøkkelring."},
+        {true, 0, "", "Passordet til spillet ligger i systemets nøkkelring, men"},
+        {false, -1, "", "Ingen passord til spillet er lagret."},
+        {false, -1, "hemmelig", "Passordet til spillet ligger i Players.ini og flyttes"},
+        {false, 0, "hemmelig",
+         "Ingen nøkkelring svarer, så passordet til spillet ligger i "
+         "Players.ini."},
+    };
+    for (const Case& c : cases) {
+        TSettings settings;
+        settings.PasswordInStore = c.inStore;
+        settings.SecretStore = c.secretStore;
+        settings.LoginPassword = c.password;
+        EXPECT_EQ(PasswordPlaceText(settings).rfind(c.starts, 0), 0u)
+            << c.inStore << c.secretStore << c.password << ": " << PasswordPlaceText(settings);
+    }
 }

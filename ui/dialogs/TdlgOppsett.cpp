@@ -4,6 +4,7 @@
 #include "model/NetworkNames.h"
 #include "presentation/CustomNetworkProblems.h"
 #include "presentation/OnlineSource.h"
+#include "presentation/PasswordPlace.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TNetworkChoice.h"
@@ -130,13 +131,7 @@ void TdlgOppsett::Show(const TSettings& settings) {
     spnFavourite_->setValue(settings.FavouriteAlert);
     chkTray_->setChecked(settings.KeepInTray);
     chkStartInTray_->setChecked(settings.StartInTray);
-    QString where =
-        settings.PasswordInStore || settings.SecretStore == 1
-            ? tr("Passordet til spillet lagres i systemets nøkkelring.")
-        : settings.SecretStore == 0
-            ? tr("Ingen nøkkelring svarer, så passordet til spillet lagres i Players.ini.")
-            : tr("Passordet til spillet lagres i systemets nøkkelring der en svarer, ellers i "
-                 "Players.ini.");
+    QString where = Utf8Text(PasswordPlaceText(settings));
     // The game takes its login as arguments: while it runs, the process list shows them.
     lblSecrets_->setText(where + " " +
                          tr("Spillet får brukernavn og passord som argumenter, så andre brukere "
