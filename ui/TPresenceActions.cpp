@@ -257,27 +257,29 @@ void TPresenceActions::JoinServer(const TLiveServer& server, QWidget* over) {
     if (c_.session.data == nullptr) {
         return;
     }
-    std::string password;
+    // Asked once the game is found, handed to the game as one argument, never kept.
+    TAskPassword ask;
     if (server.password) {
-        // Asked here, handed to the game as one argument, never kept.
-        std::optional<std::string> typed = c_.desktop.AskServerPassword(over, server.name);
-        if (!typed) {
-            return;
-        }
-        password = *typed;
+        ask = [this, over, name = server.name] { return c_.desktop.AskServerPassword(over, name); };
     }
     ServerMap map = ReadServerMap(server.map, c_.session.mapPacks);
-    StartGame(server.Address(), map.pack, server.name, password, over);
+    StartGame(server.Address(), map.pack, server.name, ask, over);
 }
 
 void TPresenceActions::StartGame(const std::string& serverAddress, int pack,
-                                 const std::string& whose, const std::string& serverPassword,
+                                 const std::string& whose, const TAskPassword& askServerPassword,
                                  QWidget* over) {
     TSession& s = c_.session;
     QWidget* parent = over != nullptr ? over : c_.window;
     platform::TGameInstall game = c_.desktop.FindGame();
+    // Without the game nothing is asked: it is said at once rather than after the questions.
+    if (!game.found) {
+        c_.desktop.Inform(parent, Utf8Text(GameNotFoundMessage(game.whereLooked)));
+        return;
+    }
     c_.ReadPassword();
     TLoginValues login{s.settings.LoginName, s.settings.LoginPassword, game.exe, 4};
+    std::optional<std::string> serverPassword;
     if (!serverAddress.empty() || !whose.empty()) {
         s.settings.GamePack = pack;
         // A list or a page can name anything as the address; only a host and a port reach the
@@ -287,9 +289,15 @@ void TPresenceActions::StartGame(const std::string& serverAddress, int pack,
             return;
         }
         // Without the game it is the game that is missing, not its expansion (said below).
-        if (game.found && s.settings.GamePack == gpSF && !game.expansion) {
+        if (s.settings.GamePack == gpSF && !game.expansion) {
             c_.desktop.Inform(parent, Latin1Text(SpecialForcesMissingMessage()));
             return;
+        }
+        if (askServerPassword) {
+            serverPassword = askServerPassword();
+            if (!serverPassword) {
+                return;
+            }
         }
         if (!c_.desktop.AskLogin(parent, login)) {
             return;
@@ -305,13 +313,9 @@ void TPresenceActions::StartGame(const std::string& serverAddress, int pack,
         s.settings.LoginPassword = login.password;
         s.settings.GamePack = login.packChoice == 4 ? 0 : login.packChoice;
     }
-    // Say so rather than start nothing.
-    if (!game.found) {
-        c_.desktop.Inform(parent, Utf8Text(GameNotFoundMessage(game.whereLooked)));
-        return;
-    }
-    if (!c_.desktop.StartGame(game, GameArguments(s.settings.GamePack, login.userName,
-                                                  login.password, serverAddress, serverPassword))) {
+    if (!c_.desktop.StartGame(game,
+                              GameArguments(s.settings.GamePack, login.userName, login.password,
+                                            serverAddress, serverPassword.value_or("")))) {
         c_.desktop.Inform(parent,
                           tr("Battlefield 2 kunne ikke startes (%1).").arg(Utf8Text(game.exe)));
     }

@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +84,10 @@ private:
     std::string LiveListUrl() const;
     // The game started on that server (empty: in the menu) after the login; whose names the
     // server's player or the server where it cannot be joined.
+    // askServerPassword (for a server that has one) is asked once the game is found.
+    using TAskPassword = std::function<std::optional<std::string>()>;
     void StartGame(const std::string& serverAddress, int pack, const std::string& whose,
-                   const std::string& serverPassword, QWidget* over = nullptr);
+                   const TAskPassword& askServerPassword, QWidget* over = nullptr);
 
     TWindowContext& c_;
     TServerBrowser browser_;

@@ -506,6 +506,12 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(QString::fromStdString(test::Grid(*window)->SelectedPid()), QString("110000001"));
         bool asked = false;
+        desktop.findGame = [] {
+            platform::TGameInstall game;
+            game.found = true;
+            game.exe = "/games/bf2/BF2.exe";
+            return game;
+        };
         desktop.askLogin = [&asked](TLoginValues& login) {
             asked = true;
             return login.packChoice == 4 && false; // the join's login question, then cancelled
@@ -526,6 +532,7 @@ private slots:
         QCOMPARE(messages.size(), std::size_t{1});
         QVERIFY2(messages[0].contains("Hub"), qPrintable(messages[0]));
         desktop.askLogin = nullptr;
+        desktop.findGame = nullptr;
         // Turned off in the settings: nothing is announced.
         window->Session().settings.Alerts = false;
         Data().FindPlayer("45300003")->OnlineStatus.clear();
@@ -1079,7 +1086,11 @@ private slots:
             desktop);
         test::StartUp(*window);
         std::string offered;
-        desktop.findGame = [] { return platform::TGameInstall{}; };
+        desktop.findGame = [] {
+            platform::TGameInstall game;
+            game.found = true;
+            return game;
+        };
         desktop.askLogin = [&offered](TLoginValues& login) {
             offered = login.password;
             return false;

@@ -182,11 +182,13 @@ private slots:
         QVERIFY(messages[0].contains("system.reg"));
         QTest::qWait(100);
         QVERIFY(Recorded().empty());
-        // Cancel in the dialog: nothing at all.
+        // Said before any question: no login asked for a game that is not there.
         messages.clear();
-        loginOk = false;
+        loginPackShown = -1;
         test::Action(*window, "actPlay")->trigger();
-        QVERIFY(messages.empty());
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(loginPackShown, -1);
+        messages.clear();
         // A friend on an expansion map: still the game that is missing, not the expansion.
         loginOk = true;
         OnlineAndSelect("45300003");

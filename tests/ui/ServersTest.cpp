@@ -217,6 +217,16 @@ private slots:
         TServerWindow* w = Open();
         QVERIFY(w != nullptr && Loaded());
         std::vector<std::string> started;
+        std::string locked = FirstWith(true);
+        QVERIFY(!locked.empty());
+        Click(w, RowOf(locked));
+        // No game: said before the server's password or the login is asked.
+        desktop.findGame = [] { return platform::TGameInstall{}; };
+        bool loginAsked = false;
+        desktop.askLogin = [&loginAsked](TLoginValues&) { return loginAsked = true; };
+        w->Button("btnJoin")->click();
+        QVERIFY(desktop.serverPasswordAsked.empty());
+        QVERIFY(!loginAsked);
         desktop.findGame = [] {
             platform::TGameInstall game;
             game.found = true;
@@ -229,9 +239,6 @@ private slots:
             started = arguments;
             return true;
         };
-        std::string locked = FirstWith(true);
-        QVERIFY(!locked.empty());
-        Click(w, RowOf(locked));
         desktop.serverPassword.reset(); // cancelled: nothing starts
         w->Button("btnJoin")->click();
         QCOMPARE(desktop.serverPasswordAsked.size(), std::size_t{1});
