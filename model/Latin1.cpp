@@ -147,6 +147,48 @@ std::string Latin1ToUtf8(std::string_view latin1) {
     return utf8;
 }
 
+int NaturalCompare(std::string_view a, std::string_view b) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            // Two runs of digits: by their value, whatever their length.
+            std::size_t si = i, sj = j;
+            while (si < a.size() && a[si] == '0') {
+                ++si;
+            }
+            while (sj < b.size() && b[sj] == '0') {
+                ++sj;
+            }
+            std::size_t ei = si, ej = sj;
+            while (ei < a.size() && digit(a[ei])) {
+                ++ei;
+            }
+            while (ej < b.size() && digit(b[ej])) {
+                ++ej;
+            }
+            if (ei - si != ej - sj) {
+                return ei - si < ej - sj ? -1 : 1;
+            }
+            if (int c = a.substr(si, ei - si).compare(b.substr(sj, ej - sj)); c != 0) {
+                return c < 0 ? -1 : 1;
+            }
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j]) {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+        }
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size()) {
+        return i < a.size() ? 1 : -1;
+    }
+    return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0; // "01" and "1": still an order
+}
+
 std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
     std::vector<std::string_view> fields;
     std::size_t begin = 0;

@@ -45,6 +45,10 @@ std::string PrintableUtf8Field(std::string_view utf8);
 // field).
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
+// Text compared as people read the numbers in it: "Server 2" before "Server 10", a run of
+// digits by its value (leading zeros aside), the rest byte by byte. Negative, zero or positive.
+int NaturalCompare(std::string_view a, std::string_view b);
+
 // The lines of a text, split at CR LF, LF or CR; a break at the very end makes no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

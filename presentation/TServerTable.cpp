@@ -139,15 +139,22 @@ bool TServerTable::Before(const TServerRow& a, const TServerRow& b) const {
         }
         return std::tuple(0, std::string_view());
     };
+    // Texts as people read the numbers in them: "Server 2" before "Server 10".
     auto ka = key(a), kb = key(b);
-    if (ka != kb) {
-        return ascending_ ? ka < kb : kb < ka;
+    int order = std::get<0>(ka) != std::get<0>(kb)
+                    ? (std::get<0>(ka) < std::get<0>(kb) ? -1 : 1)
+                    : NaturalCompare(std::get<1>(ka), std::get<1>(kb));
+    if (order != 0) {
+        return ascending_ ? order < 0 : order > 0;
     }
     // Equal by the column: the fuller server, then the name, so the order never jumps.
     if (a.server->playerCount != b.server->playerCount) {
         return a.server->playerCount > b.server->playerCount;
     }
-    return std::tie(a.nameKey, a.address) < std::tie(b.nameKey, b.address);
+    if (int names = NaturalCompare(a.nameKey, b.nameKey); names != 0) {
+        return names < 0;
+    }
+    return a.address < b.address;
 }
 
 void TServerTable::Apply() {
@@ -224,8 +231,12 @@ std::vector<TRosterRow> TServerTable::Roster(const TServerRow& row,
         r.followed = p.pid > 0 ? pids.count(p.pid) != 0 : nicks.count(LowerLatin1(Trim(p.nick)));
         roster.push_back(std::move(r));
     }
-    std::stable_sort(roster.begin(), roster.end(),
-                     [](const TRosterRow& a, const TRosterRow& b) { return a.score > b.score; });
+    std::stable_sort(roster.begin(), roster.end(), [](const TRosterRow& a, const TRosterRow& b) {
+        if (a.score != b.score) {
+            return a.score > b.score;
+        }
+        return NaturalCompare(LowerLatin1(a.nick), LowerLatin1(b.nick)) < 0;
+    });
     return roster;
 }
 

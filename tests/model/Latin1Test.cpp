@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tallvik;
 using namespace std::string_literals;
 
@@ -46,4 +48,16 @@ TEST(Latin1, TextForATerminalHasNoControlCharacterLeft) {
               "a?[2Jb\n?c \xC3\x86");
     // A field of a line: a line feed or carriage return cannot start a forged line.
     EXPECT_EQ(PrintableUtf8Field("Server\nFake  64/64\r\x1B"), "Server?Fake  64/64??");
+}
+
+TEST(Latin1, NaturalOrderReadsTheNumbersInATextByTheirValue) {
+    std::vector<std::string> names = {"Server 100", "Server 2", "Server 10", "Server 1",
+                                      "server 3",   "Alpha",    "Server 02", "Server"};
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return NaturalCompare(a, b) < 0; });
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "Server", "Server 1", "Server 02",
+                                               "Server 2", "Server 10", "Server 100", "server 3"}));
+    // Digits beyond any integer type are still ordered, by length then digit by digit.
+    EXPECT_LT(NaturalCompare("x99999999999999999999", "x100000000000000000000"), 0);
+    EXPECT_EQ(NaturalCompare("same", "same"), 0);
 }

@@ -257,3 +257,26 @@ TEST(LiveListCache, AFailedOrPartialFetchKeepsTheLastListWithItsAge) {
     unsetenv("TZ");
     tzset();
 }
+
+TEST(ServerTable, NamesSortAsPeopleReadTheirNumbersAndTheRosterToo) {
+    Followed f;
+    TServerTable table;
+    table.SortBy(scName, true);
+    TLiveServer ten = Server("1.0.0.10", "Server 10", "Wake", "gpm_cq", 5, 32);
+    ten.players = {{1, "Spiller 10", "", 7, 0, 0, false, 1, "US"},
+                   {2, "Spiller 9", "", 7, 0, 0, false, 1, "US"},
+                   {3, "Spiller 100", "", 9, 0, 0, false, 1, "US"}};
+    table.SetList({Server("1.0.0.100", "Server 100", "Wake", "gpm_cq", 5, 32),
+                   Server("1.0.0.2", "Server 2", "Wake", "gpm_cq", 5, 32), ten},
+                  f.data);
+    std::vector<std::string> names;
+    for (int i = 0; i < table.ShownCount(); ++i) {
+        names.push_back(table.Shown(i).server->name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Server 2", "Server 10", "Server 100"}));
+    auto roster = table.Roster(table.Shown(1), f.data);
+    ASSERT_EQ(roster.size(), 3u);
+    EXPECT_EQ(roster[0].nick, "Spiller 100"); // the best score first
+    EXPECT_EQ(roster[1].nick, "Spiller 9");   // then, at equal score, by name as read
+    EXPECT_EQ(roster[2].nick, "Spiller 10");
+}

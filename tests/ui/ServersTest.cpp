@@ -1,6 +1,7 @@
 // The server window against the simulator's mixed list: friends marked, filters, the sort, the
 // roster, favourites kept in Players.ini, a new list shown in place, a failed fetch keeping the
 // list with its age, joining (with a server's password) and following a player from a roster.
+#include "model/Latin1.h"
 #include "service/THomeSite.h"
 #include "storage/TIniDocument.h"
 #include "ui/TServerModel.h"
@@ -156,10 +157,10 @@ private slots:
         QHeaderView* header = w->Servers()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(scName) + 10, 5));
-        QVERIFY(Table().Shown(0).nameKey <= Table().Shown(1).nameKey);
+        QVERIFY(NaturalCompare(Table().Shown(0).nameKey, Table().Shown(1).nameKey) <= 0);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(scName) + 10, 5));
-        QVERIFY(Table().Shown(0).nameKey >= Table().Shown(1).nameKey);
+        QVERIFY(NaturalCompare(Table().Shown(0).nameKey, Table().Shown(1).nameKey) >= 0);
     }
 
     void theRosterFavouritesAndANewListShownInPlace() {
