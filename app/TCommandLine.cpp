@@ -181,7 +181,7 @@ int TCommandLine::Career(const std::string& pid, const std::string& formatName, 
         Error(Fill(Tr("TCommandLine", "ukjent format «%1»; text, csv eller json"), {formatName}));
         return 2;
     }
-    TLocale locale = platform::ReadSystemLocale();
+    TLocale locale = LocaleForLanguage(CurrentLanguage(), platform::ReadSystemLocale());
     if (!IsNumberText(pid, locale)) {
         Error(Fill(Tr("TCommandLine", "«%1» er ingen spiller-id"), {pid}));
         return 2;
@@ -243,7 +243,7 @@ int TCommandLine::Servers(const std::string& filterText, bool friends,
         return 2;
     }
     // The followed players (to name the friends on each server) and the favourites.
-    TdmPlayerData data(platform::ReadSystemLocale());
+    TdmPlayerData data(LocaleForLanguage(CurrentLanguage(), platform::ReadSystemLocale()));
     TSettings settings;
     try {
         TSettingsFile file(path);
@@ -446,7 +446,7 @@ int TCommandLine::Run(int argc, char** argv) {
         }
     }
 
-    TLocale locale = platform::ReadSystemLocale();
+    TLocale locale = LocaleForLanguage(CurrentLanguage(), platform::ReadSystemLocale());
     TSession session;
     session.data = std::make_unique<TdmPlayerData>(locale);
     TdmPlayerData& data = *session.data;

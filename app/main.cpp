@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         TStartOptions options;
         options.showSaveButton = showSaveButton;
         options.settingsPath = settingsPath;
-        options.locale = platform::ReadSystemLocale();
+        options.locale = LocaleForLanguage(CurrentLanguage(), platform::ReadSystemLocale());
         options.homeSite = std::make_shared<THomeSite>(TALLVIK_FILE_VERSION, HomeSiteUrl());
         options.browserUrl = ServerBrowserUrl();
         options.playerSiteUrl = PlayerSiteUrl();

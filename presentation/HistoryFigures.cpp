@@ -405,7 +405,33 @@ TValueAxis NiceAxis(double low, double high, int maxTicks) {
     return axis;
 }
 
-std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks) {
+std::string DatePatternWithout(std::string_view pattern, char field) {
+    std::size_t start = pattern.find(field);
+    if (start == std::string_view::npos) {
+        return std::string(pattern);
+    }
+    std::size_t end = start;
+    while (end < pattern.size() && pattern[end] == field) {
+        ++end;
+    }
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    // The separator after the field, or (at the end) the one before it.
+    if (end < pattern.size() && !letter(pattern[end])) {
+        while (end < pattern.size() && !letter(pattern[end])) {
+            ++end;
+        }
+    } else {
+        while (start > 0 && !letter(pattern[start - 1])) {
+            --start;
+        }
+    }
+    std::string out(pattern.substr(0, start));
+    out += pattern.substr(end);
+    return out;
+}
+
+std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks,
+                                 const TLocale& locale) {
     std::vector<TTimeTick> ticks;
     // Times a calendar can name (years 1 to 9999); beyond them no midnight can be found.
     constexpr std::int64_t kEarliest = -62135596800, kLatest = 253402300799;
@@ -454,9 +480,11 @@ std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxT
         if (time > last) {
             break;
         }
-        char label[16];
-        std::strftime(label, sizeof label, chosen->months > 0 ? "%m.%Y" : "%d.%m", &at);
-        ticks.push_back({time, label});
+        // Days and months as the user writes dates ("13.12", "12/13"; "12.2026").
+        std::string pattern =
+            DatePatternWithout(locale.shortDateFormat, chosen->months > 0 ? 'd' : 'y');
+        ticks.push_back(
+            {time, FormatDateTime(pattern, at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, 0, 0, 0)});
         local.tm_mday += chosen->days;
         local.tm_mon += chosen->months;
         local.tm_isdst = -1;

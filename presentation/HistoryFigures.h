@@ -121,13 +121,18 @@ THistoryChart BuildChart(const THistory& history, const THistoryChartRequest& re
 std::vector<THistoryPoint> ThinForDrawing(const std::vector<THistoryPoint>& points,
                                           std::size_t buckets);
 // The time axis's marks between two UTC times at local midnights: a step of 1, 2, 7 or 14
-// days, or 1, 3 or 12 months, the smallest that gives at most maxTicks; labelled "13.12" for
-// days and "12.2026" for months.
+// days, or 1, 3 or 12 months, the smallest that gives at most maxTicks; labelled by the user's
+// short date without its year for days ("13.12", "12/13") and without its day for months
+// ("12.2026", "12/2026").
 struct TTimeTick {
     std::int64_t time;
     std::string label;
 };
-std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks);
+std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks,
+                                 const TLocale& locale = TLocale());
+// A date pattern ("dd.MM.yyyy") without one of its fields and the separator beside it
+// ('y': "dd.MM"; 'd': "MM.yyyy").
+std::string DatePatternWithout(std::string_view pattern, char field);
 // The series as CSV (RFC 4180): time (UTC, ISO 8601), player, figure, value with ".".
 std::string SeriesCsv(const std::vector<THistorySeries>& series);
 // The tooltip of a point: its local date and time and its value.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libphp8.2-embed php8.2-dev
   libpcre2-dev libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev
   libboost-stacktrace-dev libgif-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev

@@ -124,7 +124,8 @@ void TChartView::paintEvent(QPaintEvent*) {
     }
     // Grid and labels: the values on the left (and right), the dates under the plot.
     auto valueLabel = [this](double value, const TValueAxis& axis) {
-        return QString::number(value, 'f', axis.decimals).replace('.', QChar(separator_));
+        return QString::number(value, 'f', axis.decimals)
+            .replace('.', QChar(locale_.decimalSeparator));
     };
     for (double tick : left_.ticks) {
         double y = plot.bottom() - (tick - left_.low) / (left_.high - left_.low) * plot.height();
@@ -143,7 +144,7 @@ void TChartView::paintEvent(QPaintEvent*) {
         }
     }
     int maxTicks = std::max(2, plot.width() / 70);
-    for (const TTimeTick& tick : TimeTicks(first_, last_, maxTicks)) {
+    for (const TTimeTick& tick : TimeTicks(first_, last_, maxTicks, locale_)) {
         double x = plot.left() + static_cast<double>(tick.time - first_) /
                                      static_cast<double>(last_ - first_) * plot.width();
         p.setPen(QPen(kGrid, 1));

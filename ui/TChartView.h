@@ -32,8 +32,8 @@ public:
                   const QString& rightTitle, const QString& title, const QString& emptyText);
     // The tooltip of a series' point, given by the owner (it knows the locale).
     void SetTipText(std::function<QString(int series, int point)> tip) { tip_ = std::move(tip); }
-    // The decimal separator of the axes' labels.
-    void SetDecimalSeparator(char separator) { separator_ = separator; }
+    // The forms of the axes' labels: the decimal separator, the date's order.
+    void SetLocale(const TLocale& locale) { locale_ = locale; }
 
     int LineCount() const { return static_cast<int>(lines_.size()); }
     int ValueAxisCount() const { return right_ ? 2 : 1; }
@@ -57,7 +57,7 @@ private:
     QString leftTitle_, rightTitle_, title_, emptyText_;
     bool empty_ = true;
     std::function<QString(int, int)> tip_;
-    char separator_ = '.';
+    TLocale locale_;
 };
 
 } // namespace tallvik

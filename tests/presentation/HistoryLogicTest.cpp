@@ -358,6 +358,14 @@ TEST(HistoryChart, AxesWithRoundStepsAndMarksAtMidnight) {
     ASSERT_FALSE(year.empty());
     EXPECT_EQ(year[0].label, "01.2026"); // quarters
     EXPECT_TRUE(TimeTicks(100, 100, 8).empty());
+    // In the user's date form: an English (US) week reads "3/26", its months "3/2026".
+    TLocale us;
+    us.shortDateFormat = "M/d/yy";
+    EXPECT_EQ(TimeTicks(Utc(2026, 3, 25, 10), Utc(2026, 4, 1, 10), 8, us)[0].label, "3/26");
+    EXPECT_EQ(DatePatternWithout("M/d/yy", 'd'), "M/yy");
+    EXPECT_EQ(DatePatternWithout("dd.MM.yyyy", 'y'), "dd.MM");
+    EXPECT_EQ(DatePatternWithout("dd/MM/yyyy", 'd'), "MM/yyyy");
+    EXPECT_EQ(DatePatternWithout("yyyy-MM-dd", 'y'), "MM-dd");
     // Times no calendar names: no marks, and the search for them ends.
     EXPECT_TRUE(TimeTicks(68'000'000'000'000'000, 68'000'000'100'000'000, 8).empty());
     EXPECT_TRUE(TimeTicks(-68'000'000'000'000'000, 0, 8).empty());

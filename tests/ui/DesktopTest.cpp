@@ -1,15 +1,18 @@
 // What the program asks of the desktop over the session bus, against stand-ins on a bus of the
 // test's own: notifications (never waited for, markup escaped, actions where offered).
 #include "platform/TInstanceLock.h"
+#include "ui/TLanguage.h"
 #include "ui/TNotifier.h"
 #include "ui/TSingleInstance.h"
 
 #include "PrivateSessionBus.h"
 
+#include <QAbstractButton>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -145,6 +148,38 @@ private slots:
         // Another folder's program is another program: nobody answers for it.
         QTemporaryDir other;
         QVERIFY(!TSingleInstance::RaiseRunning(other.path().toStdString(), 500));
+    }
+
+    void datesNumbersAndQtsOwnButtonsFollowTheLanguageInUse() {
+        // A system whose C library knows no such locale: the forms still go with the language.
+        for (const char* lang : {"C", "nb_NO.UTF-8", "en_GB.UTF-8"}) {
+            qputenv("LANG", lang);
+            qunsetenv("LC_ALL");
+            qunsetenv("LC_MESSAGES");
+            TLocale nb = LocaleForLanguage("nb", TLocale());
+            QCOMPARE(QString::fromStdString(nb.shortDateFormat), QString("dd.MM.yyyy"));
+            QCOMPARE(nb.decimalSeparator, ',');
+            TLocale en = LocaleForLanguage("en", TLocale());
+            QCOMPARE(en.decimalSeparator, '.');
+            QVERIFY2(QString::fromStdString(en.shortDateFormat).startsWith("dd/MM"),
+                     en.shortDateFormat.c_str());
+        }
+        qputenv("LANG", "en_US.UTF-8");
+        QCOMPARE(QString::fromStdString(LocaleForLanguage("en", TLocale()).shortDateFormat),
+                 QString("M/d/yy"));
+        QVERIFY(QString::fromStdString(LocaleForLanguage("en", TLocale()).longTimeFormat)
+                    .endsWith("AP"));
+        qunsetenv("LANG");
+        // Qt's own standard buttons in Norwegian, and back in English.
+        InstallLanguage("nb");
+        QMessageBox box(QMessageBox::Question, "Tallvik", "?", QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove('&'), QString("Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove('&'), QString("Nei"));
+        InstallLanguage("en");
+        QMessageBox english(QMessageBox::Question, "Tallvik", "?",
+                            QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(english.button(QMessageBox::Yes)->text().remove('&'), QString("Yes"));
+        InstallLanguage("nb");
     }
 
     void withoutAServiceTheFallbackShowsIt() {

@@ -90,7 +90,7 @@ TdlgHistorikk::TdlgHistorikk(const THistory& history, std::vector<THistoryPlayer
     view_ = new TChartView(this);
     view_->setMinimumSize(620, 380);
     view_->SetTipText([this](int series, int point) { return TipOf(series, point); });
-    view_->SetDecimalSeparator(locale_.decimalSeparator);
+    view_->SetLocale(locale_);
     middle->addWidget(view_, 1);
     layout->addLayout(middle, 1);
 
