@@ -148,6 +148,21 @@ public:
             text = painter->fontMetrics().elidedText(text, Qt::ElideRight, box.width());
         }
         painter->drawText(box, flags, text);
+        // The row the keyboard is on, framed while the grid has the focus.
+        if (grid_->hasFocus() && grid_->currentIndex().row() == index.row()) {
+            painter->setClipping(false);
+            QPen pen(QColor(0x1F, 0x3A, 0x68), 2);
+            painter->setPen(pen);
+            QRect r = cell.adjusted(0, 1, 0, -1);
+            painter->drawLine(r.topLeft(), r.topRight());
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+            if (index.column() == 0) {
+                painter->drawLine(r.topLeft() + QPoint(1, 0), r.bottomLeft() + QPoint(1, 0));
+            }
+            if (index.column() == index.model()->columnCount() - 1) {
+                painter->drawLine(r.topRight(), r.bottomRight());
+            }
+        }
         painter->restore();
     }
 
@@ -374,6 +389,24 @@ void TPlayerGrid::mouseMoveEvent(QMouseEvent* event) {
     QModelIndex index = indexAt(at);
     emit PointerMoved(index.isValid() ? index.row() + 1 : -1, index.isValid() ? index.column() : -1,
                       viewport()->mapToGlobal(at));
+}
+
+void TPlayerGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Tabbed into: the keyboard is on the chosen row (else the first), and the frame shows it
+    // at once, not only after an arrow key; nothing is chosen by it.
+    QModelIndexList chosen = selectionModel()->selectedRows();
+    if (!chosen.isEmpty() && currentIndex().row() != chosen.front().row()) {
+        selectionModel()->setCurrentIndex(chosen.front(), QItemSelectionModel::NoUpdate);
+    } else if (!currentIndex().isValid() && model()->rowCount() > 0) {
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    }
+    viewport()->update();
+}
+
+void TPlayerGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void TPlayerGrid::resizeEvent(QResizeEvent* event) {

@@ -201,6 +201,27 @@ private slots:
                  QString::fromLatin1(test::Data(*window)->PlayerAt(row - 1)->Nick.c_str()));
     }
 
+    void tabbingIntoTheGridFramesTheChosenRow() {
+        int row = RowOf("45300002");
+        Grid()->SelectPid("45300002");
+        Grid()->clearFocus();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Tab round the window until the grid has the focus, as a user would.
+        for (int i = 0; i < 40 && !Grid()->hasFocus(); ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                        : static_cast<QWidget*>(window.get()),
+                            Qt::Key_Tab);
+        }
+        QVERIFY(Grid()->hasFocus());
+        QCOMPARE(Grid()->currentIndex().row(), row); // on the chosen row
+        QCOMPARE(QString::fromStdString(Grid()->SelectedPid()), QString("45300002"));
+        // The frame is drawn there at once: the row's top edge in the frame's colour.
+        QRect cell = Grid()->visualRect(Grid()->model()->index(row, 2));
+        QImage shot = Grid()->viewport()->grab().toImage();
+        QCOMPARE(shot.pixelColor(cell.center().x(), cell.top() + 1), QColor(0x1F, 0x3A, 0x68));
+    }
+
     void aRightClickSelectsTheRowBeforeTheMenu() {
         int row = RowOf("45300003");
         QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, CellCentre(row, 1));
