@@ -328,6 +328,8 @@ ENGLISH = {
             "Could not ask %1 for %2 (%3).",
     },
     "TMessageBar": {
+        "Vis alle meldingene":
+            "Show every message",
         "Prøv igjen":
             "Try again",
         "Lukk meldingen":

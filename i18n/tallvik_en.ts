@@ -955,6 +955,10 @@ Play time per day: %2</translation>
         <source>(og %1 til)</source>
         <translation>(and %1 more)</translation>
     </message>
+    <message>
+        <source>Vis alle meldingene</source>
+        <translation>Show every message</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TPlayerDetails</name>

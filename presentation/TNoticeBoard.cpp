@@ -9,11 +9,12 @@ namespace tallvik {
 
 namespace {
 
+// What waits for the user (a typed nick waiting for its network) comes before the problems.
 int Rank(TNoticeKind kind) {
     switch (kind) {
-    case TNoticeKind::Problem:
-        return 0;
     case TNoticeKind::Waiting:
+        return 0;
+    case TNoticeKind::Problem:
         return 1;
     case TNoticeKind::Info:
         return 2;
@@ -30,16 +31,31 @@ void TNoticeBoard::Post(TNotice notice) {
 
 void TNoticeBoard::Clear(const std::string& key) {
     std::erase_if(notices_, [&](const TNotice& n) { return n.key == key; });
+    if (key == chosen_) {
+        chosen_.clear();
+    }
+}
+
+std::vector<TNotice> TNoticeBoard::InOrder() const {
+    std::vector<TNotice> ordered(notices_.rbegin(), notices_.rend()); // newest first
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TNotice& a, const TNotice& b) {
+        return Rank(a.kind) < Rank(b.kind);
+    });
+    return ordered;
+}
+
+void TNoticeBoard::Choose(const std::string& key) {
+    chosen_ = key;
 }
 
 std::optional<TNotice> TNoticeBoard::Shown() const {
-    const TNotice* shown = nullptr;
-    for (const TNotice& notice : notices_) { // the newest of the highest rank
-        if (shown == nullptr || Rank(notice.kind) <= Rank(shown->kind)) {
-            shown = &notice;
+    for (const TNotice& notice : notices_) {
+        if (!chosen_.empty() && notice.key == chosen_) {
+            return notice;
         }
     }
-    return shown ? std::optional<TNotice>(*shown) : std::nullopt;
+    std::vector<TNotice> ordered = InOrder();
+    return ordered.empty() ? std::nullopt : std::optional<TNotice>(ordered.front());
 }
 
 void TNoticeBoard::Dismiss() {

@@ -29,13 +29,20 @@ public:
     void Clear(const std::string& key);
     // The user closed the bar: the notice shown goes; the next one, if any, shows.
     void Dismiss();
-    // The notice the bar shows; nothing when the bar is hidden.
+    // The notice the bar shows; nothing when the bar is hidden: the one the user chose from
+    // the list, else the first of InOrder.
     std::optional<TNotice> Shown() const;
     // How many more wait behind the one shown.
     int Behind() const;
+    // Every notice, what waits for the user first, then the problems, then the rest; the
+    // newest first within each.
+    std::vector<TNotice> InOrder() const;
+    // The user chose this one from the bar's list: it is shown until it goes.
+    void Choose(const std::string& key);
 
 private:
     std::vector<TNotice> notices_; // oldest first
+    std::string chosen_;
 };
 
 // What a pass says of the players it could not fetch: the first failure's own text (the

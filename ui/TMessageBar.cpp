@@ -2,11 +2,15 @@
 
 #include "ui/QtText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace tallvik {
 
@@ -65,6 +69,15 @@ TMessageBar::TMessageBar(QWidget* parent) : QFrame(parent) {
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Every message, in the order they matter, from a list that opens here.
+    more_ = new QToolButton(this);
+    more_->setObjectName("btnMoreMessages");
+    more_->setPopupMode(QToolButton::InstantPopup);
+    more_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    more_->setAutoRaise(true);
+    more_->setMenu(new QMenu(more_));
+    more_->setToolTip(tr("Vis alle meldingene"));
+    more_->setAccessibleName(tr("Vis alle meldingene"));
     retry_ = new QPushButton(tr("Prøv igjen"), this);
     retry_->setObjectName("btnRetry");
     close_ = new QToolButton(this);
@@ -75,6 +88,7 @@ TMessageBar::TMessageBar(QWidget* parent) : QFrame(parent) {
     close_->setAccessibleName(tr("Lukk meldingen"));
     layout->addWidget(icon_, 0, Qt::AlignTop);
     layout->addWidget(text_, 1);
+    layout->addWidget(more_, 0, Qt::AlignVCenter);
     layout->addWidget(retry_, 0, Qt::AlignVCenter);
     layout->addWidget(close_, 0, Qt::AlignTop);
     connect(retry_, &QPushButton::clicked, this,
@@ -102,13 +116,49 @@ void TMessageBar::Show(const TNoticeBoard& board) {
                       .arg(look.background, look.border));
     icon_->setPixmap(Mark(look, devicePixelRatioF()));
     QString text = Utf8Text(notice->text);
-    if (int behind = board.Behind(); behind > 0) {
-        text += "  " + tr("(og %1 til)").arg(behind);
-    }
     text_->setText(text);
     text_->setAccessibleName(text);
+    more_->menu()->clear();
+    if (int behind = board.Behind(); behind > 0) {
+        more_->setText(tr("(og %1 til)").arg(behind) + " \u25BE");
+        for (const TNotice& each : board.InOrder()) {
+            // A "&" in a message stays a character.
+            QAction* item = more_->menu()->addAction(Utf8Text(each.text).replace("&", "&&"));
+            item->setCheckable(true);
+            item->setChecked(each.key == key_);
+            QString key = QString::fromStdString(each.key);
+            connect(item, &QAction::triggered, this, [this, key] { emit NoticeChosen(key); });
+        }
+    }
+    more_->setVisible(board.Behind() > 0);
     retry_->setVisible(notice->retry);
     show();
+    Place();
+}
+
+void TMessageBar::FloatOver(QWidget* anchor) {
+    anchor_ = anchor;
+    anchor->installEventFilter(this);
+    Place();
+}
+
+void TMessageBar::Place() {
+    if (anchor_ == nullptr || isHidden()) {
+        return;
+    }
+    QRect area = anchor_->geometry();
+    int height = heightForWidth(area.width());
+    height = height > 0 ? height : sizeHint().height();
+    // Over the anchor's bottom; where the anchor has given its room away, from the top down.
+    setGeometry(area.left(), std::max(0, area.bottom() + 1 - height), area.width(), height);
+    raise();
+}
+
+bool TMessageBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == anchor_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        Place();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 } // namespace tallvik

@@ -122,14 +122,18 @@ void TlocTallvik::BuildPanels() {
     auto* gridLayout = new QVBoxLayout(pnlBunn);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
-    // Above the grid: what went wrong in the world, or what the program waits for.
-    c_->messageBar = new TMessageBar(pnlBunn);
-    gridLayout->addWidget(c_->messageBar);
+    // Over the details' bottom edge: what went wrong in the world, or what the program waits
+    // for. It moves nothing in the grid.
+    c_->messageBar = new TMessageBar(central);
     connect(c_->messageBar, &TMessageBar::CloseClicked, this, [this] {
         c_->notices.Dismiss();
         c_->messageBar->Show(c_->notices);
     });
     connect(c_->messageBar, &TMessageBar::RetryClicked, this, &TlocTallvik::Retry);
+    connect(c_->messageBar, &TMessageBar::NoticeChosen, this, [this](const QString& key) {
+        c_->notices.Choose(key.toStdString());
+        c_->messageBar->Show(c_->notices);
+    });
     TPlayerGrid* grid = c_->grid = new TPlayerGrid(pnlBunn);
     gridLayout->addWidget(grid);
     connect(grid, &TPlayerGrid::PlayerChosen, this,
@@ -149,6 +153,7 @@ void TlocTallvik::BuildPanels() {
     layout->addWidget(pnlTopp_);
     layout->addWidget(pnlBunn, 1);
     setCentralWidget(central);
+    c_->messageBar->FloatOver(pnlTopp_);
 }
 
 void TlocTallvik::ConnectActions() {

@@ -176,7 +176,7 @@ TEST(Report, CsvFieldsASpreadsheetWouldRunAreQuotedAsText) {
     }
 }
 
-TEST(NoticeBoard, ProblemsFirstTheNewestFirstAndOnePerKey) {
+TEST(NoticeBoard, WhatWaitsForTheUserFirstThenProblemsTheNewestFirstAndOnePerKey) {
     TNoticeBoard board;
     EXPECT_FALSE(board.Shown());
     board.Post({"welcome", TNoticeKind::Waiting, "waiting", true});
@@ -184,12 +184,21 @@ TEST(NoticeBoard, ProblemsFirstTheNewestFirstAndOnePerKey) {
     board.Post({"refresh", TNoticeKind::Problem, "first", true});
     board.Post({"refresh", TNoticeKind::Problem, "second", true}); // replaces its key's notice
     ASSERT_TRUE(board.Shown());
-    EXPECT_EQ(board.Shown()->text, "second");
-    EXPECT_EQ(board.Behind(), 2);
-    board.Dismiss();
-    EXPECT_EQ(board.Shown()->text, "history off");
-    board.Clear("history");
+    // The typed nick waiting for its network comes before the built-in player's failure.
     EXPECT_EQ(board.Shown()->text, "waiting");
+    EXPECT_EQ(board.Behind(), 2);
+    std::vector<std::string> order;
+    for (const TNotice& notice : board.InOrder()) {
+        order.push_back(notice.text);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"waiting", "second", "history off"}));
+    // Chosen from the bar's list: shown until it goes.
+    board.Choose("history");
+    EXPECT_EQ(board.Shown()->text, "history off");
+    board.Dismiss();
+    EXPECT_EQ(board.Shown()->text, "waiting");
+    board.Clear("welcome");
+    EXPECT_EQ(board.Shown()->text, "second");
     EXPECT_EQ(board.Behind(), 0);
     EXPECT_EQ(FailedPlayersText({"A (x).", "B (y)."}), "A (x). Det samme gjaldt én spiller til.");
     EXPECT_EQ(FailedPlayersText({"A (x).", "B.", "C."}), "A (x). Det samme gjaldt 2 spillere til.");

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -358,6 +359,36 @@ private slots:
         QVERIFY(button->property("glow").toBool());
         test::Strip(window)->BlinkButton(button);
         QVERIFY(!button->property("glow").toBool());
+        window.Session().saveOnExit = false;
+        window.close();
+    }
+
+    void theBarMovesNothingAndListsEveryMessage() {
+        WriteFile(Path(), "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n"
+                          "[45300001]\r\nName=Fersk\r\n");
+        TlocTallvik window(*service.clients, Options(), desktop);
+        test::StartUp(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TPlayerGrid* grid = test::Grid(window);
+        const QPoint gridAt = grid->mapTo(&window, QPoint(0, 0));
+        // A message comes: the grid stays where the pointer is.
+        window.SayProblem("first", "Den første meldingen");
+        TMessageBar* bar = test::MessageBar(window);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(grid->mapTo(&window, QPoint(0, 0)), gridAt);
+        QVERIFY(bar->geometry().bottom() <= gridAt.y());
+        // Another: the list opens from the bar with every message; one chosen is shown.
+        window.SayProblem("second", "Den andre & siste");
+        auto* more = bar->findChild<QToolButton*>("btnMoreMessages");
+        QVERIFY(more->isVisible());
+        QList<QAction*> items = more->menu()->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->text(), QString("Den andre && siste"));
+        QCOMPARE(items[1]->text(), QString("Den første meldingen"));
+        items[1]->trigger();
+        QCOMPARE(bar->Text(), QString("Den første meldingen"));
+        QCOMPARE(grid->mapTo(&window, QPoint(0, 0)), gridAt);
         window.Session().saveOnExit = false;
         window.close();
     }
