@@ -55,6 +55,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -531,6 +532,24 @@ int main(int argc, char** argv) {
         auto* grid = window.findChild<TPlayerGrid*>();
         grid->SelectPid("45298761");
         Save(window, "main-window-offline");
+        // More than one message: the list that opens from the bar, what waits for the user
+        // first.
+        window.SayProblem("history", "Historikken er av: /home/ola/.local/share/Tallvik/"
+                                     "History.sqlite er skadet; filen får være som den er.");
+        for (int i = 0; i < 10; ++i) {
+            QApplication::processEvents();
+        }
+        auto* more = window.findChild<QToolButton*>("btnMoreMessages");
+        if (more != nullptr && more->menu() != nullptr) {
+            more->menu()->popup(more->mapToGlobal(QPoint(0, more->height())));
+            for (int i = 0; i < 20; ++i) {
+                QApplication::processEvents();
+            }
+            QApplication::primaryScreen()
+                ->grabWindow(0, window.x(), window.y() + 300, 1042, 300)
+                .save(QDir(g_out).filePath("message-bar-list.png"));
+            more->menu()->hide();
+        }
         int row = 0;
         for (int i = 0; i < window.Session().data->PlayerCount(); ++i) {
             if (window.Session().data->PlayerAt(i)->Pid == "45298761") {
@@ -547,6 +566,23 @@ int main(int argc, char** argv) {
             ->grabWindow(0, window.x(), window.y() + 380, 1042, 300)
             .save(QDir(g_out).filePath("row-mark-hover.png"));
         QToolTip::hideText();
+        window.Session().saveOnExit = false;
+        window.close();
+    }
+    // A first start offline: no Players.ini, the greeting answered with "later", the built-in
+    // player never fetched: its figures are not known yet, and say so.
+    {
+        QTemporaryDir fresh;
+        TStartOptions first = options;
+        first.settingsPath = fresh.filePath("Players.ini").toStdString();
+        struct TLater : TQtDesktop {
+            bool AskWhoYouAre(QWidget*, TWelcomeAnswer&) override { return false; }
+        } later;
+        TlocTallvik window(client, first, later);
+        window.Startup();
+        window.WaitForStartup();
+        window.resize(1042, 750);
+        Save(window, "first-start-offline");
         window.Session().saveOnExit = false;
         window.close();
     }
