@@ -120,7 +120,7 @@ void TMessageBar::Show(const TNoticeBoard& board) {
     text_->setAccessibleName(text);
     more_->menu()->clear();
     if (int behind = board.Behind(); behind > 0) {
-        more_->setText(tr("(og %1 til)").arg(behind) + " \u25BE");
+        more_->setText(tr("(og %1 til)").arg(behind));
         for (const TNotice& each : board.InOrder()) {
             // A "&" in a message stays a character.
             QAction* item = more_->menu()->addAction(Utf8Text(each.text).replace("&", "&&"));
