@@ -58,8 +58,10 @@ TServerWindow::TServerWindow(TWindowContext& context, TPresenceActions& presence
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
 
-    // What to show: the text, a map, a game mode and the four checks.
+    // What to show: the text, a map, a game mode; under them the four checks. Two rows, so
+    // the window fits a small or much scaled screen.
     auto* filters = new QHBoxLayout;
+    auto* checks = new QHBoxLayout;
     edtFilter_ = new QLineEdit(this);
     edtFilter_->setObjectName("edtFilter");
     edtFilter_->setPlaceholderText(tr("Søk i navn og kart"));
@@ -69,7 +71,8 @@ TServerWindow::TServerWindow(TWindowContext& context, TPresenceActions& presence
     cmbMap_ = new QComboBox(this);
     cmbMap_->setObjectName("cmbMap");
     cmbMap_->setAccessibleName(tr("Kart"));
-    cmbMap_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cmbMap_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbMap_->setMinimumContentsLength(14);
     filters->addWidget(cmbMap_, 1);
     cmbMode_ = new QComboBox(this);
     cmbMode_->setObjectName("cmbMode");
@@ -78,13 +81,15 @@ TServerWindow::TServerWindow(TWindowContext& context, TPresenceActions& presence
     for (const auto& check : kChecks) {
         auto* box = new QCheckBox(tr(check[1]), this);
         box->setObjectName(check[0]);
-        filters->addWidget(box);
+        checks->addWidget(box);
         connect(box, &QCheckBox::toggled, this, &TServerWindow::ApplyFilter);
     }
+    checks->addStretch(1);
     auto* refresh = new QPushButton(tr("&Oppdater"), this);
     refresh->setObjectName("btnRefresh");
     filters->addWidget(refresh);
     layout->addLayout(filters);
+    layout->addLayout(checks);
     connect(edtFilter_, &QLineEdit::textChanged, this, &TServerWindow::ApplyFilter);
     connect(cmbMap_, &QComboBox::currentIndexChanged, this, &TServerWindow::ApplyFilter);
     connect(cmbMode_, &QComboBox::currentIndexChanged, this, &TServerWindow::ApplyFilter);
@@ -123,6 +128,7 @@ TServerWindow::TServerWindow(TWindowContext& context, TPresenceActions& presence
     servers_->horizontalHeader()->setSortIndicator(scFriends, Qt::DescendingOrder);
     servers_->horizontalHeader()->setHighlightSections(false);
     servers_->setAccessibleName(tr("Servere"));
+    servers_->setMinimumHeight(90);
     const int widths[] = {26, 330, 70, 170, 120, 60, 60};
     for (int c = 0; c < scColumnCount; ++c) {
         servers_->setColumnWidth(c, widths[c]);
@@ -155,6 +161,7 @@ TServerWindow::TServerWindow(TWindowContext& context, TPresenceActions& presence
     roster_->verticalHeader()->setDefaultSectionSize(20);
     roster_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     roster_->setAccessibleName(tr("Spillerne på serveren"));
+    roster_->setMinimumHeight(70);
     lowerLayout->addWidget(roster_, 1);
     // "Følg" for a player chosen in the roster that is not followed yet and has an id.
     connect(roster_, &QTableWidget::itemSelectionChanged, this, [this] {

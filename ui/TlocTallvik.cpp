@@ -22,6 +22,7 @@
 #include "ui/TPlayerPasses.h"
 #include "ui/TPresenceActions.h"
 #include "ui/TProgressBar.h"
+#include "ui/TScreenFit.h"
 #include "ui/TServerWindow.h"
 #include "ui/TTallvikStyle.h"
 #include "ui/TToolGroup.h"
@@ -79,6 +80,8 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
     resize(1042, 750);
     move(235, 143);
     ConnectActions();
+    // This window and every other one opens inside its screen.
+    TScreenFit::Install();
 }
 
 TlocTallvik::~TlocTallvik() {
@@ -119,6 +122,9 @@ void TlocTallvik::BuildPanels() {
     c_->progress->hide();
     auto* pnlBunn = new TGradientPanel(central);
     pnlBunn->setObjectName("pnlBunn");
+    // The header and four rows at least: on a small (or much scaled) screen the details give
+    // way first.
+    pnlBunn->setMinimumHeight(24 + 4 * 20 + 18);
     auto* gridLayout = new QVBoxLayout(pnlBunn);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
@@ -507,28 +513,7 @@ void TlocTallvik::showEvent(QShowEvent* event) {
 }
 
 void TlocTallvik::FitInScreen() {
-    // A small screen, or a large scale factor (1042 x 750 at 2 is 2084 x 1500 device pixels):
-    // the window opens inside the screen's free area, never beyond it.
-    QScreen* screen = this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
-    if (screen == nullptr || isMaximized() || isMinimized()) {
-        return;
-    }
-    QRect free = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    QRect inside = geometry();
-    int frameWidth = frame.width() - inside.width();
-    int frameHeight = frame.height() - inside.height();
-    int width = std::min(inside.width(), free.width() - frameWidth);
-    int height = std::min(inside.height(), free.height() - frameHeight);
-    if (width != inside.width() || height != inside.height()) {
-        resize(width, height);
-    }
-    frame = frameGeometry();
-    int x = std::clamp(frame.x(), free.left(), std::max(free.left(), free.right() - frame.width()));
-    int y = std::clamp(frame.y(), free.top(), std::max(free.top(), free.bottom() - frame.height()));
-    if (x != frame.x() || y != frame.y()) {
-        move(x, y);
-    }
+    TScreenFit::Fit(this);
 }
 
 void TlocTallvik::ApplyPlacement() {

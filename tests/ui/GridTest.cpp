@@ -299,10 +299,12 @@ private slots:
         QCOMPARE(Text("lblGlobal"), QString("60 210"));
     }
 
-    void aSmallerWindowGivesTheGridLessRoom() {
-        window->resize(700, 560);
+    void aSmallerWindowKeepsTheGridsRowsAndTheDetailsGiveWay() {
+        window->resize(700, 400);
         QApplication::processEvents();
-        QVERIFY(Grid()->height() < 120);
+        // The header and four rows stay; the details panel is what shrank.
+        QVERIFY2(Grid()->height() >= 24 + 4 * 20, qPrintable(QString::number(Grid()->height())));
+        QVERIFY(window->findChild<QWidget*>("pnlTopp")->height() < 420);
         window->resize(1200, 1000);
         QApplication::processEvents();
         QVERIFY(Grid()->height() > 450);

@@ -217,6 +217,13 @@ private slots:
         Start();
         TServerWindow* w = Open();
         QVERIFY(w != nullptr && Loaded());
+        // Larger than this screen (900 x 640 on 800 x 600): it opens inside it all the same.
+        QTRY_VERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+                     qPrintable(QString("%1x%2, at least %3x%4")
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(w->minimumSizeHint().width())
+                                    .arg(w->minimumSizeHint().height())));
         std::vector<std::string> started;
         std::string locked = FirstWith(true);
         QVERIFY(!locked.empty());

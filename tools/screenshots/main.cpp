@@ -5,6 +5,7 @@
 #include "app/TTallvikApplication.h"
 #include "pictures/ResourcePictures.h"
 #include "platform/SystemLocale.h"
+#include "presentation/CareerView.h"
 #include "presentation/TFriendAlerts.h"
 #include "presentation/TrayView.h"
 #include "presentation/VersionCaptions.h"
@@ -13,7 +14,6 @@
 #include "tools/demo/DemoHistory.h"
 #include "tools/simulator/TServiceSimulator.h"
 #include "ui/QtText.h"
-#include "presentation/CareerView.h"
 #include "ui/TCareerActions.h"
 #include "ui/TCareerTab.h"
 #include "ui/TGridHover.h"
@@ -191,9 +191,8 @@ void ShowCareer(TlocTallvik& window, const std::string& pid, const QString& name
 // the tab shows of a Gunnery Sergeant with and without the combat badges, and of a Colonel
 // short of veteran combat badges and of time.
 void ShowCareerRoads(const TdmPlayerData& data, const QString& prefix) {
-    const std::vector<const char*> combat = {"1031406", "1031619", "1031119",
-                                             "1031120", "1031109", "1031115",
-                                             "1031121", "1031105", "1031113"};
+    const std::vector<const char*> combat = {"1031406", "1031619", "1031119", "1031120", "1031109",
+                                             "1031115", "1031121", "1031105", "1031113"};
     struct Road {
         const char* name;
         const char* rank;
@@ -312,6 +311,19 @@ int main(int argc, char** argv) {
         QScreen* screen = QApplication::primaryScreen();
         screen->grabWindow(0).save(QDir(g_out).filePath("scaled-main-window.png"));
         std::printf("%s\n", qPrintable(QDir(g_out).filePath("scaled-main-window.png")));
+        // The server window too opens inside the screen.
+        window.ShowServers();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000 && window.Servers()->Model()->rowCount() == 0) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        for (int i = 0; i < 40; ++i) {
+            QApplication::processEvents();
+        }
+        screen->grabWindow(0).save(QDir(g_out).filePath("scaled-servers-window.png"));
+        std::printf("%s\n", qPrintable(QDir(g_out).filePath("scaled-servers-window.png")));
+        window.Servers()->close();
         window.Session().saveOnExit = false;
         window.close();
         simulator.Stop();
