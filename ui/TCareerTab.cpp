@@ -3,6 +3,7 @@
 #include "pictures/ResourcePictures.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
+#include "ui/TTheme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -137,7 +138,7 @@ TCareerTab::TCareerTab(QWidget* parent) : QWidget(parent) {
     lblUnlocks_->setWordWrap(true);
     layout->addWidget(lblUnlocks_);
     lblStatus_ = Text(body, "lblCareerStatus", 11);
-    lblStatus_->setStyleSheet("color: #3A4A66");
+    lblStatus_->setStyleSheet(TTheme::Css("color: #3A4A66"));
     layout->addWidget(lblStatus_);
     layout->addStretch(1);
     // Under the tabs' style sheet a child does not take its parent's palette: each is told.

@@ -7,13 +7,13 @@ class QPainter;
 
 namespace tallvik {
 
-// A panel painted with the window's gradient from #DAEAFD to #88AEE4: top to bottom, or left
-// to right.
+// A panel painted with the window's gradient (from #DAEAFD to #88AEE4, or its dark variant on a
+// dark desktop): top to bottom, or left to right.
 class TGradientPanel : public QWidget {
     Q_OBJECT
 public:
-    // The palette of everything on the program's light gradients: dark text on light, also on
-    // a desktop with a dark palette.
+    // The palette of everything on the program's gradients: dark text on the light one, light
+    // text on the dark variant a dark desktop gets (TTheme).
     static QPalette LightPalette();
     // The size a layout gives it where there is room.
     void SetSizeHint(const QSize& hint) { hint_ = hint; }

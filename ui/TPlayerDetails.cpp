@@ -1,5 +1,7 @@
 #include "ui/TPlayerDetails.h"
 
+#include "ui/TTheme.h"
+
 #include "ui/QtText.h"
 
 #include "pictures/ResourcePictures.h"
@@ -43,7 +45,7 @@ QLabel* TPlayerDetails::AddLabel(QWidget* parent, const QString& name, int x, in
     label->setFont(font);
     label->setAlignment(align);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, TTheme::Ink(colour));
     label->setPalette(palette);
     label->setGeometry(x, y, w, h);
     return label;
@@ -86,7 +88,7 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName("PageControl");
     pageControl_->setGeometry(270, 92, 442, 281);
-    pageControl_->setStyleSheet(kTabStyle);
+    pageControl_->setStyleSheet(TTheme::Css(kTabStyle));
     pageControl_->setDocumentMode(false);
 
     // "Vehicles"
@@ -136,7 +138,7 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     }
     auto* line = new QFrame(vehicle);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet("color: #1F3A68;");
+    line->setStyleSheet(TTheme::Css("color: #1F3A68;"));
     line->setGeometry(14, 182, 400, 2);
     pageControl_->addTab(vehicle, tr("Vehicles"));
 
@@ -246,7 +248,8 @@ void TPlayerDetails::Show(const DetailsView& v) {
     font.setBold(v.online);
     lblStatus_->setFont(font);
     QPalette palette = lblStatus_->palette();
-    palette.setColor(QPalette::WindowText, v.online ? QColor(0xFF, 0, 0) : QColor(Qt::black));
+    palette.setColor(QPalette::WindowText,
+                     TTheme::Ink(v.online ? QColor(0xFF, 0, 0) : QColor(Qt::black)));
     lblStatus_->setPalette(palette);
 
     ShowPicture(imgGrad_, v.rankPicture, pkPng);

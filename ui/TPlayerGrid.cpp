@@ -1,5 +1,7 @@
 #include "ui/TPlayerGrid.h"
 
+#include "ui/TTheme.h"
+
 #include "ui/QtText.h"
 
 #include "model/NetworkNames.h"
@@ -24,10 +26,6 @@ QFont GridFont() {
     QFont font("Times New Roman");
     font.setPointSize(10);
     return font;
-}
-
-QColor Rgb(unsigned rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 } // namespace
@@ -95,7 +93,7 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         const QRect cell = option.rect;
         painter->save();
-        painter->fillRect(cell, Rgb(RowBackground(row, selected)));
+        painter->fillRect(cell, TTheme::RowColour(RowBackground(row, selected)));
         const TPlayer* p = grid_->Data() ? grid_->Data()->PlayerAt(index.row()) : nullptr;
         if (p == nullptr) {
             painter->restore();
@@ -105,9 +103,9 @@ public:
         QFont font = GridFont();
         font.setItalic(look.italic);
         painter->setFont(font);
-        painter->setPen(look.colour == CellColour::Blue   ? QColor(0x00, 0x00, 0xFF)
-                        : look.colour == CellColour::Grey ? QColor(0x80, 0x80, 0x80)
-                                                          : QColor(Qt::black));
+        painter->setPen(TTheme::Ink(look.colour == CellColour::Blue   ? QColor(0x00, 0x00, 0xFF)
+                                    : look.colour == CellColour::Grey ? QColor(0x80, 0x80, 0x80)
+                                                                      : QColor(Qt::black)));
         QRect box = cell.adjusted(0, 2, 0, 0);
         if (look.mark != TrendMark::None) {
             // The mark at its own size, whole inside the row, under the text.
@@ -151,7 +149,7 @@ public:
         // The row the keyboard is on, framed while the grid has the focus.
         if (grid_->hasFocus() && grid_->currentIndex().row() == index.row()) {
             painter->setClipping(false);
-            QPen pen(QColor(0x1F, 0x3A, 0x68), 2);
+            QPen pen(TTheme::Ink(QColor(0x1F, 0x3A, 0x68)), 2);
             painter->setPen(pen);
             QRect r = cell.adjusted(0, 1, 0, -1);
             painter->drawLine(r.topLeft(), r.topRight());
@@ -234,8 +232,8 @@ protected:
     }
     void paintSection(QPainter* painter, const QRect& rect, int section) const override {
         painter->save();
-        painter->fillRect(rect, QColor(0x75, 0xA6, 0xF1));
-        painter->setPen(QColor(0x4E, 0x7C, 0xC4));
+        painter->fillRect(rect, TTheme::HeaderBackground());
+        painter->setPen(TTheme::HeaderLine());
         painter->drawLine(rect.topRight(), rect.bottomRight());
         painter->drawLine(rect.bottomLeft(), rect.bottomRight());
         const TdmPlayerData* data = grid_->Data();
@@ -250,10 +248,10 @@ protected:
                 glyph.addPolygon(QPolygonF({o, o + QPointF(9, 0), o + QPointF(4.5, 7)}));
             }
             painter->setRenderHint(QPainter::Antialiasing);
-            painter->fillPath(glyph, QColor(0x1F, 0x3A, 0x68));
+            painter->fillPath(glyph, TTheme::Ink(QColor(0x1F, 0x3A, 0x68)));
         }
         painter->setFont(GridFont());
-        painter->setPen(Qt::black);
+        painter->setPen(TTheme::Ink(Qt::black));
         painter->drawText(rect.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                           QCoreApplication::translate("GridCells", GridHeader(section)));
         painter->restore();
@@ -318,9 +316,10 @@ TPlayerGrid::TPlayerGrid(QWidget* parent) : QTableView(parent), model_(new Model
     setTabKeyNavigation(false);
     setWordWrap(false);
     setMouseTracking(true);
-    setStyleSheet("QTableView#Grid { background: #88AEE4; gridline-color: #B8CDEB; border: none; }"
-                  // Where the keyboard is: a frame a user can see.
-                  "QTableView#Grid:focus { border: 2px solid #2F5FB3; }");
+    setStyleSheet(TTheme::Css(
+        "QTableView#Grid { background: #88AEE4; gridline-color: #B8CDEB; border: none; }"
+        // Where the keyboard is: a frame a user can see.
+        "QTableView#Grid:focus { border: 2px solid #2F5FB3; }"));
 }
 
 void TPlayerGrid::SetSources(const TdmPlayerData* data, const TSettingsFile* settings,

@@ -1,5 +1,7 @@
 #include "ui/TToolStrip.h"
 
+#include "ui/TTheme.h"
+
 #include "pictures/ResourcePictures.h"
 #include "ui/QtText.h"
 #include "ui/TGradientPanel.h"
@@ -44,8 +46,9 @@ const ActionSpec kActions[] = {
      "Informasjon", "btnMer"},
     {"actHistory", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Historikk: tallene over tid"), 16,
      "Informasjon", "btnHistory", QKeySequence::UnknownKey, "Ctrl+H"},
-    {"actServers", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Servere: alle servere og hvem som spiller der"),
-     17, "Informasjon", "btnServers", QKeySequence::UnknownKey, "Ctrl+L"},
+    {"actServers",
+     QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Servere: alle servere og hvem som spiller der"), 17,
+     "Informasjon", "btnServers", QKeySequence::UnknownKey, "Ctrl+L"},
     {"actNews", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Nytt i siste versjon"), 11, "Informasjon",
      "btnNews"},
     {"actInfo", QT_TRANSLATE_NOOP("tallvik::TToolStrip", "Til informasjon"), 7, "Informasjon",
@@ -101,7 +104,7 @@ TToolStrip::TToolStrip(QWidget* window, const std::string& playerSiteHost) : QWi
     setObjectName("toolStrip");
     setPalette(TGradientPanel::LightPalette()); // dark text on its light gradient
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(kStripStyle);
+    setStyleSheet(TTheme::Css(kStripStyle));
     setFixedHeight(68);
     for (const ActionSpec& spec : kActions) {
         QString hint = tr(spec.hint);

@@ -268,7 +268,7 @@ private slots:
         window.close();
     }
 
-    void onADarkDesktopOurLightPanelsKeepDarkText() {
+    void onADarkDesktopOurPanelsAreDarkWithLightText() {
         QPalette original = QApplication::palette();
         QPalette dark = original;
         for (QPalette::ColorRole role :
@@ -278,17 +278,24 @@ private slots:
         dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
         dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
         QApplication::setPalette(dark);
-        TdlgLeggTilSpiller add;
-        TdlgOppsett setup;
-        TlocTallvik window(*service.clients, Options(), desktop);
-        for (QWidget* on : {static_cast<QWidget*>(&add), static_cast<QWidget*>(&setup),
-                            static_cast<QWidget*>(test::Details(window)),
-                            static_cast<QWidget*>(test::Strip(window))}) {
-            for (QLabel* label : on->findChildren<QLabel*>()) {
-                QVERIFY2(qGray(label->palette().color(label->foregroundRole()).rgb()) < 128,
-                         qPrintable(on->objectName() + "/" + label->objectName() + ": " +
-                                    label->text()));
+        {
+            TdlgLeggTilSpiller add;
+            TdlgOppsett setup;
+            TlocTallvik window(*service.clients, Options(), desktop);
+            // The panels take the dark variant; every text on them reads (light on dark).
+            QVERIFY(add.palette().color(QPalette::Window).lightness() < 128);
+            for (QWidget* on : {static_cast<QWidget*>(&add), static_cast<QWidget*>(&setup),
+                                static_cast<QWidget*>(test::Details(window)),
+                                static_cast<QWidget*>(test::Strip(window))}) {
+                for (QLabel* label : on->findChildren<QLabel*>()) {
+                    QVERIFY2(qGray(label->palette().color(label->foregroundRole()).rgb()) > 150,
+                             qPrintable(on->objectName() + "/" + label->objectName() + ": " +
+                                        label->text()));
+                }
             }
+            // The grid's rows are dark too, its text light.
+            QImage rows = test::Grid(window)->viewport()->grab().toImage();
+            QVERIFY(rows.pixelColor(5, 5).lightness() < 128);
         }
         QApplication::setPalette(original);
     }
