@@ -57,29 +57,18 @@ std::string ReadWhole(const std::string& path) {
 } // namespace
 using tools::TServiceSimulator;
 
-class ActionsTest : public QObject {
+class ActionsTest : public QObject, protected test::TWindowSuite {
     Q_OBJECT
 
 private:
-    test::SimulatedService service;
-    test::TRecordingDesktop desktop;
-    TServiceSimulator& simulator = service.simulator;
-    std::vector<TErrorReport>& reports = service.reports;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TlocTallvik> window;
     std::vector<int> progress;
     std::vector<QString> messages;
     std::vector<std::string> opened;
     bool answer = true;
 
     void Start(const std::string& ini, TLocale locale = TLocale::WithDecimalComma()) {
-        std::string path = dir->filePath("Players.ini").toStdString();
-        std::ofstream(path, std::ios::binary) << ini;
-        window = std::make_unique<TlocTallvik>(
-            *service.clients,
-            TStartOptions{false, path, locale, std::make_shared<THomeSite>("1.0.0.0"),
-                          simulator.BaseUrl(), "http://bf2s.com", simulator.BaseUrl()},
-            desktop);
+        std::ofstream(IniPath(), std::ios::binary) << ini;
+        window = std::make_unique<TlocTallvik>(*service.clients, Options(false, locale), desktop);
         desktop.confirm = [this](const QString& q) {
             messages.push_back(q);
             return answer;
@@ -128,11 +117,7 @@ private slots:
     }
     void cleanup() {
         InstallLanguage("nb"); // a test that failed in English leaves Norwegian behind
-        if (window) {
-            window->Session().saveOnExit = false;
-            window->close();
-            window.reset();
-        }
+        CloseWindow();
     }
 
     void aRefreshPassStepsFromZeroToAHundred() {

@@ -23,16 +23,10 @@
 using namespace tallvik;
 using tools::TServiceSimulator;
 
-class CareerTest : public QObject {
+class CareerTest : public QObject, protected test::TWindowSuite {
     Q_OBJECT
 
 private:
-    test::SimulatedService service;
-    test::TRecordingDesktop desktop;
-    TServiceSimulator& simulator = service.simulator;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TlocTallvik> window;
-
     const std::string kFour = "[settings]\r\nMainID=45298761\r\n[45298761]\r\nName=Vet\r\n"
                               "[45300001]\r\nName=Fersk\r\n[45300002]\r\nName=Kar\r\n"
                               "[45300003]\r\nName=SF\r\n[Formstate]\r\nFlags=0\r\n";
@@ -76,18 +70,8 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(service.Start()); }
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        simulator.ClearFaults();
-        desktop.notifications.clear();
-    }
-    void cleanup() {
-        if (window) {
-            window->Session().saveOnExit = false;
-            window->close();
-            window.reset();
-        }
-    }
+    void init() { Fresh(); }
+    void cleanup() { CloseWindow(); }
 
     void theVeteranShowsEveryAwardAndTheNewPlayerNone() {
         Start(kFour);

@@ -22,17 +22,10 @@
 using namespace tallvik;
 using tools::TServiceSimulator;
 
-class GridTest : public QObject {
+class GridTest : public QObject, protected test::TWindowSuite {
     Q_OBJECT
 
 private:
-    test::SimulatedService service;
-    test::TRecordingDesktop desktop;
-    TServiceSimulator& simulator = service.simulator;
-    std::vector<TErrorReport>& reports = service.reports;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TlocTallvik> window;
-
     TPlayerGrid* Grid() const { return test::Grid(*window); }
     TPlayerDetails* Details() const { return test::Details(*window); }
     QString Text(const char* label) const { return Details()->Label(label)->text(); }
@@ -59,9 +52,7 @@ private:
 private slots:
     void initTestCase() { QVERIFY(service.Start()); }
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        reports.clear();
-        simulator.ClearFaults();
+        Fresh();
         std::string path = dir->filePath("Players.ini").toStdString();
         std::ofstream(path, std::ios::binary) << "[settings]\r\nMainID=45298761\r\n"
                                                  "[45298761]\r\nName=Vet\r\nAccuracy=19.10\r\n"

@@ -68,34 +68,15 @@ protected:
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected test::TWindowSuite {
     Q_OBJECT
 
 private:
-    test::SimulatedService service;
-    test::TRecordingDesktop desktop;
-    TServiceSimulator& simulator = service.simulator;
-    std::vector<TErrorReport>& reports = service.reports;
-    std::unique_ptr<QTemporaryDir> dir;
-
-    std::string Path() const { return dir->filePath("Players.ini").toStdString(); }
-    TStartOptions Options(bool saveButton = false) const {
-        return {saveButton,
-                Path(),
-                TLocale::WithDecimalComma(),
-                std::make_shared<THomeSite>("1.0.0.0"),
-                simulator.BaseUrl(),
-                "http://bf2s.com",
-                simulator.BaseUrl()};
-    }
+    std::string Path() const { return IniPath(); }
 
 private slots:
     void initTestCase() { QVERIFY(service.Start()); }
-    void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        reports.clear();
-        simulator.ClearFaults();
-    }
+    void init() { Fresh(); }
 
     void firstStartWithoutPlayersIni() {
         {

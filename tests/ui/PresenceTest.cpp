@@ -26,16 +26,10 @@
 using namespace tallvik;
 using tools::TServiceSimulator;
 
-class PresenceTest : public QObject {
+class PresenceTest : public QObject, protected test::TWindowSuite {
     Q_OBJECT
 
 private:
-    test::SimulatedService service;
-    test::TRecordingDesktop desktop;
-    TServiceSimulator& simulator = service.simulator;
-    std::vector<TErrorReport>& reports = service.reports;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TlocTallvik> window;
     std::vector<QString> messages;
     std::string record; // where the fake launcher writes what it was given
     bool loginOk = true;
@@ -104,13 +98,7 @@ private slots:
         std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
         qputenv("TALLVIK_WINE", QByteArray::fromStdString(fake));
     }
-    void cleanup() {
-        if (window) {
-            window->Session().saveOnExit = false;
-            window->close();
-            window.reset();
-        }
-    }
+    void cleanup() { CloseWindow(); }
 
     void joiningAFriendOnStrikeAtKarkand() {
         qputenv("WINEPREFIX", QByteArray::fromStdString(Prefix(false)));

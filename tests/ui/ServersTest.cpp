@@ -25,16 +25,10 @@
 
 using namespace tallvik;
 
-class ServersTest : public QObject {
+class ServersTest : public QObject, protected test::TWindowSuite {
     Q_OBJECT
 
 private:
-    test::SimulatedService service;
-    test::TRecordingDesktop desktop;
-    tools::TServiceSimulator& simulator = service.simulator;
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TlocTallvik> window;
-
     // SF_Operator (online on Warlord) is not followed: the roster offers to follow it.
     const std::string kThree = "[settings]\r\nMainID=45298761\r\nOnlineSource=serverlist\r\n"
                                "[45298761]\r\nName=Vet\r\n[45300001]\r\nName=Fersk\r\n"
@@ -91,11 +85,7 @@ private slots:
         simulator.SetServerList(300, false, true); // three pages, friends spread over them
     }
     void cleanup() {
-        if (window) {
-            window->Session().saveOnExit = false;
-            window->close();
-            window.reset();
-        }
+        CloseWindow();
         simulator.SetServerList(0);
     }
 

@@ -22,6 +22,7 @@
 #include "ui/dialogs/ErrorReporting.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -183,6 +184,48 @@ public:
         notifications.push_back(notice.title + "|" + notice.body);
         notificationActions.push_back(notice.actions);
         notificationHandlers.push_back(std::move(onAction));
+    }
+};
+
+// What every window suite holds: the simulator and its statistics clients, the recording
+// desktop, a folder of its own for Players.ini and the window under test. A suite derives from
+// it after QObject and makes dir anew in init().
+struct TWindowSuite {
+    SimulatedService service;
+    TRecordingDesktop desktop;
+    tools::TServiceSimulator& simulator = service.simulator;
+    std::vector<TErrorReport>& reports = service.reports;
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TlocTallvik> window;
+
+    std::string IniPath() const { return dir->filePath("Players.ini").toStdString(); }
+    // Each test anew: its own folder, no faults, no reports or notifications left over.
+    void Fresh() {
+        dir = std::make_unique<QTemporaryDir>();
+        reports.clear();
+        simulator.ClearFaults();
+        desktop.notifications.clear();
+        desktop.notificationActions.clear();
+        desktop.notificationHandlers.clear();
+    }
+    // The window of a test closed without its exit save.
+    void CloseWindow() {
+        if (window) {
+            window->Session().saveOnExit = false;
+            window->close();
+            window.reset();
+        }
+    }
+    // The window's options on that file against the simulator (every site the simulator's).
+    TStartOptions Options(bool saveButton = false,
+                          TLocale locale = TLocale::WithDecimalComma()) const {
+        return {saveButton,
+                IniPath(),
+                locale,
+                std::make_shared<THomeSite>("1.0.0.0"),
+                simulator.BaseUrl(),
+                "http://bf2s.com",
+                simulator.BaseUrl()};
     }
 };
 
