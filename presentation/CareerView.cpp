@@ -4,8 +4,8 @@
 #include "model/Numbers.h"
 #include "model/PictureNames.h"
 #include "model/Translate.h"
-#include "presentation/HistoryFigures.h"
 #include "presentation/RankRules.h"
+#include "presentation/TimeTexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -36,74 +36,7 @@ std::string Fixed(std::string_view text, const TLocale& locale) {
                               : FormatFixed(FloatOfText(text, locale), 2, locale);
 }
 
-std::string Pad(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
-}
-
 } // namespace
-
-std::string FormatDateTime(std::string_view pattern, int year, int month, int day, int hour,
-                           int minute, int second) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size();) {
-        char c = pattern[i];
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) {
-            ++run;
-        }
-        switch (c) {
-        case 'd':
-            out += Pad(day, run >= 2 ? 2 : 1);
-            break;
-        case 'M':
-            out += Pad(month, run >= 2 ? 2 : 1);
-            break;
-        case 'y':
-            out += run >= 3 ? Pad(year, 4) : Pad(year % 100, 2);
-            break;
-        case 'H':
-            out += Pad(hour, run >= 2 ? 2 : 1);
-            break;
-        case 'h':
-            out += Pad(hour % 12 == 0 ? 12 : hour % 12, run >= 2 ? 2 : 1);
-            break;
-        case 'm':
-            out += Pad(minute, run >= 2 ? 2 : 1);
-            break;
-        case 's':
-            out += Pad(second, run >= 2 ? 2 : 1);
-            break;
-        case 'A':
-            if (i + 1 < pattern.size() && pattern[i + 1] == 'P') {
-                out += hour < 12 ? "AM" : "PM";
-                run = 2;
-                break;
-            }
-            [[fallthrough]];
-        default:
-            out.append(run, c);
-            break;
-        }
-        i += run;
-    }
-    return out;
-}
-
-std::string LocalDateTimeText(double utcDayCount, const TLocale& locale) {
-    double seconds = std::round((utcDayCount - 25569.0) * 86400.0);
-    std::optional<platform::LocalDateTime> t =
-        platform::UtcToLocal(static_cast<std::int64_t>(seconds));
-    if (!t) {
-        return {};
-    }
-    std::string text = FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0);
-    if (t->hour != 0 || t->minute != 0 || t->second != 0) {
-        text += " " + FormatDateTime(locale.longTimeFormat, t->year, t->month, t->day, t->hour,
-                                     t->minute, t->second);
-    }
-    return text;
-}
 
 DetailsView NoPlayerView() {
     DetailsView v;

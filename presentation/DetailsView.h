@@ -7,6 +7,7 @@
 #include "model/TPlayer.h"
 #include "model/TdmPlayerData.h"
 #include "presentation/GridCells.h"
+#include "presentation/TimeTexts.h"
 
 #include <array>
 #include <functional>
@@ -41,14 +42,6 @@ struct DetailsView {
 
 // The panel when the list holds nobody: how to add the first player.
 DetailsView NoPlayerView();
-
-// Local date and time of a UTC day count in the user's short date and long time formats; the
-// time is left out at exactly midnight. Empty when the system cannot tell the local time.
-std::string LocalDateTimeText(double utcDayCount, const TLocale& locale);
-
-// Formats a date-time by a pattern of d, M, y, H, h, m, s fields ("dd.MM.yyyy").
-std::string FormatDateTime(std::string_view pattern, int year, int month, int day, int hour,
-                           int minute, int second);
 
 // Everything the panel shows for the player, with the vehicle ratios stored at the last exit.
 // pictureExists tells which soldier pictures there are.

@@ -34,17 +34,6 @@ int DecimalsOf(THistoryFigure figure) {
     }
 }
 
-std::string UtcText(std::int64_t time) {
-    std::time_t t = static_cast<std::time_t>(time);
-    std::tm utc{};
-    if (gmtime_r(&t, &utc) == nullptr) {
-        return {}; // beyond any calendar (only a damaged history holds such a time)
-    }
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 // A number with "." and no more digits than it needs, for files other programs read.
 std::string PlainNumber(double value) {
     char text[40];
@@ -268,26 +257,6 @@ void ShowSnapshot(TPlayer& p, const THistory::Snapshot& s, const TLocale& locale
     p.FiguresFrom = s.time;
 }
 
-std::string LocalTimeText(std::int64_t time, const TLocale& locale) {
-    std::optional<platform::LocalDateTime> t = platform::UtcToLocal(time);
-    if (!t) {
-        return {};
-    }
-    // The user's date as everywhere in the window; the time without its seconds.
-    std::string clock = locale.longTimeFormat;
-    if (std::size_t seconds = clock.find(":ss"); seconds != std::string::npos) {
-        clock.erase(seconds, 3);
-    }
-    return FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0) + " " +
-           FormatDateTime(clock, t->year, t->month, t->day, t->hour, t->minute, t->second);
-}
-
-std::string LocalDateText(std::int64_t time, const TLocale& locale) {
-    std::optional<platform::LocalDateTime> t = platform::UtcToLocal(time);
-    return t ? FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0)
-             : std::string();
-}
-
 std::string SnapshotCountText(const THistory::Span& span, const TLocale& locale) {
     if (span.count <= 0) {
         return {};
@@ -403,31 +372,6 @@ TValueAxis NiceAxis(double low, double high, int maxTicks) {
         axis.ticks.push_back(std::fabs(tick) < step / 1e6 ? 0.0 : tick);
     }
     return axis;
-}
-
-std::string DatePatternWithout(std::string_view pattern, char field) {
-    std::size_t start = pattern.find(field);
-    if (start == std::string_view::npos) {
-        return std::string(pattern);
-    }
-    std::size_t end = start;
-    while (end < pattern.size() && pattern[end] == field) {
-        ++end;
-    }
-    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    // The separator after the field, or (at the end) the one before it.
-    if (end < pattern.size() && !letter(pattern[end])) {
-        while (end < pattern.size() && !letter(pattern[end])) {
-            ++end;
-        }
-    } else {
-        while (start > 0 && !letter(pattern[start - 1])) {
-            --start;
-        }
-    }
-    std::string out(pattern.substr(0, start));
-    out += pattern.substr(end);
-    return out;
 }
 
 std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks,

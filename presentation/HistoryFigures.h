@@ -6,6 +6,7 @@
 
 #include "model/TLocale.h"
 #include "model/TPlayer.h"
+#include "presentation/TimeTexts.h"
 #include "storage/THistory.h"
 
 #include <cstdint>
@@ -60,11 +61,6 @@ std::string SnapshotCountText(const THistory::Span& span, const TLocale& locale)
 // snapshot does not know stays as it was. FiguresFrom tells the snapshot's time. The details
 // panel's rows too, when the snapshot kept them whole.
 void ShowSnapshot(TPlayer& player, const THistory::Snapshot& snapshot, const TLocale& locale);
-
-// A local date and time of UTC seconds in the user's formats ("13.12.2026 07:00"), and the
-// date alone; empty for a time beyond any calendar.
-std::string LocalTimeText(std::int64_t time, const TLocale& locale);
-std::string LocalDateText(std::int64_t time, const TLocale& locale);
 
 // A value axis with round steps (1, 2 or 5 times a power of ten) that holds low to high, with
 // at most about maxTicks steps; an empty or flat range is widened around its value.
@@ -130,9 +126,6 @@ struct TTimeTick {
 };
 std::vector<TTimeTick> TimeTicks(std::int64_t first, std::int64_t last, int maxTicks,
                                  const TLocale& locale = TLocale());
-// A date pattern ("dd.MM.yyyy") without one of its fields and the separator beside it
-// ('y': "dd.MM"; 'd': "MM.yyyy").
-std::string DatePatternWithout(std::string_view pattern, char field);
 // The series as CSV (RFC 4180): time (UTC, ISO 8601), player, figure, value with ".".
 std::string SeriesCsv(const std::vector<THistorySeries>& series);
 // The tooltip of a point: its local date and time and its value.
@@ -143,6 +136,7 @@ std::string PointTip(const THistorySeries& series, const THistoryPoint& point,
 // Snapshots whose time no calendar can name are left out; leftOut counts them.
 std::string HistoryExport(const std::vector<THistory::Snapshot>& series, bool json,
                           std::size_t* leftOut = nullptr);
+
 // "30d", "12h", "2w", "1y" or a date "2026-11-01" (UTC) as the time a listing starts; nothing
 // when the text is none of those.
 std::optional<std::int64_t> SinceOf(const std::string& text, std::int64_t now);
