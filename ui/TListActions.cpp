@@ -226,4 +226,61 @@ void TListActions::BuildGridMenu() {
     }
 }
 
+void TListActions::Retry(const QString& key) {
+    if (key == "welcome") {
+        RunAction([this] {
+            if (passes_.LookUpWaitingUser()) {
+                passes_.FetchOrSay(c_.session.settings.MainID);
+                c_.ShowPlayerDetails(c_.session.settings.MainID);
+                BuildGridMenu();
+            }
+        });
+    }
+    if (key == "refresh") {
+        RunAction([this] {
+            TBusyCursor busy(c_.cursor.get());
+            passes_.RefreshAll();
+        });
+    }
+}
+
+void TListActions::ActivatePlayer(const std::string& pid) {
+    const TPlayer* player = c_.session.Find(pid);
+    if (player == nullptr) {
+        return;
+    }
+    if (!player->Loaded) {
+        try {
+            passes_.FetchPlayer(pid);
+        } catch (const TRequestAbandoned&) {
+            return;
+        } catch (const TServiceError& e) {
+            c_.ReloadGrid();
+            c_.Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
+            return;
+        } catch (const std::exception& e) {
+            // The busy cursor is back already; the panel keeps what it showed.
+            c_.ReloadGrid();
+            ReportError(e, c_.window);
+            return;
+        }
+    }
+    c_.ShowPlayerDetails(pid);
+    c_.ReloadGrid();
+}
+
+void TListActions::SortByColumn(int column) {
+    TdmPlayerData* data = c_.session.data.get();
+    if (data == nullptr) {
+        return;
+    }
+    // The chosen player stays chosen, wherever the sort puts its row.
+    std::string chosen = c_.grid->SelectedPid();
+    data->SortPlayers(column, data->NextSortAscending(column));
+    c_.ReloadGrid();
+    if (!chosen.empty()) {
+        c_.grid->SelectPid(chosen);
+    }
+}
+
 } // namespace tallvik

@@ -31,6 +31,13 @@ public:
     void ShowHistory();
     // The grid menu anew: its per-player items follow the settings file's player sections.
     void BuildGridMenu();
+    // The message bar's "Prøv igjen": the greeting's lookup, or the refresh pass.
+    void Retry(const QString& key);
+    // A double click or Enter: a player not loaded yet is fetched first.
+    void ActivatePlayer(const std::string& pid);
+    // A header click: the same column flips the direction, another starts descending; the
+    // chosen player stays chosen.
+    void SortByColumn(int column);
     TGridMenu* PopupGrid() const { return popupGrid_; }
 
     // Runs a user's action: errors end it and go to the report.

@@ -1,5 +1,7 @@
 #include "ui/TScreenFit.h"
 
+#include "storage/TWindowPlacement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -58,6 +60,45 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TScreenFit::ApplyPlacement(QWidget* window, const TIniDocument* document) {
+    if (document == nullptr) {
+        return;
+    }
+    QRect now = window->geometry();
+    TRectangle current{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()};
+    std::optional<TWindowPlacement::Decision> decision =
+        TWindowPlacement::Decide(*document, window->logicalDpiY(), current);
+    if (!decision) {
+        return;
+    }
+    if (decision->rect) {
+        const TRectangle& r = *decision->rect;
+        window->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    if (decision->show == TWindowPlacement::Show::Minimized) {
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    } else if (decision->show == TWindowPlacement::Show::Maximized) {
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TScreenFit::StorePlacement(QWidget* window, bool fileRead, const std::string& path) {
+    // A file the start-up could not read is left alone, placement included.
+    if (!fileRead) {
+        return;
+    }
+    TWindowPlacement placement;
+    placement.ShowCmd = window->isMinimized() ? 2 : window->isMaximized() ? 3 : 1;
+    QRect normal =
+        window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+    placement.NormalPos = {normal.left(), normal.top(), normal.left() + normal.width(),
+                           normal.top() + normal.height()};
+    placement.PixelsPerInch = window->logicalDpiY();
+    QColor colour = window->palette().color(QPalette::Window);
+    placement.Color = colour.blue() << 16 | colour.green() << 8 | colour.red();
+    placement.StoreToFile(path);
 }
 
 } // namespace tallvik

@@ -1,17 +1,10 @@
 #include "ui/TlocTallvik.h"
 
-#include "model/TallvikError.h"
-#include "platform/TSystemCollator.h"
-#include "presentation/MapPacks.h"
-#include "presentation/TrayView.h"
 #include "service/Endpoints.h"
 #include "service/TPlayerPrefetch.h"
 #include "service/TStatsClients.h"
-#include "storage/TWindowPlacement.h"
-#include "ui/QtText.h"
 #include "ui/TCareerActions.h"
-#include "ui/TCareerTab.h"
-#include "ui/TDesktop.h"
+#include "ui/TDesktopLinks.h"
 #include "ui/TGradientPanel.h"
 #include "ui/TGridHover.h"
 #include "ui/TGridMenu.h"
@@ -24,8 +17,8 @@
 #include "ui/TProgressBar.h"
 #include "ui/TScreenFit.h"
 #include "ui/TServerWindow.h"
+#include "ui/TStartup.h"
 #include "ui/TTallvikStyle.h"
-#include "ui/TToolGroup.h"
 #include "ui/TToolStrip.h"
 #include "ui/TTray.h"
 #include "ui/TWindowContext.h"
@@ -80,6 +73,14 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
     resize(1042, 750);
     move(235, 143);
     ConnectActions();
+    startup_ = new TStartup(*c_, *passes_, *presence_, *list_, *hover_);
+    startup_->onReadyToShow = [this] {
+        ApplyPlacement();
+        FitInScreen();
+    };
+    links_ = new TDesktopLinks(*this, *c_, *list_, *presence_);
+    startup_->onStarted = [this] { links_->MakeTray(); };
+    connect(startup_, &TStartup::Finished, this, &TlocTallvik::StartupFinished);
     // This window and every other one opens inside its screen.
     TScreenFit::Install();
 }
@@ -135,7 +136,8 @@ void TlocTallvik::BuildPanels() {
         c_->notices.Dismiss();
         c_->messageBar->Show(c_->notices);
     });
-    connect(c_->messageBar, &TMessageBar::RetryClicked, this, &TlocTallvik::Retry);
+    connect(c_->messageBar, &TMessageBar::RetryClicked, this,
+            [this](const QString& key) { list_->Retry(key); });
     connect(c_->messageBar, &TMessageBar::NoticeChosen, this, [this](const QString& key) {
         c_->notices.Choose(key.toStdString());
         c_->messageBar->Show(c_->notices);
@@ -148,7 +150,8 @@ void TlocTallvik::BuildPanels() {
         c_->ShowPlayerDetails(pid);
         c_->ReloadGrid();
     });
-    connect(grid, &TPlayerGrid::PlayerActivated, this, &TlocTallvik::ActivatePlayer);
+    connect(grid, &TPlayerGrid::PlayerActivated, this,
+            [this](const std::string& pid) { list_->ActivatePlayer(pid); });
     connect(grid, &TPlayerGrid::SortRequested, this, &TlocTallvik::SortByColumn);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& pos) {
@@ -183,30 +186,7 @@ void TlocTallvik::ConnectActions() {
     on("actSetup", [this] { list_->ChangeSetup(); });
     on("actHistory", [this] { list_->ShowHistory(); });
     on("actServers", [this] { ShowServers(); });
-    // From a favourite server's notice: the server window on that server.
-    connect(presence_, &TPresenceActions::ServerAlertAction, this,
-            [this](const QString& address, const QString&) {
-                ShowAndRaise();
-                ShowServers();
-                servers_->SelectAddress(address.toStdString());
-            });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
-    // From a friend's notice: the window on that friend, and "Bli med" starts the game there.
-    auto alertAction = [this](const QString& pid, const QString& key) {
-        ShowAndRaise();
-        c_->grid->SelectPid(pid.toStdString());
-        c_->ShowPlayerDetails(pid.toStdString());
-        if (key == "join") {
-            list_->RunAction([this, pid] { presence_->JoinFromAlert(pid.toStdString()); });
-        }
-    };
-    connect(presence_, &TPresenceActions::AlertAction, this, alertAction);
-    // A career notice shows the player's career.
-    connect(c_->careers, &TCareerActions::AlertAction, this,
-            [this, alertAction](const QString& pid, const QString& key) {
-                c_->details->PageControl()->setCurrentWidget(c_->details->Career());
-                alertAction(pid, key);
-            });
     // Keys without a button of their own: the chosen player's refresh, and quitting.
     auto* refreshOne = new QAction(tr("Oppdater valgt spiller"), this);
     refreshOne->setObjectName("actRefreshSelected");
@@ -246,26 +226,8 @@ void TlocTallvik::ShowServers() {
     servers_->Open();
 }
 
-void TlocTallvik::MakeTray() {
-    if (tray_ != nullptr || !c_->desktop.TrayAvailable()) {
-        return;
-    }
-    tray_ = new TTray(windowIcon(), this);
-    connect(tray_, &TTray::ShowWindow, this, &TlocTallvik::ShowAndRaise);
-    connect(tray_, &TTray::ShowPlayer, this, [this](const QString& pid) {
-        ShowAndRaise();
-        c_->grid->SelectPid(pid.toStdString());
-        c_->ShowPlayerDetails(pid.toStdString());
-    });
-    connect(tray_, &TTray::RefreshAll, this,
-            [this] { c_->strip->Action("actRefresh")->trigger(); });
-    connect(tray_, &TTray::Quit, this, &TlocTallvik::Quit);
-    c_->onListChanged = [this] {
-        if (tray_ != nullptr && c_->session.data != nullptr) {
-            tray_->Show(BuildTrayView(*c_->session.data));
-        }
-    };
-    c_->onListChanged();
+TTray* TlocTallvik::Tray() const {
+    return links_->Tray();
 }
 
 void TlocTallvik::ShowAndRaise() {
@@ -284,174 +246,19 @@ void TlocTallvik::Quit() {
 }
 
 void TlocTallvik::Startup() {
-    TSession& s = c_->session;
-    // Without its cursor the start-up stops here, before anything is read.
-    c_->cursor = TAnimatedCursor::FromCatalogue("BF2_CURSOR");
-    TBusyCursor busy(c_->cursor.get());
-    auto splash = std::make_unique<TdlgSplashScreen>(nullptr);
-    QRect screen = QApplication::primaryScreen()
-                       ? QApplication::primaryScreen()->availableGeometry()
-                       : QRect(0, 0, 1280, 1024);
-    splash->move(screen.center() - splash->rect().center());
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
-
-    TTallvikStyle::Install();
-    hover_->TakeDefaultColour();
-    c_->strip->Action("actSave")->setVisible(c_->options.showSaveButton);
-    c_->strip->ToolGroup("Spiller")->adjustSize();
-    s.mapPacks = MapPackTable();
-    s.saveOnExit = true;
-    s.data = std::make_unique<TdmPlayerData>(c_->options.locale);
-    s.data->SetCollator(std::make_shared<platform::TSystemCollator>(c_->options.locale.collation));
-    auto mainId = [this] { return c_->session.settings.MainID; };
-    c_->grid->SetSources(s.data.get(), nullptr, mainId);
-
-    try {
-        s.settingsFile = std::make_unique<TSettingsFile>(c_->options.settingsPath);
-        s.settings = s.settingsFile->LoadPlayers(*s.data);
-        c_->grid->SetSources(s.data.get(), s.settingsFile.get(), mainId);
-    } catch (const std::exception& e) {
-        // Never read, so never saved: the file stays as the user has it, and the bar says why
-        // (a file that cannot be read is the world's doing, not the program's).
-        s.settingsFile.reset();
-        splash.reset();
-        c_->Post({"settings", TNoticeKind::Problem, e.what(), false});
-        return;
-    }
-
-    try {
-        // What is stored shows at once; the fetch of the main player comes behind the window.
-        c_->ShowPlayerDetails(s.settings.MainID);
-        c_->ReloadGrid();
-        list_->BuildGridMenu();
-    } catch (const std::exception& e) {
-        splash.reset();
-        ReportError(e, this);
-        return;
-    }
-    splash.reset();
-    ApplyPlacement();
-    FitInScreen();
-    // The window appears now, whatever the service does; the rest of the start-up runs once it
-    // is up, and closing the window meanwhile cancels it.
-    finishing_ = true;
-    QTimer::singleShot(0, this, &TlocTallvik::FinishStartup);
+    startup_->Begin();
 }
 
 void TlocTallvik::WaitForStartup() {
-    if (!finishing_) {
-        return;
-    }
-    QEventLoop loop;
-    connect(this, &TlocTallvik::StartupFinished, &loop, &QEventLoop::quit);
-    loop.exec();
+    startup_->Wait();
 }
 
-void TlocTallvik::FollowHistoryWrites() {
-    // The details' snapshot count catches up once a pass's snapshots are written: one refresh
-    // of the panel a moment after the last write, however many end meanwhile.
-    detailsTimer_.setSingleShot(true);
-    detailsTimer_.setInterval(150);
-    connect(&detailsTimer_, &QTimer::timeout, this,
-            [this] { c_->ShowPlayerDetails(c_->shownPid); });
-    c_->session.history->SetOnWritten([this] {
-        // Also when a write turned history off (a full disk, damage): said in the bar.
-        if (!detailsRefreshPending_.exchange(true)) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    detailsRefreshPending_ = false;
-                    detailsTimer_.start();
-                    SayHistoryProblem();
-                },
-                Qt::QueuedConnection);
-        }
-    });
+bool TlocTallvik::Started() const {
+    return startup_->Started();
 }
 
-void TlocTallvik::FinishStartup() {
-    TSession& s = c_->session;
-    std::optional<TErrorReport> fetchError;
-    try {
-        // The history opens once the window is up (its first paint does not wait for the disk);
-        // when it cannot be used that is said once, and the program works on without it.
-        s.OpenHistory();
-        if (s.history) {
-            FollowHistoryWrites();
-        }
-        // Until they are refreshed, the players show what the history last saw of them.
-        s.ShowLastSnapshots();
-        c_->ShowPlayerDetails(s.settings.MainID);
-        c_->ReloadGrid();
-        SayHistoryProblem();
-        // A first start greets the user, to follow the user instead of the built-in player.
-        // The questions come before the busy cursor: here the program waits for the user.
-        if (!s.settingsFile->Existed() ? passes_->WelcomeNewUser() : passes_->LookUpWaitingUser()) {
-            c_->ShowPlayerDetails(s.settings.MainID);
-        }
-        TBusyCursor busy(c_->cursor.get());
-        // The main player is fetched at every start; a failure is shown once the start-up has
-        // run to its end.
-        try {
-            passes_->FetchPlayer(s.settings.MainID);
-        } catch (const TRequestAbandoned&) {
-            throw;
-        } catch (const TServiceError& e) {
-            c_->Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
-        } catch (const std::exception& e) {
-            fetchError = ReportOf(e);
-        }
-        c_->ShowPlayerDetails(s.settings.MainID);
-        c_->ReloadGrid();
-        presence_->CheckVersion();
-        s.settings.StoredVersion = s.ownVersion;
-        list_->BuildGridMenu();
-    } catch (const TRequestAbandoned&) {
-        finishing_ = false;
-        emit StartupFinished(); // ended early: the window is closing
-        return;
-    } catch (const std::exception& e) {
-        ReportError(e, this);
-    }
-    started_ = true;
-    finishing_ = false;
-    MakeTray();
-    passes_->StartPeriodicCheck(s.settings.OnlineMinutes);
-    // Who is online is known from the start, not only after the first period.
-    if (s.settings.OnlineMinutes > 0) {
-        passes_->RunPeriodicCheck();
-    }
-    emit StartupFinished();
-    if (fetchError) {
-        ReportError(*fetchError, this);
-    }
-}
-
-void TlocTallvik::SayHistoryProblem() {
-    const TSession& s = c_->session;
-    if (s.history && !s.history->Available()) {
-        c_->Post({"history", TNoticeKind::Problem, s.history->Problem(), false});
-    }
-}
-
-void TlocTallvik::Retry(const QString& key) {
-    if (key == "welcome") {
-        list_->RunAction([this] {
-            if (passes_->LookUpWaitingUser()) {
-                passes_->FetchOrSay(c_->session.settings.MainID);
-                c_->ShowPlayerDetails(c_->session.settings.MainID);
-                list_->BuildGridMenu();
-            }
-        });
-    }
-    if (key == "refresh") {
-        list_->RunAction([this] {
-            TBusyCursor busy(c_->cursor.get());
-            passes_->RefreshAll();
-        });
-    }
+void TlocTallvik::SortByColumn(int column) {
+    list_->SortByColumn(column);
 }
 
 void TlocTallvik::ShowPlayerDetails(const std::string& pid) {
@@ -464,45 +271,6 @@ void TlocTallvik::ShowInfo() {
     splash.exec();
 }
 
-void TlocTallvik::ActivatePlayer(const std::string& pid) {
-    const TPlayer* player = c_->session.Find(pid);
-    if (player == nullptr) {
-        return;
-    }
-    if (!player->Loaded) {
-        try {
-            passes_->FetchPlayer(pid);
-        } catch (const TRequestAbandoned&) {
-            return;
-        } catch (const TServiceError& e) {
-            c_->ReloadGrid();
-            c_->Post({"refresh", TNoticeKind::Problem, e.what(), e.Retryable()});
-            return;
-        } catch (const std::exception& e) {
-            // The busy cursor is back already; the panel keeps what it showed.
-            c_->ReloadGrid();
-            ReportError(e, this);
-            return;
-        }
-    }
-    c_->ShowPlayerDetails(pid);
-    c_->ReloadGrid();
-}
-
-void TlocTallvik::SortByColumn(int column) {
-    TdmPlayerData* data = c_->session.data.get();
-    if (data == nullptr) {
-        return;
-    }
-    // The chosen player stays chosen, wherever the sort puts its row.
-    std::string chosen = c_->grid->SelectedPid();
-    data->SortPlayers(column, data->NextSortAscending(column));
-    c_->ReloadGrid();
-    if (!chosen.empty()) {
-        c_->grid->SelectPid(chosen);
-    }
-}
-
 void TlocTallvik::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Once shown, the frame the desktop puts round it is known: the whole of it fits too.
@@ -512,46 +280,18 @@ void TlocTallvik::showEvent(QShowEvent* event) {
     }
 }
 
-void TlocTallvik::FitInScreen() {
-    TScreenFit::Fit(this);
-}
-
 void TlocTallvik::ApplyPlacement() {
-    if (c_->session.settingsFile == nullptr) {
-        return;
-    }
-    QRect now = geometry();
-    TRectangle current{now.left(), now.top(), now.left() + now.width(), now.top() + now.height()};
-    std::optional<TWindowPlacement::Decision> decision =
-        TWindowPlacement::Decide(c_->session.settingsFile->Document(), logicalDpiY(), current);
-    if (!decision) {
-        return;
-    }
-    if (decision->rect) {
-        const TRectangle& r = *decision->rect;
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    }
-    if (decision->show == TWindowPlacement::Show::Minimized) {
-        setWindowState(windowState() | Qt::WindowMinimized);
-    } else if (decision->show == TWindowPlacement::Show::Maximized) {
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
+    TScreenFit::ApplyPlacement(
+        this, c_->session.settingsFile ? &c_->session.settingsFile->Document() : nullptr);
 }
 
 void TlocTallvik::StorePlacement() {
     // A file the start-up could not read is left alone, placement included.
-    if (c_->session.settingsFile == nullptr) {
-        return;
-    }
-    TWindowPlacement placement;
-    placement.ShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-    QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    placement.NormalPos = {normal.left(), normal.top(), normal.left() + normal.width(),
-                           normal.top() + normal.height()};
-    placement.PixelsPerInch = logicalDpiY();
-    QColor colour = palette().color(QPalette::Window);
-    placement.Color = colour.blue() << 16 | colour.green() << 8 | colour.red();
-    placement.StoreToFile(c_->options.settingsPath);
+    TScreenFit::StorePlacement(this, c_->session.settingsFile != nullptr, c_->options.settingsPath);
+}
+
+void TlocTallvik::FitInScreen() {
+    TScreenFit::Fit(this);
 }
 
 void TlocTallvik::ExitSave() {
@@ -584,14 +324,14 @@ void TlocTallvik::closeEvent(QCloseEvent* event) {
     }
     // With a tray the program keeps running there, so its checks and alerts go on; it says so
     // the first time. "Avslutt" (the tray's, or Ctrl+Q) ends it.
-    if (!quitting_ && tray_ != nullptr && c_->session.settings.KeepInTray && started_) {
+    if (!quitting_ && Tray() != nullptr && c_->session.settings.KeepInTray && startup_->Started()) {
         hide();
         event->ignore();
         if (!c_->session.settings.TrayNoticeShown) {
             c_->session.settings.TrayNoticeShown = true;
-            tray_->Say("Tallvik", tr("Tallvik kjører videre i systemfeltet og sier fra når "
-                                     "vennene dine begynner å spille. Velg «Avslutt» i menyen "
-                                     "der for å avslutte."));
+            Tray()->Say("Tallvik", tr("Tallvik kjører videre i systemfeltet og sier fra når "
+                                      "vennene dine begynner å spille. Velg «Avslutt» i menyen "
+                                      "der for å avslutte."));
         }
         return;
     }

@@ -38,7 +38,7 @@ public:
     // a settings file that cannot be read stops it early.
     void Startup();
     // True once the whole start-up has run.
-    bool Started() const { return started_; }
+    bool Started() const;
     // Returns once the part of the start-up that runs with the window up has ended (at once
     // when none is pending), the window live meanwhile.
     void WaitForStartup();
@@ -73,27 +73,16 @@ public:
     class TServerWindow* Servers() const {
         return servers_;
     }
-    class TTray* Tray() const {
-        return tray_;
-    }
+    class TTray* Tray() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FinishStartup();
-    // History turned off (at the start, or by a write that failed): said in the message bar.
-    void SayHistoryProblem();
-    // The message bar's "Prøv igjen".
-    void Retry(const QString& key);
-    // Shows the details again once the history's writer has caught up.
-    void FollowHistoryWrites();
     void BuildPanels();
     void ConnectActions();
     void ShowInfo();
-    // A double click or Enter: a player not loaded yet is fetched first.
-    void ActivatePlayer(const std::string& pid);
     void ApplyPlacement();
     void FitInScreen();
     void StorePlacement();
@@ -108,13 +97,9 @@ private:
     bool closing_ = false;
     bool quitting_ = false; // the user ends the program, not just the window
     bool fitted_ = false;   // fitted into the screen once it was first shown
-    class TTray* tray_ = nullptr;
+    class TDesktopLinks* links_ = nullptr;
     class TServerWindow* servers_ = nullptr;
-    void MakeTray();
-    bool started_ = false;
-    bool finishing_ = false;
-    std::atomic<bool> detailsRefreshPending_{false}; // set by the history's writer
-    QTimer detailsTimer_;
+    class TStartup* startup_ = nullptr;
 };
 
 } // namespace tallvik
