@@ -1,5 +1,8 @@
 #include "app/TCommandLine.h"
 
+#include "app/CommandLineSupport.h"
+#include "app/TSessionCommands.h"
+
 #include "model/Latin1.h"
 #include "model/Numbers.h"
 #include "model/Translate.h"
@@ -44,51 +47,6 @@
 namespace tallvik {
 
 namespace {
-
-// What a message carries from the network or a file (a nick, a service's words) cannot act on
-// the terminal.
-void Error(const std::string& message) {
-    std::fprintf(stderr, "tallvik: %s\n", PrintableUtf8(message).c_str());
-}
-
-// Why a path the user gave cannot be read as a file; "" when it can. Never throws: a name too
-// long or a folder the user may not enter is a reason like any other.
-std::string PathProblem(const std::string& path) {
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error && error != std::errc::no_such_file_or_directory) {
-        return Fill(Tr("TCommandLine", "kan ikke lese %1 (%2)"), {path, error.message()});
-    }
-    if (!std::filesystem::exists(status)) {
-        return Fill(Tr("TCommandLine", "%1 finnes ikke"), {path});
-    }
-    if (std::filesystem::is_directory(status)) {
-        return Fill(Tr("TCommandLine", "kan ikke lese %1 (%2)"),
-                    {path, std::make_error_code(std::errc::is_a_directory).message()});
-    }
-    // There, but not to be opened (its permissions): it cannot be read either.
-    if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) {
-        close(fd);
-    } else {
-        return Fill(Tr("TCommandLine", "kan ikke lese %1 (%2)"),
-                    {path, std::generic_category().message(errno)});
-    }
-    return "";
-}
-
-// The Players.ini a command reads: the one given (said and false when it cannot be read), else
-// the user's own.
-bool SettingsPathOf(std::string& path) {
-    if (path.empty()) {
-        path = platform::SettingsFilePath();
-        return true;
-    }
-    if (std::string problem = PathProblem(path); !problem.empty()) {
-        Error(problem);
-        return false;
-    }
-    return true;
-}
 
 // The folder that holds the file, also for a relative path.
 std::string FolderOf(const std::string& path) {
@@ -350,8 +308,17 @@ int TCommandLine::Run(int argc, char** argv) {
     QCommandLineOption friendsOption(
         "friends",
         QCoreApplication::translate("TCommandLine", "Bare servere med spillere du følger."));
+    QCommandLineOption sessions(
+        "sessions",
+        QCoreApplication::translate(
+            "TCommandLine",
+            "Skriv ut øktene til en spiller: når, hvor lenge, poeng, K/D, nyeste først."),
+        "PID");
+    QCommandLineOption week(
+        "week", QCoreApplication::translate(
+                    "TCommandLine", "Skriv ut uken: spillerne etter poeng de siste sju døgnene."));
     parser.addOptions({report, refresh, save, format, sort, players, history, since, career,
-                       servers, filterOption, friendsOption});
+                       servers, filterOption, friendsOption, sessions, week});
     if (!parser.parse(QCoreApplication::arguments())) {
         Error(parser.errorText().toStdString());
         return 2;
@@ -365,11 +332,11 @@ int TCommandLine::Run(int argc, char** argv) {
         return 0;
     }
     if (int asked = parser.isSet(history) + parser.isSet(report) + parser.isSet(career) +
-                    parser.isSet(servers);
+                    parser.isSet(servers) + parser.isSet(sessions) + parser.isSet(week);
         asked > 1) {
         Error(Tr("TCommandLine",
-                 "--report, --history, --career og --servers går ikke sammen; bruk én av "
-                 "dem"));
+                 "--report, --history, --career, --servers, --sessions og --week går ikke "
+                 "sammen; bruk én av dem"));
         return 2;
     }
     if ((parser.isSet(filterOption) || parser.isSet(friendsOption)) && !parser.isSet(servers)) {
@@ -386,6 +353,26 @@ int TCommandLine::Run(int argc, char** argv) {
         return Servers(parser.value(filterOption).toStdString(), parser.isSet(friendsOption),
                        parser.value(format).toStdString(),
                        parser.isSet(players) ? parser.value(players).toStdString() : "");
+    }
+    if (parser.isSet(sessions) || parser.isSet(week)) {
+        bool others = !parser.positionalArguments().isEmpty() || parser.isSet(refresh) ||
+                      parser.isSet(save) || parser.isSet(sort);
+        if (parser.isSet(week) && (others || parser.isSet(since))) {
+            Error(Tr("TCommandLine", "--week tar bare --format og --players"));
+            return 2;
+        }
+        if (others) {
+            Error(Tr("TCommandLine", "--sessions tar bare --since, --format og --players"));
+            return 2;
+        }
+        std::string file = parser.isSet(players) ? parser.value(players).toStdString() : "";
+        if (parser.isSet(week)) {
+            return TSessionCommands::Week(parser.value(format).toStdString(), file);
+        }
+        return TSessionCommands::Sessions(parser.value(sessions).toStdString(),
+                                          parser.isSet(since) ? parser.value(since).toStdString()
+                                                              : "",
+                                          parser.value(format).toStdString(), file);
     }
     if (parser.isSet(career)) {
         if (!parser.positionalArguments().isEmpty() || parser.isSet(since) ||

@@ -656,3 +656,72 @@ ENGLISH = {
             "The game's password is in Players.ini and moves to the system keyring at exit where one answers.",
     },
 }
+
+# Play sessions and the week.
+SESSIONS = {
+    "PlaySessions": {
+        "%1 min": SAME, "%1 t": "%1 h", "%1 t %2 min": "%1 h %2 min",
+        "%1 spilte %2: %3 poeng, K/D %4": "%1 played %2: %3 points, K/D %4",
+        "spilte mellom %1 og %2": "played between %1 and %2",
+        "før %1": "before %1", "–(pågår)": "–(going on)", "etter %1": "after %1",
+        "minst %1": "at least %1",
+    },
+    "SessionReport": {
+        "Når": "When", "Online": SAME, "Spilt": "Played", "Poeng": "Score", "Drap": "Kills",
+        "Dødsfall": "Deaths", "K/D": SAME, "Poeng/min": "Score/min", "Grad": "Rank",
+        "Utmerkelser": "Awards", "Servere og kart": "Servers and maps",
+        "Siste sju døgn: fra %1 %2": "The last seven days: from %1 %2",
+        "Spiller": "Player", "Økter": "Sessions", "Beste økt": "Best session",
+    },
+    "TCommandLine": {
+        "Skriv ut øktene til en spiller: når, hvor lenge, poeng, K/D, nyeste først.":
+            "Print a player's play sessions: when, how long, score, K/D, newest first.",
+        "Skriv ut uken: spillerne etter poeng de siste sju døgnene.":
+            "Print the week: the players by score over the last seven days.",
+        "--report, --history, --career, --servers, --sessions og --week går ikke sammen; bruk én av dem":
+            "--report, --history, --career, --servers, --sessions and --week do not go together; use one of them",
+        "--week tar bare --format og --players": "--week takes only --format and --players",
+        "--sessions tar bare --since, --format og --players":
+            "--sessions takes only --since, --format and --players",
+    },
+    "TimeTexts": {
+        "man.": "Mon", "tir.": "Tue", "ons.": "Wed", "tor.": "Thu", "fre.": "Fri", "lør.": "Sat",
+        "søn.": "Sun",
+    },
+    "TListActions": {"Økter…": "Sessions…"},
+    "TPlayerDetails": {
+        "Økter…": "Sessions…",
+        "Hva spilleren gjorde i hver økt: når, hvor lenge, poeng og K/D":
+            "What the player did in each session: when, how long, score and K/D",
+    },
+    "TSessionActions": {
+        "Vis økter": "Show sessions",
+        "Historikken er ikke klar ennå.": "The history is not ready yet.",
+    },
+    "TToolStrip": {
+        "Denne uken: hvem spilte mest de siste sju dagene":
+            "This week: who played most in the last seven days",
+    },
+    "TTray": {"Denne uken": "This week"},
+    "TdlgDenneUken": {
+        "Denne uken": "This week",
+        "Poeng, spilletid og K/D er det spillerne vant i disse sju døgnene, fra oppdateringene i historikken. Dobbeltklikk en spiller for å se øktene.":
+            "Score, time played and K/D are what the players won in these seven days, from the refreshes in the history. Double-click a player to see the sessions.",
+        "Lukk": "Close",
+    },
+    "TdlgOkter": {
+        "Økter": "Sessions", "Spiller:": "Player:",
+        "Tidene er når online-sjekken så spilleren: «før» og «etter» betyr at Tallvik ikke så begynnelsen eller slutten. Tallene er forskjellen mellom oppdateringene rundt økten. «Spilte mellom» er spill sett bare mellom to oppdateringer.":
+            "The times are when the online check saw the player: \"before\" and \"after\" mean Tallvik did not see the start or the end. The figures are the difference between the refreshes around the session. \"Played between\" is play seen only between two refreshes.",
+        "Lukk": "Close", "Økter – %1": "Sessions – %1", "Poeng/min": "Score/min", "K/D": SAME,
+        "Heltrukket: poeng per minutt  ·  Stiplet: K/D": "Solid: score per minute  ·  Dashed: K/D",
+        "Ingen økter ennå. Tallvik ser økter når online-sjekken er på og programmet kjører mens spilleren spiller.":
+            "No sessions yet. Tallvik sees sessions when the online check is on and the program runs while the player plays.",
+    },
+    "TdlgOppsett": {
+        "Varsle når en venn slutter å spille, med økten":
+            "Alert when a friend stops playing, with the session",
+    },
+}
+for _context, _texts in SESSIONS.items():
+    ENGLISH.setdefault(_context, {}).update(_texts)

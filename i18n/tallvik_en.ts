@@ -367,6 +367,45 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>PlaySessions</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 t</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 t %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 spilte %2: %3 poeng, K/D %4</source>
+        <translation>%1 played %2: %3 points, K/D %4</translation>
+    </message>
+    <message>
+        <source>spilte mellom %1 og %2</source>
+        <translation>played between %1 and %2</translation>
+    </message>
+    <message>
+        <source>før %1</source>
+        <translation>before %1</translation>
+    </message>
+    <message>
+        <source>–(pågår)</source>
+        <translation>–(going on)</translation>
+    </message>
+    <message>
+        <source>etter %1</source>
+        <translation>after %1</translation>
+    </message>
+    <message>
+        <source>minst %1</source>
+        <translation>at least %1</translation>
+    </message>
+</context>
+<context>
     <name>PlayerActions</name>
     <message>
         <source>Fant ingen spiller &quot;%1&quot; på %2. Tallvik følger standardspilleren til du legger deg til med &quot;Legg til spiller&quot;.</source>
@@ -426,6 +465,69 @@ Play time per day: %2</translation>
     <message>
         <source>ja</source>
         <translation>yes</translation>
+    </message>
+</context>
+<context>
+    <name>SessionReport</name>
+    <message>
+        <source>Når</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Spilt</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Poeng</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Drap</source>
+        <translation>Kills</translation>
+    </message>
+    <message>
+        <source>Dødsfall</source>
+        <translation>Deaths</translation>
+    </message>
+    <message>
+        <source>K/D</source>
+        <translation>K/D</translation>
+    </message>
+    <message>
+        <source>Poeng/min</source>
+        <translation>Score/min</translation>
+    </message>
+    <message>
+        <source>Grad</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Utmerkelser</source>
+        <translation>Awards</translation>
+    </message>
+    <message>
+        <source>Servere og kart</source>
+        <translation>Servers and maps</translation>
+    </message>
+    <message>
+        <source>Siste sju døgn: fra %1 %2</source>
+        <translation>The last seven days: from %1 %2</translation>
+    </message>
+    <message>
+        <source>Spiller</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Økter</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Beste økt</source>
+        <translation>Best session</translation>
     </message>
 </context>
 <context>
@@ -585,10 +687,6 @@ Play time per day: %2</translation>
         <translation>only part of the server list came; what came is printed</translation>
     </message>
     <message>
-        <source>--report, --history, --career og --servers går ikke sammen; bruk én av dem</source>
-        <translation>--report, --history, --career and --servers do not go together; use one of them</translation>
-    </message>
-    <message>
         <source>--filter og --friends hører til --servers</source>
         <translation>--filter and --friends go with --servers</translation>
     </message>
@@ -615,6 +713,26 @@ Play time per day: %2</translation>
     <message>
         <source>kan ikke bruke mappen %1 (%2); ingenting ble lagret</source>
         <translation>cannot use the folder %1 (%2); nothing saved</translation>
+    </message>
+    <message>
+        <source>Skriv ut øktene til en spiller: når, hvor lenge, poeng, K/D, nyeste først.</source>
+        <translation>Print a player&apos;s play sessions: when, how long, score, K/D, newest first.</translation>
+    </message>
+    <message>
+        <source>Skriv ut uken: spillerne etter poeng de siste sju døgnene.</source>
+        <translation>Print the week: the players by score over the last seven days.</translation>
+    </message>
+    <message>
+        <source>--report, --history, --career, --servers, --sessions og --week går ikke sammen; bruk én av dem</source>
+        <translation>--report, --history, --career, --servers, --sessions and --week do not go together; use one of them</translation>
+    </message>
+    <message>
+        <source>--week tar bare --format og --players</source>
+        <translation>--week takes only --format and --players</translation>
+    </message>
+    <message>
+        <source>--sessions tar bare --since, --format og --players</source>
+        <translation>--sessions takes only --since, --format and --players</translation>
     </message>
 </context>
 <context>
@@ -812,6 +930,37 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>TimeTexts</name>
+    <message>
+        <source>man.</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>tir.</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>ons.</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>tor.</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>fre.</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>lør.</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>søn.</source>
+        <translation>Sun</translation>
+    </message>
+</context>
+<context>
     <name>TrayView</name>
     <message>
         <source>Følger Battlefield 2-spillerne dine fra systemfeltet</source>
@@ -939,6 +1088,10 @@ Play time per day: %2</translation>
     <message>
         <source>Alle</source>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>Økter…</source>
+        <translation>Sessions…</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1274,14 @@ Play time per day: %2</translation>
     <message>
         <source>Karriere</source>
         <translation>Career</translation>
+    </message>
+    <message>
+        <source>Økter…</source>
+        <translation>Sessions…</translation>
+    </message>
+    <message>
+        <source>Hva spilleren gjorde i hver økt: når, hvor lenge, poeng og K/D</source>
+        <translation>What the player did in each session: when, how long, score and K/D</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1478,17 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>tallvik::TSessionActions</name>
+    <message>
+        <source>Vis økter</source>
+        <translation>Show sessions</translation>
+    </message>
+    <message>
+        <source>Historikken er ikke klar ennå.</source>
+        <translation>The history is not ready yet.</translation>
+    </message>
+</context>
+<context>
     <name>tallvik::TToolStrip</name>
     <message>
         <source>IKKE lagre oppdatert statistikk ved avslutt</source>
@@ -1402,6 +1574,10 @@ Play time per day: %2</translation>
         <source>Servere: alle servere og hvem som spiller der</source>
         <translation>Servers: every server and who plays there</translation>
     </message>
+    <message>
+        <source>Denne uken: hvem spilte mest de siste sju dagene</source>
+        <translation>This week: who played most in the last seven days</translation>
+    </message>
 </context>
 <context>
     <name>tallvik::TTray</name>
@@ -1416,6 +1592,25 @@ Play time per day: %2</translation>
     <message>
         <source>Avslutt</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Denne uken</source>
+        <translation>This week</translation>
+    </message>
+</context>
+<context>
+    <name>tallvik::TdlgDenneUken</name>
+    <message>
+        <source>Denne uken</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Poeng, spilletid og K/D er det spillerne vant i disse sju døgnene, fra oppdateringene i historikken. Dobbeltklikk en spiller for å se øktene.</source>
+        <translation>Score, time played and K/D are what the players won in these seven days, from the refreshes in the history. Double-click a player to see the sessions.</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1764,45 @@ Play time per day: %2</translation>
     </message>
 </context>
 <context>
+    <name>tallvik::TdlgOkter</name>
+    <message>
+        <source>Økter</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Spiller:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Tidene er når online-sjekken så spilleren: «før» og «etter» betyr at Tallvik ikke så begynnelsen eller slutten. Tallene er forskjellen mellom oppdateringene rundt økten. «Spilte mellom» er spill sett bare mellom to oppdateringer.</source>
+        <translation>The times are when the online check saw the player: &quot;before&quot; and &quot;after&quot; mean Tallvik did not see the start or the end. The figures are the difference between the refreshes around the session. &quot;Played between&quot; is play seen only between two refreshes.</translation>
+    </message>
+    <message>
+        <source>Lukk</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Økter – %1</source>
+        <translation>Sessions – %1</translation>
+    </message>
+    <message>
+        <source>Poeng/min</source>
+        <translation>Score/min</translation>
+    </message>
+    <message>
+        <source>K/D</source>
+        <translation>K/D</translation>
+    </message>
+    <message>
+        <source>Heltrukket: poeng per minutt  ·  Stiplet: K/D</source>
+        <translation>Solid: score per minute  ·  Dashed: K/D</translation>
+    </message>
+    <message>
+        <source>Ingen økter ennå. Tallvik ser økter når online-sjekken er på og programmet kjører mens spilleren spiller.</source>
+        <translation>No sessions yet. Tallvik sees sessions when the online check is on and the program runs while the player plays.</translation>
+    </message>
+</context>
+<context>
     <name>tallvik::TdlgOppsett</name>
     <message>
         <source>Oppsett</source>
@@ -1661,6 +1895,10 @@ Play time per day: %2</translation>
     <message>
         <source>Spillet får brukernavn og passord som argumenter, så andre brukere på maskinen kan se dem i prosesslisten mens spillet kjører.</source>
         <translation>The game gets the user name and password as arguments, so other users of the machine can see them in the process list while the game runs.</translation>
+    </message>
+    <message>
+        <source>Varsle når en venn slutter å spille, med økten</source>
+        <translation>Alert when a friend stops playing, with the session</translation>
     </message>
 </context>
 <context>

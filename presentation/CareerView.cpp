@@ -65,7 +65,8 @@ const std::pair<const char*, const char*> kMoreRibbons[] = {
     {"3271401", "North American Service Ribbon"},
 };
 
-// The name of a medal or ribbon: the tables', else ours, else empty.
+} // namespace
+
 std::string AwardName(const TdmPlayerData& data, const std::string& id) {
     std::string name = data.LookupValue("Medal", id);
     for (const auto& [code, more] : kMoreRibbons) {
@@ -79,8 +80,6 @@ std::string AwardName(const TdmPlayerData& data, const std::string& id) {
 std::string RankName(const TdmPlayerData& data, int rank) {
     return data.LookupValue("Rank", std::to_string(rank));
 }
-
-} // namespace
 
 TCareerView BuildCareerView(const TPlayer& player, const std::optional<TCareer>& career,
                             const TdmPlayerData& data) {

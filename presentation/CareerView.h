@@ -64,6 +64,11 @@ std::string NextRankHint(const TPlayer& player, const std::optional<TCareer>& ca
 std::vector<std::string> NewAwards(const TCareer& before, const TCareer& now,
                                    const TdmPlayerData& data);
 
+// The name of a medal or ribbon: the reference tables', else ours, else empty. A rank's name.
+// 8-bit text.
+std::string AwardName(const TdmPlayerData& data, const std::string& id);
+std::string RankName(const TdmPlayerData& data, int rank);
+
 // A career fetched on the same local calendar day as now needs no new fetch when shown.
 bool FetchedToday(std::int64_t fetched, std::int64_t now);
 

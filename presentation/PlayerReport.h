@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallvik {
 
@@ -21,6 +22,9 @@ std::optional<TReportFormat> ReportFormatOf(std::string_view name);
 // spreadsheet would read as a formula (=, +, -, @ first, and not a figure) also gets an
 // apostrophe in front.
 std::string CsvField(const std::string& text);
+// Rows of UTF-8 cells as lines of text, each column as wide as its widest cell (in characters)
+// and two spaces apart; no spaces at a line's end.
+std::string AlignedText(const std::vector<std::vector<std::string>>& lines);
 // A grid column by its header ("SPH", "Kills PR", any letter case) or its number from 1;
 // nothing for anything else.
 std::optional<int> ReportColumnOf(std::string_view name);

@@ -34,34 +34,7 @@ std::string Text(const TServerTable& table) {
              row.server->password ? Tr("ServerReport", "ja") : "", PrintableUtf8Field(row.address),
              PrintableUtf8Field(Friends(row, ", "))});
     }
-    // Widths in characters, not bytes: a UTF-8 continuation byte takes no column.
-    auto width = [](const std::string& text) {
-        return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
-    };
-    std::vector<std::size_t> widths(lines[0].size(), 0);
-    for (const auto& line : lines) {
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            widths[c] = std::max(widths[c], width(line[c]));
-        }
-    }
-    std::string out;
-    for (const auto& line : lines) {
-        std::string text;
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            bool last = c + 1 == line.size();
-            text += line[c];
-            if (!last) {
-                text += std::string(widths[c] - width(line[c]) + 2, ' ');
-            }
-        }
-        while (!text.empty() && text.back() == ' ') {
-            text.pop_back();
-        }
-        out += text + "\n";
-    }
-    return out;
+    return AlignedText(lines);
 }
 
 std::string Csv(const TServerTable& table) {

@@ -2,6 +2,7 @@
 // with time in the user's forms, the UTC time of the files, a date pattern cut to a part.
 #include "presentation/TimeTexts.h"
 
+#include "model/Translate.h"
 #include "platform/LocalTime.h"
 
 #include <cmath>
@@ -105,6 +106,39 @@ std::string LocalTimeText(std::int64_t time, const TLocale& locale) {
     }
     return FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0) + " " +
            FormatDateTime(clock, t->year, t->month, t->day, t->hour, t->minute, t->second);
+}
+
+std::string LocalClockText(std::int64_t time, const TLocale& locale) {
+    std::optional<platform::LocalDateTime> t = platform::UtcToLocal(time);
+    if (!t) {
+        return {};
+    }
+    std::string clock = locale.longTimeFormat;
+    if (std::size_t seconds = clock.find(":ss"); seconds != std::string::npos) {
+        clock.erase(seconds, 3);
+    }
+    return FormatDateTime(clock, t->year, t->month, t->day, t->hour, t->minute, t->second);
+}
+
+std::string LocalWeekdayText(std::int64_t time) {
+    std::optional<platform::LocalDateTime> t = platform::UtcToLocal(time);
+    if (!t) {
+        return {};
+    }
+    static const char* const kDays[] = {
+        QT_TRANSLATE_NOOP("TimeTexts", "man."), QT_TRANSLATE_NOOP("TimeTexts", "tir."),
+        QT_TRANSLATE_NOOP("TimeTexts", "ons."), QT_TRANSLATE_NOOP("TimeTexts", "tor."),
+        QT_TRANSLATE_NOOP("TimeTexts", "fre."), QT_TRANSLATE_NOOP("TimeTexts", "lør."),
+        QT_TRANSLATE_NOOP("TimeTexts", "søn.")};
+    // Days from 1970-01-01 (a Thursday) of the local date, by the civil calendar.
+    std::int64_t y = t->year - (t->month <= 2 ? 1 : 0);
+    std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    std::int64_t yoe = y - era * 400;
+    std::int64_t doy = (153 * (t->month + (t->month > 2 ? -3 : 9)) + 2) / 5 + t->day - 1;
+    std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    std::int64_t days = era * 146097 + doe - 719468;
+    std::int64_t monday = ((days + 3) % 7 + 7) % 7; // 0 is Monday
+    return Tr("TimeTexts", kDays[monday]);
 }
 
 std::string LocalDateText(std::int64_t time, const TLocale& locale) {

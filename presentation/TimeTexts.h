@@ -26,6 +26,11 @@ std::string LocalDateText(std::int64_t time, const TLocale& locale);
 // time is left out at exactly midnight. Empty when the system cannot tell the local time.
 std::string LocalDateTimeText(double utcDayCount, const TLocale& locale);
 
+// The local time of day alone ("20:04"), and the short name of the local weekday ("lør.",
+// in the user's language); empty for a time beyond any calendar.
+std::string LocalClockText(std::int64_t time, const TLocale& locale);
+std::string LocalWeekdayText(std::int64_t time);
+
 // UTC seconds as ISO 8601 ("2026-12-01T08:00:00Z"), for files other programs read; empty for
 // a time beyond any calendar.
 std::string UtcText(std::int64_t time);

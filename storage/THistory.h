@@ -61,6 +61,22 @@ public:
         const char* name;
     };
     static const std::array<Field, 10> kFields;
+    // A spell the online check saw a player online on one server. Times are UTC seconds of
+    // the checks; an end nobody saw is none, never guessed.
+    struct Presence {
+        std::int64_t seen = 0; // the first check that saw the player there
+        std::int64_t last = 0; // the last check that saw the player there
+        // The first check that saw the player away again (offline, or on another server); none
+        // while the player is still there, or when the program stopped watching first.
+        std::optional<std::int64_t> gone;
+        // The check before `seen`, which saw the player away; none when the program was not
+        // watching then (it started, or a check was missed), so the start is not known.
+        std::optional<std::int64_t> before;
+        std::int64_t interval = 0; // the online check's interval then, in seconds
+        std::string address;       // the server's address ("host:port") and name, 8-bit text
+        std::string server;
+        std::string maps; // the maps seen there, in their order, one per line
+    };
     // How many snapshots a player has and the time of the first.
     struct Span {
         int count = 0;
@@ -108,6 +124,15 @@ public:
     std::optional<TCareer> CareerOf(const std::string& pid, const std::string& network) const;
     // Keeps the career just fetched in place of the last one, in one transaction.
     bool StoreCareer(const std::string& pid, const std::string& network, const TCareer& career);
+    // Keeps a spell of presence, in place of the one of the player that began at the same
+    // check (the spell moving on); one transaction. The Later form runs on the history's own
+    // thread, in order with the snapshots handed over.
+    bool RecordPresence(const std::string& pid, const std::string& network,
+                        const Presence& presence);
+    void RecordPresenceLater(const std::string& pid, const std::string& network, Presence presence);
+    // The player's spells whose last sighting is at or after a time, by their first.
+    std::vector<Presence> PresenceOf(const std::string& pid, const std::string& network,
+                                     std::int64_t from = 0) const;
     // What is written so far: it does not wait for snapshots handed over to AppendLater.
     Span SpanOf(const std::string& pid, const std::string& network) const;
     // The details of the player's last snapshot on or before a time; empty when none.
@@ -129,6 +154,7 @@ private:
     bool Commit();
     bool Write(const Snapshot& snapshot);
     bool WriteCareer(std::int64_t key, const TCareer& career);
+    bool WritePresence(std::int64_t key, const Presence& presence);
     std::int64_t PlayerKey(const std::string& pid, const std::string& network, int& result);
     // A statement prepared once and kept while the database is open.
     TKeptStatement Kept(const char* sql) const;

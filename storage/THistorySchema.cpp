@@ -50,6 +50,14 @@ const char* const kMigrations[] = {
     " time INTEGER NOT NULL, first INTEGER NOT NULL, PRIMARY KEY (player, award)) WITHOUT ROWID;"
     "CREATE TABLE unlock (player INTEGER NOT NULL, id TEXT NOT NULL, chosen INTEGER NOT NULL,"
     " PRIMARY KEY (player, id)) WITHOUT ROWID;",
+    // 4: presence: each spell a player was seen online on one server by the online check. A
+    // server's address and name are kept once; a spell is only written when it begins, moves
+    // on or ends, and its last sighting is moved on in place, so the file hardly grows.
+    "CREATE TABLE server (id INTEGER PRIMARY KEY, address TEXT NOT NULL, name TEXT NOT NULL,"
+    " UNIQUE (address, name));"
+    "CREATE TABLE presence (player INTEGER NOT NULL, seen INTEGER NOT NULL,"
+    " last INTEGER NOT NULL, gone INTEGER, before INTEGER, interval INTEGER NOT NULL,"
+    " server INTEGER NOT NULL, maps TEXT NOT NULL, PRIMARY KEY (player, seen)) WITHOUT ROWID;",
 };
 static_assert(std::size(kMigrations) == THistorySchema::kVersion);
 
@@ -77,6 +85,8 @@ const std::vector<TTable>& Tables() {
         {"career", {"player", "fetched", "enlisted", "officer"}, 3},
         {"award", {"player", "award", "level", "time", "first"}, 3},
         {"unlock", {"player", "id", "chosen"}, 3},
+        {"server", {"id", "address", "name"}, 4},
+        {"presence", {"player", "seen", "last", "gone", "before", "interval", "server", "maps"}, 4},
     };
     return tables;
 }

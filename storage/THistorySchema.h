@@ -11,7 +11,7 @@ namespace tallvik {
 // and the checks that a file is the program's own before anything is written into it.
 class THistorySchema {
 public:
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
     // "TLVK": marks the program's own database.
     static constexpr std::int32_t kApplicationId = 0x544C564B;
 

@@ -84,6 +84,7 @@ TSettings TSettingsFile::LoadPlayers(TdmPlayerData& data) const {
     settings.OnlineMinutes =
         std::clamp(document_.ReadInteger(kSettings, "OnlineInterval", 2), 0, 24 * 60);
     settings.Alerts = document_.ReadInteger(kSettings, "Alerts", 1) != 0;
+    settings.SessionAlerts = document_.ReadInteger(kSettings, "SessionAlerts", 0) != 0;
     settings.MaxRequests = std::clamp(document_.ReadInteger(kSettings, "MaxRequests", 8), 1, 32);
     // "ip:port" each; anything else a hand-edited file holds is left out. The text is kept
     // in a variable of its own: the fields are views into it.
@@ -208,6 +209,7 @@ void TSettingsFile::WriteSettingsSection(TIniDocument& document, const TSettings
     writeNew("PasswordStore", settings.PasswordInStore ? "1" : "0", "0");
     writeNew("OnlineInterval", std::to_string(settings.OnlineMinutes), "2");
     writeNew("Alerts", settings.Alerts ? "1" : "0", "1");
+    writeNew("SessionAlerts", settings.SessionAlerts ? "1" : "0", "0");
     writeNew("MaxRequests", std::to_string(settings.MaxRequests), "8");
     std::string favourites;
     for (const std::string& address : settings.FavouriteServers) {

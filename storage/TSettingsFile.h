@@ -23,6 +23,7 @@ struct TSettings {
     std::string OnlineSource;        // OnlineSource: "serverlist", "browser", empty: chosen
     int OnlineMinutes = 2;           // OnlineInterval: the periodic online check, 0: off
     bool Alerts = true;              // Alerts: friend-online notifications
+    bool SessionAlerts = false;      // SessionAlerts: a notice when a friend's session ends
     int MaxRequests = 8;             // MaxRequests: requests in flight to one host at once
     std::string Language;            // Language: "en", "nb", empty: the system's
     // WelcomeWho, WelcomeNetwork: the greeting's answer while its network could not be asked;

@@ -62,6 +62,7 @@ void TDesktopLinks::MakeTray() {
         c_.ShowPlayerDetails(pid.toStdString());
     });
     connect(tray_, &TTray::RefreshAll, this, [this] { c_.strip->Action("actRefresh")->trigger(); });
+    connect(tray_, &TTray::ShowWeek, this, [this] { c_.strip->Action("actWeek")->trigger(); });
     connect(tray_, &TTray::Quit, &window_, &TlocTallvik::Quit);
     c_.onListChanged = [this] {
         if (tray_ != nullptr && c_.session.data != nullptr) {

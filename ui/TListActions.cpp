@@ -200,6 +200,13 @@ void TListActions::BuildGridMenu() {
             }));
     connect(popupGrid_->addAction(tr("Historikk…")), &QAction::triggered, this,
             [this] { ShowHistory(); });
+    QAction* sessions = popupGrid_->addAction(tr("Økter…"));
+    sessions->setObjectName("actSessions");
+    connect(sessions, &QAction::triggered, this, [this] {
+        if (onShowSessions) {
+            onShowSessions();
+        }
+    });
     popupGrid_->addSeparator();
     TGridMenu* refresh = popupGrid_->AddSubMenu(tr("Oppdater"));
     connect(refresh->addAction(tr("Alle")), &QAction::triggered, this,

@@ -29,6 +29,8 @@ public:
     void ChangeSetup();
     // The history chart for the selected player (the main player when none is selected).
     void ShowHistory();
+    // The grid menu's "Økter…": the chosen player's sessions.
+    std::function<void()> onShowSessions;
     // The grid menu anew: its per-player items follow the settings file's player sections.
     void BuildGridMenu();
     // The message bar's "Prøv igjen": the greeting's lookup, or the refresh pass.

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -200,6 +201,11 @@ TPlayerDetails::TPlayerDetails(QWidget* parent) : QWidget(parent) {
     lblKdPerRound_ = values[4];
     AddLabel(misc, QString(), 14, 132, 180, 20, 16, left)->setText(tr("Historikk:"));
     lblHistory_ = AddLabel(misc, "lblHistory", 110, 132, 306, 20, 16, right, kNavy);
+    auto* sessions = new QPushButton(tr("Økter…"), misc);
+    sessions->setObjectName("btnSessions");
+    sessions->setToolTip(tr("Hva spilleren gjorde i hver økt: når, hvor lenge, poeng og K/D"));
+    sessions->setGeometry(14, 160, 120, 26);
+    connect(sessions, &QPushButton::clicked, this, &TPlayerDetails::SessionsClicked);
     pageControl_->addTab(misc, tr("Misc."));
     career_ = new TCareerTab(pageControl_);
     pageControl_->addTab(career_, tr("Karriere"));

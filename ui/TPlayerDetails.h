@@ -32,6 +32,10 @@ public:
     QLabel* MapPicture() const { return imgMap_; }
     QLabel* MapLabel() const { return lblMap_; }
 
+signals:
+    // "Økter…" in the Misc tab: the shown player's play sessions.
+    void SessionsClicked();
+
 private:
     QLabel* AddLabel(QWidget* parent, const QString& name, int x, int y, int w, int h, int px,
                      Qt::Alignment align, const QColor& colour = Qt::black, bool bold = false,

@@ -20,6 +20,7 @@
 #include "ui/dialogs/ErrorReporting.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -116,6 +117,7 @@ TPlayerPasses::TPlayerPasses(TWindowContext& context, TPresenceActions& presence
         c_.ReloadGrid();
         c_.ShowPlayerDetails(c_.shownPid); // "Sist online" and the server as they are now
         presence_.AlertFriends();
+        emit OnlineChecked();
     });
 }
 
@@ -193,8 +195,29 @@ void TPlayerPasses::FillFrom(const TPlayerPrefetch& prefetch, const std::string&
         throw;
     }
     c_.MarkFetched(pid);
+    fetched_[pid] = QDateTime::currentSecsSinceEpoch();
     if (const TPlayer* player = c_.session.Find(pid)) {
         c_.session.Remember(*player);
+    }
+}
+
+void TPlayerPasses::FillNoting(const TPlayerPrefetch& prefetch, const std::string& pid,
+                               std::vector<std::string>& changed) {
+    const TPlayer* player = c_.session.Find(pid);
+    if (player == nullptr) {
+        return;
+    }
+    // What the program knew before (the last snapshot's figures): a changed score asks for the
+    // career afterwards, a higher rank is a promotion.
+    std::string scoreBefore = player->Score, rankBefore = player->Rank;
+    FillFrom(prefetch, pid);
+    if (const TPlayer* now = c_.session.Find(pid); now != nullptr && !scoreBefore.empty()) {
+        if (now->Score != scoreBefore) {
+            changed.push_back(pid);
+        }
+        if (c_.careers != nullptr) {
+            c_.careers->AnnouncePromotion(pid, rankBefore);
+        }
     }
 }
 
@@ -251,19 +274,8 @@ void TPlayerPasses::RefreshPass() {
             std::find(wanted.begin(), wanted.end(), id) == wanted.end()) {
             return;
         }
-        // What the program knew before (the last snapshot's figures): a changed score asks
-        // for the career after the pass, a higher rank is a promotion.
-        std::string scoreBefore = player->Score, rankBefore = player->Rank;
         try {
-            FillFrom(prefetch, id);
-            if (const TPlayer* now = c_.session.Find(id); now != nullptr && !scoreBefore.empty()) {
-                if (now->Score != scoreBefore) {
-                    changed.push_back(id);
-                }
-                if (c_.careers != nullptr) {
-                    c_.careers->AnnouncePromotion(id, rankBefore);
-                }
-            }
+            FillNoting(prefetch, id, changed);
         } catch (const TRequestAbandoned&) {
             throw;
         } catch (const TServiceError& e) {
@@ -282,6 +294,48 @@ void TPlayerPasses::RefreshPass() {
     if (c_.careers != nullptr && !changed.empty()) {
         c_.careers->FetchAfterPass(changed);
     }
+}
+
+std::int64_t TPlayerPasses::LastFetched(const std::string& pid) const {
+    auto found = fetched_.find(pid);
+    return found == fetched_.end() ? 0 : found->second;
+}
+
+std::vector<std::string> TPlayerPasses::RefreshPlayers(const std::vector<std::string>& pids) {
+    std::vector<std::string> refreshed;
+    if (!c_.session.Ready() || pids.empty()) {
+        return refreshed;
+    }
+    TFlagUp running(passRunning_);
+    std::vector<std::string> wanted;
+    for (const std::string& pid : pids) {
+        if (c_.session.Find(pid) != nullptr) {
+            wanted.push_back(pid);
+        }
+    }
+    TPlayerPrefetch prefetch(c_.session.settings.MaxRequests);
+    Prefetch(wanted, prefetch);
+    std::vector<std::string> changed;
+    for (const std::string& pid : wanted) {
+        if (c_.session.Find(pid) == nullptr) {
+            continue; // deleted while the replies came
+        }
+        try {
+            FillNoting(prefetch, pid, changed);
+            refreshed.push_back(pid);
+        } catch (const TRequestAbandoned&) {
+            throw;
+        } catch (const std::exception&) {
+            // Marked on the row by FillFrom; the next check asks again.
+        }
+    }
+    c_.ReloadGrid();
+    c_.ShowPlayerDetails(c_.shownPid);
+    // Awards won in a session are known once its career is fetched.
+    if (c_.careers != nullptr && !changed.empty()) {
+        c_.careers->FetchAfterPass(changed);
+    }
+    return refreshed;
 }
 
 void TPlayerPasses::UpdateAllOnlineStatus() {
@@ -312,6 +366,7 @@ void TPlayerPasses::UpdateAllOnlineStatus() {
     }
     presence_.AlertFriends();
     c_.ShowPlayerDetails(c_.shownPid); // "Sist online" and the server as they are now
+    emit OnlineChecked();
 }
 
 void TPlayerPasses::StartPeriodicCheck(int minutes) {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ public:
     // applied (and friends announced) when it ends.
     void RunPeriodicCheck();
     bool PassRunning() const { return passRunning_; }
+    // These players fetched now, all at once within the per-host limit, off the window's
+    // thread; a failure is marked on the player's row and said nowhere else (nobody asked).
+    // The ones whose figures came.
+    std::vector<std::string> RefreshPlayers(const std::vector<std::string>& pids);
+    // When the player's figures were last fetched in this run (UTC seconds; 0: not yet).
+    std::int64_t LastFetched(const std::string& pid) const;
     const QTimer& PeriodicCheck() const { return periodic_; }
     // Nicks and ids separated by commas, on that network (empty: the settings' default): each
     // found one is followed, fetched and shown.
@@ -58,6 +66,8 @@ public:
 signals:
     // Players were added: the grid menu lists them.
     void PlayersAdded();
+    // An online check of every player ended and its statuses are shown.
+    void OnlineChecked();
 
 private:
     void RefreshPass();
@@ -66,11 +76,16 @@ private:
     // read its replies and its record is filled.
     void Prefetch(const std::vector<std::string>& ids, TPlayerPrefetch& prefetch);
     void FillFrom(const TPlayerPrefetch& prefetch, const std::string& pid);
+    // FillFrom, noting a changed score (its career is fetched afterwards) and announcing a
+    // promotion.
+    void FillNoting(const TPlayerPrefetch& prefetch, const std::string& pid,
+                    std::vector<std::string>& changed);
 
     TWindowContext& c_;
     TPresenceActions& presence_;
     QTimer periodic_;
     bool passRunning_ = false;
+    std::map<std::string, std::int64_t> fetched_;
 };
 
 } // namespace tallvik

@@ -61,6 +61,9 @@ void TTray::Build() {
     QAction* refresh = menu_->addAction(tr("Oppdater alle"));
     refresh->setObjectName("trayRefresh");
     connect(refresh, &QAction::triggered, this, &TTray::RefreshAll);
+    QAction* week = menu_->addAction(tr("Denne uken"));
+    week->setObjectName("trayWeek");
+    connect(week, &QAction::triggered, this, &TTray::ShowWeek);
     menu_->addSeparator();
     QAction* quit = menu_->addAction(tr("Avslutt"));
     quit->setObjectName("trayQuit");

@@ -32,6 +32,7 @@ signals:
     void ShowWindow();
     void ShowPlayer(const QString& pid);
     void RefreshAll();
+    void ShowWeek();
     void Quit();
 
 private:

@@ -17,13 +17,16 @@
 #include "ui/TProgressBar.h"
 #include "ui/TScreenFit.h"
 #include "ui/TServerWindow.h"
+#include "ui/TSessionActions.h"
 #include "ui/TStartup.h"
 #include "ui/TTallvikStyle.h"
 #include "ui/TToolStrip.h"
 #include "ui/TTray.h"
 #include "ui/TWindowContext.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgDenneUken.h"
 #include "ui/dialogs/TdlgHistorikk.h"
+#include "ui/dialogs/TdlgOkter.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
 
 #include <algorithm>
@@ -66,6 +69,10 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
     c_->careers = new TCareerActions(*c_);
     passes_ = new TPlayerPasses(*c_, *presence_);
     list_ = new TListActions(*c_, *passes_, *presence_);
+    sessions_ = new TSessionActions(*c_, *passes_);
+    list_->onShowSessions = [this] { sessions_->ShowSessions({}); };
+    connect(c_->details, &TPlayerDetails::SessionsClicked, this,
+            [this] { sessions_->ShowSessions(c_->shownPid); });
     hover_ = new TGridHover(*c_);
     pnlTopp_->installEventFilter(hover_);
     c_->details->installEventFilter(hover_);
@@ -92,6 +99,8 @@ TlocTallvik::~TlocTallvik() {
     // The charts read the history: they go first. Then the settings file, then the player
     // list; the statistics clients outlive the window.
     qDeleteAll(findChildren<TdlgHistorikk*>());
+    qDeleteAll(findChildren<TdlgOkter*>());
+    qDeleteAll(findChildren<TdlgDenneUken*>());
     c_->session.history.reset();
     c_->session.settingsFile.reset();
     c_->session.data.reset();
@@ -186,6 +195,7 @@ void TlocTallvik::ConnectActions() {
     on("actSetup", [this] { list_->ChangeSetup(); });
     on("actHistory", [this] { list_->ShowHistory(); });
     on("actServers", [this] { ShowServers(); });
+    on("actWeek", [this] { sessions_->ShowWeek(); });
     connect(c_->strip->Action("actInfo"), &QAction::triggered, this, &TlocTallvik::ShowInfo);
     // Keys without a button of their own: the chosen player's refresh, and quitting.
     auto* refreshOne = new QAction(tr("Oppdater valgt spiller"), this);

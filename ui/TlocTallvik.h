@@ -74,6 +74,10 @@ public:
         return servers_;
     }
     class TTray* Tray() const;
+    // Play sessions: the presence kept at each check, the sessions and week windows.
+    class TSessionActions* Sessions() const {
+        return sessions_;
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +103,7 @@ private:
     bool fitted_ = false;   // fitted into the screen once it was first shown
     class TDesktopLinks* links_ = nullptr;
     class TServerWindow* servers_ = nullptr;
+    class TSessionActions* sessions_ = nullptr;
     class TStartup* startup_ = nullptr;
 };
 

@@ -101,7 +101,7 @@ std::map<std::string, Family> Families() {
           pkGif, 280, 280}},
         {"trend marks", {Words("POS_TOMMEL NEG_TOMMEL"), pkIcon, 16, 17}},
         {"tool bar",
-         {Words("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17", "TOOLBAR_"), pkPng, 24, 24}},
+         {Words("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18", "TOOLBAR_"), pkPng, 24, 24}},
         {"dots", {Words("DOT_ONLINE DOT_OFFLINE"), pkPng, 12, 12}},
         {"splash", {{"SPLASH", "SPLASH_EN"}, pkPng, 241, 119}},
         {"download", {{"DOWNLOAD_HELP"}, pkPng, 200, 293}},

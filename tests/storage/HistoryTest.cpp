@@ -214,6 +214,76 @@ TEST_F(HistoryTest, AVersionOneDatabaseIsCarriedOverWithEverySnapshot) {
     EXPECT_TRUE(history->Append(At(300, 1300)));
 }
 
+TEST_F(HistoryTest, AVersionThreeDatabaseGainsPresenceAndKeepsItsSnapshots) {
+    // The schema before presence was kept, with one snapshot and a career in it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            db,
+            "CREATE TABLE player (id INTEGER PRIMARY KEY, pid TEXT NOT NULL, network TEXT NOT"
+            " NULL, UNIQUE (pid, network));"
+            "CREATE TABLE figures (player INTEGER NOT NULL, time INTEGER NOT NULL, score NUMERIC,"
+            " kills NUMERIC, deaths NUMERIC, seconds_played NUMERIC, accuracy NUMERIC, rank"
+            " NUMERIC, score_per_hour NUMERIC, kills_per_round NUMERIC, deaths_per_round NUMERIC,"
+            " ratio NUMERIC, PRIMARY KEY (player, time)) WITHOUT ROWID;"
+            "CREATE TABLE details (player INTEGER NOT NULL, day INTEGER NOT NULL, time INTEGER"
+            " NOT NULL, text TEXT NOT NULL, PRIMARY KEY (player, day)) WITHOUT ROWID;"
+            "CREATE TABLE career (player INTEGER PRIMARY KEY, fetched INTEGER NOT NULL,"
+            " enlisted INTEGER NOT NULL, officer INTEGER NOT NULL);"
+            "CREATE TABLE award (player INTEGER NOT NULL, award TEXT NOT NULL, level INTEGER NOT"
+            " NULL, time INTEGER NOT NULL, first INTEGER NOT NULL, PRIMARY KEY (player, award))"
+            " WITHOUT ROWID;"
+            "CREATE TABLE unlock (player INTEGER NOT NULL, id TEXT NOT NULL, chosen INTEGER NOT"
+            " NULL, PRIMARY KEY (player, id)) WITHOUT ROWID;"
+            "INSERT INTO player VALUES (1, '45298761', 'playbf2');"
+            "INSERT INTO figures (player, time, score) VALUES (1, 100, 1000);"
+            "INSERT INTO details VALUES (1, 0, 100, 'v');"
+            "INSERT INTO career VALUES (1, 100, 2, 0);"
+            "INSERT INTO award VALUES (1, '1031406', 1, 90, 90);"
+            "PRAGMA application_id = 1414288971; PRAGMA user_version = 3;",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    auto history = THistory::Open(path);
+    ASSERT_TRUE(history->Available()) << history->Problem();
+    EXPECT_EQ(history->Series("45298761", "playbf2").at(0).score, 1000);
+    EXPECT_EQ(history->CareerOf("45298761", "playbf2")->awards.at(0).id, "1031406");
+    EXPECT_TRUE(history->PresenceOf("45298761", "playbf2").empty());
+    // Presence round-trips with texts long enough for the heap, an end not known stays so.
+    THistory::Presence spell;
+    spell.seen = 1000;
+    spell.last = 1120;
+    spell.before = 880;
+    spell.interval = 120;
+    spell.address = "a-rather-long-host-name-of-a-game-server.example.org:16567";
+    spell.server = std::string("=DBS= Karkand 24/7 \xA4 no rules, just fun and friendly admins");
+    spell.maps = "Strike at Karkand\nGulf of Oman\nSharqi Peninsula";
+    ASSERT_TRUE(history->RecordPresence("45298761", "playbf2", spell));
+    spell.last = 1240; // the spell moving on: kept in place of the one begun at 1000
+    spell.gone = 1360;
+    ASSERT_TRUE(history->RecordPresence("45298761", "playbf2", spell));
+    THistory::Presence next = spell;
+    next.seen = next.last = 5000;
+    next.gone.reset();
+    next.before.reset();
+    history->RecordPresenceLater("45298761", "playbf2", next);
+    history.reset();
+    history = THistory::Open(path);
+    auto spells = history->PresenceOf("45298761", "playbf2");
+    ASSERT_EQ(spells.size(), 2u);
+    EXPECT_EQ(spells[0].last, 1240);
+    EXPECT_EQ(spells[0].gone, 1360);
+    EXPECT_EQ(spells[0].before, 880);
+    EXPECT_EQ(spells[0].server, spell.server);
+    EXPECT_EQ(spells[0].address, spell.address);
+    EXPECT_EQ(spells[0].maps, spell.maps);
+    EXPECT_FALSE(spells[1].gone);
+    EXPECT_FALSE(spells[1].before);
+    EXPECT_EQ(history->PresenceOf("45298761", "playbf2", 2000).size(), 1u);
+    EXPECT_TRUE(history->PresenceOf("45298761", "bf2hub").empty());
+}
+
 TEST_F(HistoryTest, AnotherProgramWritingInBetweenIsSeen) {
     // The window and the command line, both remembering the same player.
     auto window = THistory::Open(path);

@@ -330,7 +330,7 @@ private slots:
             top << (a->isSeparator() ? "-" : a->text());
         }
         QCOMPARE(top, QStringList({"Online status denne", "Oppdater alt denne", "Historikk\u2026",
-                                   "-", "Oppdater"}));
+                                   "\u00D8kter\u2026", "-", "Oppdater"}));
         QList<QAction*> items = RefreshSubmenu()->actions();
         QCOMPARE(items.size(), 6);
         QCOMPARE(items[0]->text(), QString("Alle"));

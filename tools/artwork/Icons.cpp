@@ -290,6 +290,31 @@ QImage ToolbarPicture(const QString& what) {
             p.setBrush(i == 1 ? kGold : kGo);
             p.drawEllipse(QPointF(17.2, box.center().y()), 1.5, 1.5);
         }
+    } else if (what == "week") {
+        // A calendar page of seven days, the best one starred: the week's table.
+        p.setPen(QPen(kNavy, 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(2.5, 4.5, 19, 16), 1.5, 1.5);
+        p.setBrush(kRed);
+        p.drawRect(QRectF(2.5, 4.5, 19, 4));
+        p.setPen(QPen(kNavy, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 2.5), QPointF(7, 6));
+        p.drawLine(QPointF(17, 2.5), QPointF(17, 6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSilverDeep);
+        for (int i = 0; i < 7; ++i) {
+            p.drawRect(QRectF(4.5 + (i % 4) * 4, 11 + (i / 4) * 4.5, 2.5, 2.5));
+        }
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            double r = i % 2 == 0 ? 4.2 : 1.8, a = (i * 36 - 90) * M_PI / 180;
+            QPointF point(17 + r * std::cos(a), 16.5 + r * std::sin(a));
+            i == 0 ? star.moveTo(point) : star.lineTo(point);
+        }
+        star.closeSubpath();
+        p.setPen(QPen(kGold.darker(150), 0.8));
+        p.setBrush(kGold);
+        p.drawPath(star);
     } else if (what == "play") {
         QRadialGradient g(QPointF(9, 8), 14);
         g.setColorAt(0, kGo.lighter(140));

@@ -63,6 +63,9 @@ TdlgOppsett::TdlgOppsett(QWidget* parent) : TGradientDialog(parent) {
     chkAlerts_ = new QCheckBox(tr("Varsle når en venn begynner å spille"), this);
     chkAlerts_->setObjectName("chkAlerts");
     form->addRow(QString(), chkAlerts_);
+    chkSessionAlerts_ = new QCheckBox(tr("Varsle når en venn slutter å spille, med økten"), this);
+    chkSessionAlerts_->setObjectName("chkSessionAlerts");
+    form->addRow(QString(), chkSessionAlerts_);
     spnFavourite_ = new QSpinBox(this);
     spnFavourite_->setObjectName("spnFavourite");
     spnFavourite_->setRange(0, 256);
@@ -128,6 +131,7 @@ void TdlgOppsett::Show(const TSettings& settings) {
     cmbSource_->setCurrentIndex(SourceIndex(settings));
     spnMinutes_->setValue(settings.OnlineMinutes);
     chkAlerts_->setChecked(settings.Alerts);
+    chkSessionAlerts_->setChecked(settings.SessionAlerts);
     spnFavourite_->setValue(settings.FavouriteAlert);
     chkTray_->setChecked(settings.KeepInTray);
     chkStartInTray_->setChecked(settings.StartInTray);
@@ -167,6 +171,9 @@ void TdlgOppsett::Take(TSettings& settings) const {
     }
     if (changed(chkAlerts_->isChecked(), shown_.Alerts)) {
         settings.Alerts = chkAlerts_->isChecked();
+    }
+    if (changed(chkSessionAlerts_->isChecked(), shown_.SessionAlerts)) {
+        settings.SessionAlerts = chkSessionAlerts_->isChecked();
     }
     if (changed(spnFavourite_->value(), shown_.FavouriteAlert)) {
         settings.FavouriteAlert = spnFavourite_->value();

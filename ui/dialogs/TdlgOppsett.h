@@ -38,6 +38,7 @@ private:
     QComboBox* cmbSource_;
     QSpinBox* spnMinutes_;
     QCheckBox* chkAlerts_;
+    QCheckBox* chkSessionAlerts_;
     QSpinBox* spnFavourite_;
     QCheckBox* chkTray_;
     QCheckBox* chkStartInTray_;

@@ -1,0 +1,188 @@
+#include "ui/TSessionActions.h"
+
+#include "model/Latin1.h"
+#include "presentation/TFriendAlerts.h"
+#include "service/TStatsClients.h"
+#include "ui/QtText.h"
+#include "ui/TDesktop.h"
+#include "ui/TPlayerGrid.h"
+#include "ui/TPlayerPasses.h"
+#include "ui/TRequestWaiter.h"
+#include "ui/TWindowContext.h"
+#include "ui/dialogs/TdlgDenneUken.h"
+#include "ui/dialogs/TdlgOkter.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tallvik {
+
+namespace {
+
+// A check's word on one player: where the player is, as the row shows it.
+TPresenceLog::Sighting SightingOf(const TPlayer& player, const std::string& network) {
+    TPresenceLog::Sighting sighting{player.Pid, network, !player.OnlineStatus.empty(), "", "", ""};
+    if (sighting.online) {
+        sighting.address = player.ServerAddress;
+        // The status is "<server>  (<players>)": the server's name without its slots.
+        sighting.server = player.OnlineStatus.substr(0, player.OnlineStatus.rfind("  ("));
+        sighting.map = player.ServerMap;
+    }
+    return sighting;
+}
+
+} // namespace
+
+TSessionActions::TSessionActions(TWindowContext& context, TPlayerPasses& passes)
+    : QObject(context.window), c_(context), passes_(passes) {
+    setObjectName("sessionActions");
+    // After the check's own handlers, outside them: a refresh waits for its replies.
+    connect(&passes_, &TPlayerPasses::OnlineChecked, this, [this] {
+        QTimer::singleShot(0, this, [this] { AfterCheck(QDateTime::currentSecsSinceEpoch()); });
+    });
+}
+
+std::vector<TWeekPlayer> TSessionActions::Players() const {
+    std::vector<TWeekPlayer> players;
+    const TSession& s = c_.session;
+    for (int i = 0; s.data != nullptr && i < s.data->PlayerCount(); ++i) {
+        const TPlayer& player = *s.data->PlayerAt(i);
+        std::optional<std::int64_t> open;
+        if (const THistory::Presence* spell = log_.OpenSpell(player.Pid)) {
+            open = spell->seen;
+        }
+        players.push_back({player.Pid, s.NetworkOf(player),
+                           player.Nick.empty() ? player.Pid : Latin1ToUtf8(player.Nick), open});
+    }
+    return players;
+}
+
+void TSessionActions::AfterCheck(std::int64_t now) {
+    TSession& s = c_.session;
+    if (!s.Ready() || !s.HistoryOn()) {
+        return;
+    }
+    std::int64_t interval = std::max(1, s.settings.OnlineMinutes) * 60LL;
+    std::vector<TPresenceLog::Sighting> sightings;
+    for (int i = 0; i < s.data->PlayerCount(); ++i) {
+        const TPlayer& player = *s.data->PlayerAt(i);
+        sightings.push_back(SightingOf(player, s.NetworkOf(player)));
+    }
+    TPresenceLog::Changes changes = log_.Observe(sightings, now, interval);
+    for (const TPresenceLog::Spell& spell : changes.write) {
+        s.history->RecordPresenceLater(spell.pid, spell.network, spell.presence);
+    }
+    // Figures older than a check when a player comes online are refreshed: the session starts
+    // from what the player had then.
+    for (const std::string& pid : changes.cameOnline) {
+        if (now - passes_.LastFetched(pid) >= interval) {
+            waiting_.insert(pid);
+        }
+    }
+    for (const TPresenceLog::Spell& spell : changes.ended) {
+        waiting_.insert(spell.pid);
+        endings_.push_back(spell);
+    }
+    RefreshWaiting(now, interval);
+}
+
+void TSessionActions::RefreshWaiting(std::int64_t now, std::int64_t interval) {
+    if (passes_.PassRunning() || TRequestWaiter::Waiting()) {
+        return; // the next check tries again
+    }
+    std::vector<std::string> due;
+    for (const std::string& pid : waiting_) {
+        auto asked = asked_.find(pid);
+        if (asked == asked_.end() || now - asked->second >= interval || now < asked->second) {
+            due.push_back(pid);
+            asked_[pid] = now;
+        }
+    }
+    // One refreshed less than an interval ago keeps the figures it has: never more often.
+    waiting_.clear();
+    if (!due.empty()) {
+        passes_.RefreshPlayers(due);
+    }
+    std::vector<TPresenceLog::Spell> endings = std::move(endings_);
+    endings_.clear();
+    for (const TPresenceLog::Spell& spell : endings) {
+        AnnounceEnd(spell);
+    }
+    if (week_ != nullptr && week_->isVisible()) {
+        week_->ShowWeek(Players(), now);
+    }
+}
+
+void TSessionActions::AnnounceEnd(const TPresenceLog::Spell& spell) {
+    TSession& s = c_.session;
+    const TPlayer* player = s.Find(spell.pid);
+    if (!s.settings.SessionAlerts || player == nullptr || spell.pid == s.settings.MainID ||
+        !s.HistoryOn() || !spell.presence.gone) {
+        return;
+    }
+    // The whole session the spell ends: spells joined before it reach back a day at most.
+    std::vector<TPlaySession> sessions =
+        SessionsOf(*s.history, spell.pid, spell.network, spell.presence.seen - 86400);
+    auto ended = std::find_if(sessions.begin(), sessions.end(), [&](const TPlaySession& session) {
+        return !session.between && session.endKnown && session.end == *spell.presence.gone;
+    });
+    if (ended == sessions.end()) {
+        return;
+    }
+    std::string nick = player->Nick.empty() ? player->Pid : player->Nick;
+    QString title = QString("Tallvik (%1)").arg(Latin1Text(c_.clients.Network(spell.network).name));
+    TDesktopNotice notice{title,
+                          Utf8Text(SessionEndText(nick, *ended, s.data->Locale())),
+                          {"sessions", tr("Vis økter")}};
+    std::string pid = spell.pid;
+    c_.desktop.Notify(c_.window, notice, [this, pid](const QString& key) {
+        if (key == "sessions" || key == "default") {
+            ShowSessions(pid);
+        }
+    });
+}
+
+void TSessionActions::ShowSessions(const std::string& pid) {
+    TSession& s = c_.session;
+    if (!s.Ready()) {
+        return;
+    }
+    if (!s.HistoryOn()) {
+        c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
+                                               : tr("Historikken er ikke klar ennå."));
+        return;
+    }
+    if (sessions_ == nullptr) {
+        sessions_ = new TdlgOkter(*s.history, *s.data, c_.window);
+    }
+    sessions_->SetPlayers(Players());
+    std::string who = pid.empty() ? c_.grid->SelectedPid() : pid;
+    sessions_->ShowPlayer(who.empty() ? s.settings.MainID : who);
+    sessions_->show();
+    sessions_->raise();
+    sessions_->activateWindow();
+}
+
+void TSessionActions::ShowWeek() {
+    TSession& s = c_.session;
+    if (!s.Ready()) {
+        return;
+    }
+    if (!s.HistoryOn()) {
+        c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
+                                               : tr("Historikken er ikke klar ennå."));
+        return;
+    }
+    if (week_ == nullptr) {
+        week_ = new TdlgDenneUken(*s.history, s.data->Locale(), c_.window);
+        week_->onShowSessions = [this](const std::string& pid) { ShowSessions(pid); };
+    }
+    week_->ShowWeek(Players(), QDateTime::currentSecsSinceEpoch());
+    week_->show();
+    week_->raise();
+    week_->activateWindow();
+}
+
+} // namespace tallvik
