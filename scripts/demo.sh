@@ -12,14 +12,15 @@ if [ "${TALLVIK_DEMO_NEWER:-0}" = 1 ]; then
   published=1.1
 fi
 # A live server list like a real one: 3,000 servers, the demo's friends spread over them.
-"$build/bin/tallvik_simulator" --port "$port" --published-version "$published" --servers 3000 &
+"$build/bin/tallvik_simulator" --port "$port" --published-version "$published" --servers 3000 \
+  --evening 45300002 &
 sim=$!
 trap 'kill $sim 2>/dev/null || true' EXIT
 mkdir -p "$build/demo"
 cp "$top/tools/demo/Players.ini" "$build/demo/Players.ini"
 # A few weeks of history behind the demo's players, fresh like its Players.ini.
 rm -f "$build/demo/History.sqlite" "$build/demo/History.sqlite-wal" "$build/demo/History.sqlite-shm"
-"$build/bin/tallvik_demo_history" "$build/demo/Players.ini" >/dev/null
+"$build/bin/tallvik_demo_history" "$build/demo/Players.ini" "$top/tools/simulator/players" >/dev/null
 export TALLVIK_DATA_DIR="$build/demo"
 export TALLVIK_STATS_URL="http://127.0.0.1:$port"
 export TALLVIK_BROWSER_URL="http://127.0.0.1:$port"

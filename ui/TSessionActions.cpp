@@ -59,12 +59,13 @@ std::vector<TWeekPlayer> TSessionActions::Players() const {
     return players;
 }
 
-void TSessionActions::AfterCheck(std::int64_t now) {
+void TSessionActions::AfterCheck(std::int64_t now, std::int64_t intervalSeconds) {
     TSession& s = c_.session;
     if (!s.Ready() || !s.HistoryOn()) {
         return;
     }
-    std::int64_t interval = std::max(1, s.settings.OnlineMinutes) * 60LL;
+    std::int64_t interval =
+        intervalSeconds > 0 ? intervalSeconds : std::max(1, s.settings.OnlineMinutes) * 60LL;
     std::vector<TPresenceLog::Sighting> sightings;
     for (int i = 0; i < s.data->PlayerCount(); ++i) {
         const TPlayer& player = *s.data->PlayerAt(i);

@@ -30,7 +30,8 @@ public:
     TSessionActions(TWindowContext& context, TPlayerPasses& passes);
 
     // A check of every player ended: its sightings kept, the refreshes and notices that follow.
-    void AfterCheck(std::int64_t now);
+    // The check's interval is the setting's unless given.
+    void AfterCheck(std::int64_t now, std::int64_t intervalSeconds = 0);
     // The player's sessions (the window's chosen player when empty).
     void ShowSessions(const std::string& pid);
     void ShowWeek();

@@ -1,6 +1,7 @@
 // The program's command line, run as a script would: its output, exit statuses and saves,
 // against the simulator on loopback.
 #include "platform/TInstanceLock.h"
+#include "storage/THistory.h"
 #include "storage/TIniDocument.h"
 #include "tools/simulator/TServiceSimulator.h"
 
@@ -220,6 +221,91 @@ TEST_F(CommandLineTest, TheHistoryOfAPlayerFromTheRefreshesItRemembered) {
           {"--history", "45298761", "--report"}}) {
         bad.insert(bad.end(), {"--players", ini});
         EXPECT_EQ(RunProgram(bad, simulator.BaseUrl()).status, 2) << bad[2];
+    }
+}
+
+TEST_F(CommandLineTest, SessionsAndTheWeekFromTheHistory) {
+    std::string url = simulator.BaseUrl();
+    Result none = RunProgram({"--sessions", "45300002", "--players", ini}, url);
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("ingen historikk"), std::string::npos) << none.err;
+    std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    std::int64_t evening = now - 2 * 86400;
+    {
+        auto history = tallvik::THistory::Open((dir / "History.sqlite").string());
+        auto at = [](const std::string& pid, std::int64_t time, double score, double kills,
+                     double deaths, double played) {
+            tallvik::THistory::Snapshot s;
+            s.pid = pid;
+            s.network = "playbf2";
+            s.time = time;
+            s.score = score;
+            s.kills = kills;
+            s.deaths = deaths;
+            s.secondsPlayed = played;
+            return s;
+        };
+        ASSERT_TRUE(history->AppendAll({at("45300002", evening - 600, 1000, 100, 50, 36000),
+                                        at("45300002", evening + 3700, 1300, 112, 53, 38000),
+                                        at("45298761", evening, 500, 10, 10, 900)}));
+        tallvik::THistory::Presence spell;
+        spell.seen = evening;
+        spell.last = evening + 3480;
+        spell.gone = evening + 3600;
+        spell.before = evening - 120;
+        spell.interval = 120;
+        spell.address = "10.0.0.1:16567";
+        spell.server = "Evil \x1B[31mred\x1B[0m server"; // a terminal's escape in a name
+        spell.maps = "Strike at Karkand";
+        ASSERT_TRUE(history->RecordPresence("45300002", "playbf2", spell));
+    }
+    Result text = RunProgram({"--sessions", "45300002", "--players", ini}, url);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("N\u00e5r", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("1 t"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("+300"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find('\x1B'), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Evil ?[31mred?[0m server"), std::string::npos) << text.out;
+    Result csv = RunProgram({"--sessions", "45300002", "--format", "csv", "--players", ini}, url);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("start,startKnown,end,endKnown,ongoing,betweenRefreshes,", 0), 0u);
+    EXPECT_NE(csv.out.find(",2000,300,12,3,4,"), std::string::npos) << csv.out;
+    EXPECT_EQ(csv.out.find('\x1B'), std::string::npos);
+    Result json = RunProgram({"--sessions", "45300002", "--format", "json", "--players", ini}, url);
+    ASSERT_EQ(json.status, 0) << json.err;
+    nlohmann::json sessions = nlohmann::json::parse(json.out);
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0]["score"], 300);
+    EXPECT_EQ(sessions[0]["secondsOnline"], 3600);
+    EXPECT_EQ(sessions[0]["endKnown"], true);
+    // From yesterday on: that evening is before it.
+    Result since = RunProgram(
+        {"--sessions", "45300002", "--since", "1d", "--format", "json", "--players", ini}, url);
+    ASSERT_EQ(since.status, 0) << since.err;
+    EXPECT_TRUE(nlohmann::json::parse(since.out).empty());
+    // The week: the player who gained most starred first; what it is, said on top.
+    Result week = RunProgram({"--week", "--players", ini}, url);
+    ASSERT_EQ(week.status, 0) << week.err;
+    EXPECT_EQ(week.out.rfind("Siste sju d\u00f8gn: fra", 0), 0u) << week.out;
+    EXPECT_NE(week.out.find("\u2605 Kar, \"Den\"  +300"), std::string::npos) << week.out;
+    Result weekJson = RunProgram({"--week", "--format", "json", "--players", ini}, url);
+    ASSERT_EQ(weekJson.status, 0) << weekJson.err;
+    nlohmann::json rows = nlohmann::json::parse(weekJson.out)["players"];
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["pid"], "45300002");
+    EXPECT_EQ(rows[0]["leader"], true);
+    EXPECT_EQ(rows[0]["sessions"], 1);
+    Result english = RunProgram({"--week", "--players", ini}, url, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(english.out.rfind("The last seven days: from", 0), 0u) << english.out;
+    // Unknown players and wrong arguments.
+    EXPECT_EQ(RunProgram({"--sessions", "999", "--players", ini}, url).status, 1);
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--week", "--since", "1d"},
+                                         {"--sessions", "45300002", "--format", "xml"},
+                                         {"--sessions", "45300002", "--week"},
+                                         {"--sessions", "45300002", "--since", "soon"},
+                                         {"--week", "--refresh"}}) {
+        bad.insert(bad.end(), {"--players", ini});
+        EXPECT_EQ(RunProgram(bad, url).status, 2) << bad[0] << " " << bad[1];
     }
 }
 

@@ -259,3 +259,33 @@ TEST(ServerList, APartialListChangesOnlyThoseItSaw) {
     ApplyLiveList(unseen, index, true);
     EXPECT_EQ(unseen.OnlineStatus, ""); // not in a whole list: offline
 }
+
+TEST(ServerList, TheSimulatorsEveningComesAndGoesAndItsFiguresGrowOnlyWhileOnline) {
+    tools::TServiceSimulator simulator{TALLVIK_SIMULATOR_PLAYERS};
+    simulator.SetServerList(3);
+    simulator.SetEvening("45300002", 1200, 720, 120);
+    // Online twelve minutes of every twenty, a round every two: six rounds an evening.
+    struct Case {
+        double seconds;
+        bool online;
+        int rounds;
+    };
+    for (const Case& c :
+         {Case{0, true, 0}, Case{119, true, 0}, Case{120, true, 1}, Case{719, true, 5},
+          Case{720, false, 6}, Case{1199, false, 6}, Case{1200, true, 6}, Case{1320, true, 7}}) {
+        auto state = simulator.EveningAt(c.seconds);
+        EXPECT_EQ(state.online, c.online) << c.seconds;
+        EXPECT_EQ(state.rounds, c.rounds) << c.seconds;
+    }
+    // Just set: online on its own server, the fixture's figures as they are.
+    auto list = ParseServerListPage(simulator.ServerListPage(TServerList::kPerPage, ""));
+    ASSERT_TRUE(list);
+    bool seen = false;
+    for (const TLiveServer& server : list->servers) {
+        for (const TLivePlayer& player : server.players) {
+            seen = seen || (player.pid == 45300002 && server.name == "=TV= Kveldsrunden");
+        }
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_NE(simulator.PlayerInfoReply("45300002", "per*").find("\t5120\t"), std::string::npos);
+}

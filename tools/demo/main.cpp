@@ -1,4 +1,5 @@
-// "tallvik_demo_history PLAYERS_INI": seeds the demo's history beside that Players.ini.
+// "tallvik_demo_history PLAYERS_INI [SIMULATOR_PLAYERS_DIR]": seeds the demo's history beside that
+// Players.ini.
 #include "tools/demo/DemoHistory.h"
 
 #include <cstdio>
@@ -6,12 +7,13 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tallvik_demo_history PLAYERS_INI\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tallvik_demo_history PLAYERS_INI [SIMULATOR_PLAYERS_DIR]\n");
         return 2;
     }
     try {
-        int written = tallvik::tools::SeedDemoHistory(argv[1], std::time(nullptr));
+        int written = tallvik::tools::SeedDemoHistory(argv[1], std::time(nullptr), 28,
+                                                      argc == 3 ? argv[2] : "");
         if (written < 0) {
             std::fprintf(stderr, "tallvik_demo_history: the history cannot be used\n");
             return 1;

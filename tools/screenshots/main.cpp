@@ -281,7 +281,8 @@ int main(int argc, char** argv) {
     for (const char* file : {"History.sqlite", "History.sqlite-wal", "History.sqlite-shm"}) {
         std::filesystem::remove(data / file);
     }
-    tools::SeedDemoHistory((data / "Players.ini").string(), QDateTime::currentSecsSinceEpoch());
+    tools::SeedDemoHistory((data / "Players.ini").string(), QDateTime::currentSecsSinceEpoch(), 28,
+                           TALLVIK_SIMULATOR_PLAYERS);
 
     tools::TServiceSimulator simulator(TALLVIK_SIMULATOR_PLAYERS);
     simulator.Start();

@@ -104,7 +104,8 @@ TServiceSimulator::BuildServerList(int filler, bool mixed) const {
     for (const auto* realm : {&players_, &hubPlayers_}) {
         for (const auto& [pid, player] : *realm) {
             std::string name = ValueOf(player, "online_server", "");
-            if (name.empty()) {
+            // The evening's player comes and goes: its server is made for each page.
+            if (name.empty() || pid == eveningPid_) {
                 continue;
             }
             std::string ip = ValueOf(player, "online_ip", "");
@@ -212,6 +213,36 @@ TServiceSimulator::BuildServerList(int filler, bool mixed) const {
     return list;
 }
 
+std::string TServiceSimulator::EveningServer() const {
+    EveningState state;
+    const Player* player = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (eveningPid_.empty()) {
+            return {};
+        }
+        state = EveningAt(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - eveningStart_)
+                .count());
+        player = Find(eveningPid_);
+    }
+    if (!state.online || player == nullptr) {
+        return {};
+    }
+    static const char* const kMaps[] = {"Strike at Karkand", "Gulf of Oman", "Sharqi Peninsula",
+                                        "Wake Island 2007"};
+    nlohmann::json server =
+        LiveServer("127.0.0.1", 16570, "=TV= Kveldsrunden", kMaps[state.map % 4], "gpm_cq", 32);
+    server["players"].push_back(LivePlayer(std::atoll(eveningPid_.c_str()),
+                                           ValueOf(*player, "nick", ""), "[TV]", 12, 3, 2, false));
+    for (int p = 0; p < 11; ++p) {
+        server["players"].push_back(LivePlayer(86000000LL + p, "Kveldsgjest " + std::to_string(p),
+                                               "", 40 - p * 3, 9 - p / 2, p / 2, false));
+    }
+    server["numPlayers"] = server["players"].size();
+    return server.dump();
+}
+
 std::string TServiceSimulator::ServerListPage(int perPage, const std::string& after) const {
     std::lock_guard lock(listMutex_);
     bool endless = false;
@@ -238,8 +269,10 @@ std::string TServiceSimulator::ServerListPage(int perPage, const std::string& af
     perPage = std::clamp(perPage, 1, 100);
     std::size_t end = std::min(list_.size(), start + static_cast<std::size_t>(perPage));
     std::string page = "{\"servers\":[";
+    std::string evening = start == 0 ? EveningServer() : "";
+    page += evening;
     for (std::size_t i = start; i < end; ++i) {
-        page += (i > start ? "," : "") + list_[i].second;
+        page += (i > start || !evening.empty() ? "," : "") + list_[i].second;
     }
     return page +
            "],\"cursor\":\"c\",\"hasMore\":" + (endless || end < list_.size() ? "true" : "false") +

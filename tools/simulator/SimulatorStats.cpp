@@ -76,6 +76,56 @@ const TServiceSimulator::Player* TServiceSimulator::Find(const std::string& pid,
     return it == players.end() ? nullptr : &it->second;
 }
 
+void TServiceSimulator::SetEvening(const std::string& pid, int cycleSeconds, int onlineSeconds,
+                                   int roundSeconds) {
+    std::lock_guard lock(mutex_);
+    eveningPid_ = pid;
+    eveningCycle_ = std::max(1, cycleSeconds);
+    eveningOnline_ = std::clamp(onlineSeconds, 0, eveningCycle_);
+    eveningRound_ = std::max(1, roundSeconds);
+    eveningStart_ = std::chrono::steady_clock::now();
+}
+
+TServiceSimulator::EveningState TServiceSimulator::EveningAt(double seconds) const {
+    EveningState state;
+    if (eveningPid_.empty() || seconds < 0) {
+        return state;
+    }
+    long long elapsed = static_cast<long long>(seconds);
+    long long cycles = elapsed / eveningCycle_, phase = elapsed % eveningCycle_;
+    int perCycle = eveningOnline_ / eveningRound_;
+    state.online = phase < eveningOnline_;
+    state.rounds = static_cast<int>(
+        cycles * perCycle + std::min<long long>(phase, perCycle * eveningRound_) / eveningRound_);
+    state.map = state.rounds;
+    return state;
+}
+
+std::string TServiceSimulator::FigureOf(const std::string& pid, const Player& player,
+                                        const std::string& key, const std::string& fallback) const {
+    std::string value = ValueOf(player, key, fallback);
+    int rounds = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (pid != eveningPid_ || eveningPid_.empty()) {
+            return value;
+        }
+        rounds = EveningAt(
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - eveningStart_)
+                         .count())
+                     .rounds;
+    }
+    // A round of twenty minutes: 38 points, 14 kills, 9 deaths (K/D 1.6, two points a minute).
+    static const std::pair<const char*, long long> kPerRound[] = {
+        {"scor", 38}, {"kill", 14}, {"deth", 9}, {"time", 1200}};
+    for (const auto& [name, gain] : kPerRound) {
+        if (key == name) {
+            return std::to_string(std::atoll(value.c_str()) + gain * rounds);
+        }
+    }
+    return value;
+}
+
 std::string TServiceSimulator::PlayerInfoReply(const std::string& pid, const std::string& info,
                                                bool hub) const {
     const Player* player = Find(pid, hub);
@@ -86,7 +136,7 @@ std::string TServiceSimulator::PlayerInfoReply(const std::string& pid, const std
     std::vector<std::string> values;
     auto add = [&](const std::string& key, const std::string& fallback = "0") {
         keys.push_back(key);
-        values.push_back(ValueOf(*player, key, fallback));
+        values.push_back(FigureOf(pid, *player, key, fallback));
     };
     if (info.rfind("mtm-", 0) == 0) {
         // The per-map request: every map id, zeros where nothing was played.
@@ -137,8 +187,9 @@ std::string TServiceSimulator::LeaderboardReply(const std::string& pid, bool hub
         for (auto& c : country) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
-        lines.push_back(Join({"D", "1", pid, ValueOf(*player, "nick", ""), ValueOf(*player, "scor"),
-                              ValueOf(*player, "time"), ValueOf(*player, "rank"), country}));
+        lines.push_back(
+            Join({"D", "1", pid, ValueOf(*player, "nick", ""), FigureOf(pid, *player, "scor", "0"),
+                  FigureOf(pid, *player, "time", "0"), ValueOf(*player, "rank"), country}));
     }
     return Frame('O', lines);
 }

@@ -10,6 +10,7 @@
 // server list service: every server with its players as JSON pages.
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -93,10 +94,29 @@ public:
 
     static std::vector<std::string> MapIds();
 
+    // An evening scripted for one fixture player, from now on: online for `onlineSeconds` of
+    // every `cycleSeconds` (online first), on a server of its own in the live server list, a
+    // new map each round; every round of `roundSeconds` played while online adds a round's
+    // figures to the fixture's (score, kills, deaths and twenty minutes of time played, as the
+    // real service posts them when a round ends); offline nothing grows.
+    void SetEvening(const std::string& pid, int cycleSeconds, int onlineSeconds, int roundSeconds);
+    struct EveningState {
+        bool online = false;
+        int rounds = 0; // rounds played so far
+        int map = 0;    // the map of the round under way
+    };
+    // Where the evening stands this many seconds after it was set.
+    EveningState EveningAt(double seconds) const;
+
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
     bool ApplyFault(const std::string& path, httplib::Response& response);
     const Player* Find(const std::string& pid, bool hub = false) const;
+    // The fixture's value of a key, with the evening's rounds added for its player.
+    std::string FigureOf(const std::string& pid, const Player& player, const std::string& key,
+                         const std::string& fallback) const;
+    // The evening player's server as the live list shows it now; empty while offline.
+    std::string EveningServer() const;
 
     std::map<std::string, Player> players_;
     std::map<std::string, Player> hubPlayers_;
@@ -125,6 +145,9 @@ private:
     std::string lastArgument_;
     std::string browserHeaders_;
     std::string publishedVersion_ = "1.0";
+    std::string eveningPid_;
+    int eveningCycle_ = 0, eveningOnline_ = 0, eveningRound_ = 0;
+    std::chrono::steady_clock::time_point eveningStart_;
 };
 
 } // namespace tallvik::tools

@@ -1,6 +1,7 @@
 // The statistics service simulator on its own (with the server-browser site and the home site):
 //   tallvik_simulator [--port N] [--players DIR] [--published-version V] [--latency MS]
 //                     [--servers N]   (a live server list of N servers mixed like a real one)
+//                     [--evening PID] (that player plays evenings, coming and going)
 //   tallvik_simulator --help      prints the options and ends
 #include "tools/simulator/TServiceSimulator.h"
 
@@ -27,6 +28,8 @@ const char* const kUsage =
     "  --published-version V    the version the home site announces (default 1.0)\n"
     "  --latency MS             every statistics reply waits this long first\n"
     "  --servers N              a live server list of N servers, mixed like a real one\n"
+    "  --evening PID            that player plays evenings: online 12 minutes of every 20,\n"
+    "                           on its own server, a round every 2 minutes adding its figures\n"
     "  -h, --help               show this and end\n";
 
 bool Number(const char* text, int& value) {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     std::string published = "1.0";
     int latency = 0;
     int servers = 0;
+    std::string evening;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         if (option == "-h" || option == "--help") {
@@ -54,7 +58,7 @@ int main(int argc, char** argv) {
         }
         bool known = option == "--port" || option == "--players" ||
                      option == "--published-version" || option == "--latency" ||
-                     option == "--servers";
+                     option == "--servers" || option == "--evening";
         if (!known || i + 1 >= argc) {
             std::fprintf(stderr, "tallvik_simulator: %s %s\n%s",
                          known ? "a value is missing after" : "unknown option", option.c_str(),
@@ -73,6 +77,8 @@ int main(int argc, char** argv) {
             fine = Number(value, latency);
         } else if (option == "--servers") {
             fine = Number(value, servers);
+        } else if (option == "--evening") {
+            evening = value;
         }
         if (!fine) {
             std::fprintf(stderr, "tallvik_simulator: %s needs a number, not %s\n", option.c_str(),
@@ -85,6 +91,9 @@ int main(int argc, char** argv) {
     simulator.SetLatency(latency);
     if (servers > 0) {
         simulator.SetServerList(servers, false, true);
+    }
+    if (!evening.empty()) {
+        simulator.SetEvening(evening, 20 * 60, 12 * 60, 2 * 60);
     }
     if (simulator.Start(port) < 0) {
         std::fprintf(stderr, "tallvik_simulator: cannot listen on 127.0.0.1:%d\n", port);
