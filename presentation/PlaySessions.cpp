@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace tallvik {
 
@@ -16,9 +17,9 @@ bool Known(double value) {
     return !std::isnan(value);
 }
 
-void AddOnce(std::vector<std::string>& list, const std::string& item) {
+void AddOnce(std::vector<std::string>& list, std::string_view item) {
     if (!item.empty() && std::find(list.begin(), list.end(), item) == list.end()) {
-        list.push_back(item);
+        list.emplace_back(item);
     }
 }
 
@@ -112,13 +113,11 @@ std::vector<TPlaySession> BuildSessions(const std::vector<THistory::Presence>& p
         session.end = session.endKnown ? *last.gone : last.last;
         for (const THistory::Presence* spell : group.spells) {
             AddOnce(session.servers, spell->server);
+            std::string_view maps = spell->maps;
             std::size_t from = 0;
-            while (from <= spell->maps.size()) {
-                std::size_t cut = spell->maps.find('\n', from);
-                if (cut == std::string::npos) {
-                    cut = spell->maps.size();
-                }
-                AddOnce(session.maps, spell->maps.substr(from, cut - from));
+            while (from <= maps.size()) {
+                std::size_t cut = std::min(maps.find('\n', from), maps.size());
+                AddOnce(session.maps, maps.substr(from, cut - from));
                 from = cut + 1;
             }
         }

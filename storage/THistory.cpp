@@ -91,7 +91,8 @@ std::unique_ptr<THistory> THistory::Open(const std::string& path) {
     }
     // The write-ahead log keeps every committed snapshot through a crash of the program; a
     // commit need not wait for the disk, so a pass stays as fast as without history.
-    for (const char* step : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+    for (const char* step :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA cache_size=-16000"}) {
         if (int result = ExecSql(h.db_, step); result != SQLITE_OK) {
             h.Failed(result, "open");
             return history;
@@ -143,6 +144,8 @@ void THistory::Off(const std::string& why) const {
     // transaction that failed could be given to another player next.
     keys_.clear();
     last_.clear();
+    mapIds_.clear();
+    mapNames_.clear();
     Close();
 }
 

@@ -155,6 +155,10 @@ private:
     bool Write(const Snapshot& snapshot);
     bool WriteCareer(std::int64_t key, const TCareer& career);
     bool WritePresence(std::int64_t key, const Presence& presence);
+    // The id of a map's name, given one when new (-1 when a statement failed); the name of an
+    // id, read once.
+    std::int64_t MapId(const std::string& name);
+    std::string MapName(std::int64_t id) const;
     std::int64_t PlayerKey(const std::string& pid, const std::string& network, int& result);
     // A statement prepared once and kept while the database is open.
     TKeptStatement Kept(const char* sql) const;
@@ -170,7 +174,9 @@ private:
     mutable std::chrono::steady_clock::time_point deadline_;
     mutable std::map<std::pair<std::string, std::string>, std::int64_t> keys_;
     mutable std::map<std::int64_t, Snapshot> last_; // each player's last snapshot written or read
-    mutable std::int64_t dataVersion_ = -1;         // changes when another connection commits
+    mutable std::map<std::string, std::int64_t> mapIds_; // the map table as far as it was used
+    mutable std::map<std::int64_t, std::string> mapNames_;
+    mutable std::int64_t dataVersion_ = -1; // changes when another connection commits
     mutable std::map<std::string, std::pair<sqlite3_stmt*, int>> kept_;
     THistoryWriter writer_; // last: it stops (writing what is queued) before the rest goes
 };

@@ -19,9 +19,9 @@ std::optional<TCareer> THistory::CareerOf(const std::string& pid,
     std::int64_t key = 0;
     int result;
     {
-        TSqlStatement head(db_, "SELECT career.player, fetched, enlisted, officer FROM career"
+        TSqlStatement head(Kept("SELECT career.player, fetched, enlisted, officer FROM career"
                                 " JOIN player ON player.id = career.player"
-                                " WHERE pid = ?1 AND network = ?2");
+                                " WHERE pid = ?1 AND network = ?2"));
         head.Bind(1, pid);
         head.Bind(2, network);
         result = head.Step();
@@ -36,8 +36,8 @@ std::optional<TCareer> THistory::CareerOf(const std::string& pid,
         return std::nullopt; // never fetched
     }
     if (result == SQLITE_ROW) {
-        TSqlStatement awards(db_, "SELECT award, level, time, first FROM award WHERE player = ?1"
-                                  " ORDER BY award");
+        TSqlStatement awards(Kept("SELECT award, level, time, first FROM award WHERE player = ?1"
+                                  " ORDER BY award"));
         awards.Bind(1, key);
         while ((result = awards.Step()) == SQLITE_ROW) {
             career.awards.push_back(
@@ -45,7 +45,7 @@ std::optional<TCareer> THistory::CareerOf(const std::string& pid,
         }
     }
     if (result == SQLITE_DONE) {
-        TSqlStatement unlocks(db_, "SELECT id, chosen FROM unlock WHERE player = ?1 ORDER BY id");
+        TSqlStatement unlocks(Kept("SELECT id, chosen FROM unlock WHERE player = ?1 ORDER BY id"));
         unlocks.Bind(1, key);
         while ((result = unlocks.Step()) == SQLITE_ROW) {
             career.unlocks.push_back({unlocks.Text(0), unlocks.Int(1) != 0});

@@ -22,26 +22,31 @@ std::vector<THistory::Snapshot> THistory::Series(const std::string& pid, const s
         return series;
     }
     StartClock();
-    TSqlStatement query(db_, (std::string("SELECT time, ") + FiguresColumns() +
-                              " FROM figures JOIN player ON player.id = figures.player"
-                              " WHERE pid = ?1 AND network = ?2 AND time >= CASE WHEN ?4 THEN"
-                              " coalesce((SELECT max(time) FROM figures AS f WHERE f.player ="
-                              " player.id AND f.time <= ?3), ?3) ELSE ?3 END ORDER BY time")
-                                 .c_str());
-    query.Bind(1, pid);
-    query.Bind(2, network);
-    query.Bind(3, from);
-    query.Bind(4, std::int64_t{lastBefore});
+    // Kept: the sessions read every player's series at once.
+    static const std::string kSeries =
+        std::string("SELECT time, ") + FiguresColumns() +
+        " FROM figures JOIN player ON player.id = figures.player"
+        " WHERE pid = ?1 AND network = ?2 AND time >= CASE WHEN ?4 THEN"
+        " coalesce((SELECT max(time) FROM figures AS f WHERE f.player ="
+        " player.id AND f.time <= ?3), ?3) ELSE ?3 END ORDER BY time";
     int result;
-    while ((result = query.Step()) == SQLITE_ROW) {
-        Snapshot& s = series.emplace_back();
-        s.pid = pid;
-        s.network = network;
-        s.time = query.Int(0);
-        for (int i = 0; i < kFigureCount; ++i) {
-            FigureOf(s, i) = query.Figure(1 + i);
+    {
+        TSqlStatement query(Kept(kSeries.c_str()));
+        query.Bind(1, pid);
+        query.Bind(2, network);
+        query.Bind(3, from);
+        query.Bind(4, std::int64_t{lastBefore});
+        while ((result = query.Step()) == SQLITE_ROW) {
+            Snapshot& s = series.emplace_back();
+            s.pid = pid;
+            s.network = network;
+            s.time = query.Int(0);
+            for (int i = 0; i < kFigureCount; ++i) {
+                FigureOf(s, i) = query.Figure(1 + i);
+            }
         }
     }
+    // (Only once the statement has let go: failing closes the database.)
     if (result != SQLITE_DONE) {
         Failed(result, "read");
         series.clear(); // a series cut short would look like one that ended

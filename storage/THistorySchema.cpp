@@ -51,13 +51,20 @@ const char* const kMigrations[] = {
     "CREATE TABLE unlock (player INTEGER NOT NULL, id TEXT NOT NULL, chosen INTEGER NOT NULL,"
     " PRIMARY KEY (player, id)) WITHOUT ROWID;",
     // 4: presence: each spell a player was seen online on one server by the online check. A
-    // server's address and name are kept once; a spell is only written when it begins, moves
-    // on or ends, and its last sighting is moved on in place, so the file hardly grows.
+    // server's address and name and a map's name are kept once; the times after the first
+    // sighting as seconds from it (small numbers take little room); a spell is written when it
+    // begins, moves on or ends, in place, so a year of them adds little to the file.
     "CREATE TABLE server (id INTEGER PRIMARY KEY, address TEXT NOT NULL, name TEXT NOT NULL,"
     " UNIQUE (address, name));"
+    "CREATE TABLE map (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+    // seen: the first check that saw the player there; lasted: seconds from it to the last;
+    // gone_after: seconds from the last to the check that saw the player away (NULL: not
+    // seen); checked_before: seconds from the check before, which saw the player away, to
+    // seen (NULL: the start not seen); maps: the map ids, in order, joined by commas.
     "CREATE TABLE presence (player INTEGER NOT NULL, seen INTEGER NOT NULL,"
-    " last INTEGER NOT NULL, gone INTEGER, before INTEGER, interval INTEGER NOT NULL,"
-    " server INTEGER NOT NULL, maps TEXT NOT NULL, PRIMARY KEY (player, seen)) WITHOUT ROWID;",
+    " lasted INTEGER NOT NULL, gone_after INTEGER, checked_before INTEGER,"
+    " interval INTEGER NOT NULL, server INTEGER NOT NULL, maps TEXT NOT NULL,"
+    " PRIMARY KEY (player, seen)) WITHOUT ROWID;",
 };
 static_assert(std::size(kMigrations) == THistorySchema::kVersion);
 
@@ -86,7 +93,10 @@ const std::vector<TTable>& Tables() {
         {"award", {"player", "award", "level", "time", "first"}, 3},
         {"unlock", {"player", "id", "chosen"}, 3},
         {"server", {"id", "address", "name"}, 4},
-        {"presence", {"player", "seen", "last", "gone", "before", "interval", "server", "maps"}, 4},
+        {"map", {"id", "name"}, 4},
+        {"presence",
+         {"player", "seen", "lasted", "gone_after", "checked_before", "interval", "server", "maps"},
+         4},
     };
     return tables;
 }
