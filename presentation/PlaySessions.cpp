@@ -278,9 +278,7 @@ std::string SessionWhenText(const TPlaySession& session, const TLocale& locale) 
 
 std::string SessionOnlineText(const TPlaySession& session) {
     if (session.between) {
-        return Known(session.secondsPlayed)
-                   ? SpellDurationText(static_cast<std::int64_t>(session.secondsPlayed))
-                   : "-";
+        return "-"; // nobody saw the player online: only the time played is known
     }
     std::string text = SpellDurationText(session.OnlineSeconds());
     return session.startKnown && session.endKnown ? text

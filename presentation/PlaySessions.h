@@ -83,8 +83,8 @@ std::string SessionEndText(const std::string& nick, const TPlaySession& session,
 // When a session was: "lør. 12.12.2026 20:04–22:14", with "?" at an end not known and
 // "pågår" for one still going on; for one seen between refreshes, "spilte mellom A og B".
 std::string SessionWhenText(const TPlaySession& session, const TLocale& locale);
-// The time online: "2 t 10 min", "minst 1 t" when an end is not known; for one seen between
-// refreshes, the service's time played alone.
+// The time online: "2 t 10 min", "minst 1 t" when an end is not known; "-" for one seen
+// between refreshes (only its time played is known).
 std::string SessionOnlineText(const TPlaySession& session);
 
 } // namespace tallvik

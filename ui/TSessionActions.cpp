@@ -1,7 +1,7 @@
 #include "ui/TSessionActions.h"
 
 #include "model/Latin1.h"
-#include "presentation/TFriendAlerts.h"
+#include "presentation/GridCells.h"
 #include "service/TStatsClients.h"
 #include "ui/QtText.h"
 #include "ui/TDesktop.h"
@@ -47,14 +47,22 @@ TSessionActions::TSessionActions(TWindowContext& context, TPlayerPasses& passes)
 std::vector<TWeekPlayer> TSessionActions::Players() const {
     std::vector<TWeekPlayer> players;
     const TSession& s = c_.session;
-    for (int i = 0; s.data != nullptr && i < s.data->PlayerCount(); ++i) {
+    if (s.data == nullptr) {
+        return players;
+    }
+    // The same nick on two networks is told apart as in the grid.
+    bool several = SeveralNetworks(*s.data);
+    for (int i = 0; i < s.data->PlayerCount(); ++i) {
         const TPlayer& player = *s.data->PlayerAt(i);
         std::optional<std::int64_t> open;
         if (const THistory::Presence* spell = log_.OpenSpell(player.Pid)) {
             open = spell->seen;
         }
-        players.push_back({player.Pid, s.NetworkOf(player),
-                           player.Nick.empty() ? player.Pid : Latin1ToUtf8(player.Nick), open});
+        std::string nick = player.Nick.empty() ? player.Pid : Latin1ToUtf8(player.Nick);
+        if (std::string badge = NetworkBadge(player, several); !badge.empty()) {
+            nick += " (" + badge + ")";
+        }
+        players.push_back({player.Pid, s.NetworkOf(player), nick, open});
     }
     return players;
 }

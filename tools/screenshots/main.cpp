@@ -6,6 +6,7 @@
 #include "pictures/ResourcePictures.h"
 #include "platform/SystemLocale.h"
 #include "presentation/CareerView.h"
+#include "presentation/SessionReport.h"
 #include "presentation/TFriendAlerts.h"
 #include "presentation/TrayView.h"
 #include "presentation/VersionCaptions.h"
@@ -27,15 +28,18 @@
 #include "ui/TQtDesktop.h"
 #include "ui/TServerModel.h"
 #include "ui/TServerWindow.h"
+#include "ui/TSessionActions.h"
 #include "ui/TToolStrip.h"
 #include "ui/TTray.h"
 #include "ui/TlocTallvik.h"
 #include "ui/dialogs/ErrorReporting.h"
+#include "ui/dialogs/TdlgDenneUken.h"
 #include "ui/dialogs/TdlgExcept.h"
 #include "ui/dialogs/TdlgHistorikk.h"
 #include "ui/dialogs/TdlgInnstillinger.h"
 #include "ui/dialogs/TdlgLeggTilSpiller.h"
 #include "ui/dialogs/TdlgNyheter.h"
+#include "ui/dialogs/TdlgOkter.h"
 #include "ui/dialogs/TdlgOppsett.h"
 #include "ui/dialogs/TdlgServerPassword.h"
 #include "ui/dialogs/TdlgSplashScreen.h"
@@ -255,6 +259,33 @@ void SaveAlert(const QString& title, const QString& text, const QString& name) {
     std::printf("%s\n", qPrintable(path));
 }
 
+// A friend's sessions, the week's table and the notice of a session's end, from the demo's
+// evenings.
+void ShowSessions(TlocTallvik& window, const QString& prefix) {
+    TSessionActions* sessions = window.Sessions();
+    sessions->ShowSessions("45300002");
+    TdlgOkter* shown = sessions->SessionsWindow();
+    shown->resize(1180, 640);
+    shown->move(60, 60);
+    SaveWithCaption(*shown, prefix + "sessions-window");
+    shown->close();
+    sessions->ShowWeek();
+    TdlgDenneUken* week = sessions->WeekWindow();
+    week->move(80, 80);
+    SaveWithCaption(*week, prefix + "week-window");
+    week->close();
+    TSession& s = window.Session();
+    for (const TPlaySession& session : SessionsOf(*s.history, "45300002", "playbf2", 0)) {
+        if (!session.between && session.endKnown) {
+            SaveAlert("Tallvik (PlayBF2)",
+                      Utf8Text(SessionEndText(s.data->FindPlayer("45300002")->Nick, session,
+                                              s.data->Locale())),
+                      prefix + "session-alert");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -440,6 +471,7 @@ int main(int argc, char** argv) {
         second->setCurrentIndex(second->findText("K/D"));
         SaveWithCaption(*chart, "history-chart-compared");
         chart->close();
+        ShowSessions(window, "");
 
         // The grid's menu, opened on the veteran's row.
         // Opened over the rank column, so the submenu has room on the right.
@@ -662,6 +694,7 @@ int main(int argc, char** argv) {
         ShowCareer(window, "45300001", "en-main-window-career-new-player");
         ShowCareerRoads(*window.Session().data, "en-");
         ShowServerWindows(window, "en-");
+        ShowSessions(window, "en-");
         TdlgLeggTilSpiller add(&window);
         add.Edit()->setText("Tallvik Veteran, 45300002");
         Save(add, "en-add-player");

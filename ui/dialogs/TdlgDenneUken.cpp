@@ -27,6 +27,7 @@ TdlgDenneUken::TdlgDenneUken(const THistory& history, const TLocale& locale, QWi
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     std::vector<std::string> headers = WeekHeaders();
     table_->setColumnCount(static_cast<int>(headers.size()));
     QStringList captions;

@@ -38,6 +38,7 @@ TdlgOkter::TdlgOkter(const THistory& history, const TdmPlayerData& data, QWidget
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setWordWrap(false);
     std::vector<std::string> headers = SessionHeaders();
     table_->setColumnCount(static_cast<int>(headers.size()));
