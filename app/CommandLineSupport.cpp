@@ -3,11 +3,14 @@
 #include "model/Latin1.h"
 #include "model/Translate.h"
 #include "platform/DataFolder.h"
+#include "presentation/HistoryFigures.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <unistd.h>
 
@@ -56,6 +59,20 @@ bool SettingsPathOf(std::string& path) {
         return false;
     }
     return true;
+}
+
+std::optional<std::int64_t> SinceOrSay(const std::string& since) {
+    if (since.empty()) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    std::optional<std::int64_t> from =
+        SinceOf(since, static_cast<std::int64_t>(std::time(nullptr)));
+    if (!from) {
+        Error(Fill(
+            Tr("TCommandLine", "ukjent tid «%1»; 30d, 12h, 2w, 1y eller en dato som 2026-11-01"),
+            {since}));
+    }
+    return from;
 }
 
 } // namespace tallvik

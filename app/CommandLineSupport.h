@@ -3,6 +3,8 @@
 // What the command line's commands share: their messages on standard error and the
 // Players.ini they read.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tallvik {
@@ -15,5 +17,8 @@ std::string PathProblem(const std::string& path);
 // The Players.ini a command reads: the one given (said and false when it cannot be read), else
 // the user's own.
 bool SettingsPathOf(std::string& path);
+// "--since": the UTC time it names (empty: the beginning of time); nothing (said) for a text
+// that names none.
+std::optional<std::int64_t> SinceOrSay(const std::string& since);
 
 } // namespace tallvik

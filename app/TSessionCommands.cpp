@@ -59,14 +59,8 @@ int TSessionCommands::Sessions(const std::string& pid, const std::string& since,
     if (!format) {
         return 2;
     }
-    std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    std::optional<std::int64_t> from =
-        since.empty() ? std::optional<std::int64_t>(std::numeric_limits<std::int64_t>::min())
-                      : SinceOf(since, now);
+    std::optional<std::int64_t> from = SinceOrSay(since);
     if (!from) {
-        Error(Fill(
-            Tr("TCommandLine", "ukjent tid «%1»; 30d, 12h, 2w, 1y eller en dato som 2026-11-01"),
-            {since}));
         return 2;
     }
     if (!SettingsPathOf(path)) {

@@ -1483,10 +1483,6 @@ Play time per day: %2</translation>
         <source>Vis økter</source>
         <translation>Show sessions</translation>
     </message>
-    <message>
-        <source>Historikken er ikke klar ennå.</source>
-        <translation>The history is not ready yet.</translation>
-    </message>
 </context>
 <context>
     <name>tallvik::TToolStrip</name>

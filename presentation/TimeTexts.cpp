@@ -14,6 +14,15 @@ namespace tallvik {
 
 namespace {
 
+// The user's time of day without its seconds.
+std::string ClockPattern(const TLocale& locale) {
+    std::string clock = locale.longTimeFormat;
+    if (std::size_t seconds = clock.find(":ss"); seconds != std::string::npos) {
+        clock.erase(seconds, 3);
+    }
+    return clock;
+}
+
 std::string Pad(int value, std::size_t width) {
     std::string text = std::to_string(value);
     return text.size() < width ? std::string(width - text.size(), '0') + text : text;
@@ -100,12 +109,9 @@ std::string LocalTimeText(std::int64_t time, const TLocale& locale) {
         return {};
     }
     // The user's date as everywhere in the window; the time without its seconds.
-    std::string clock = locale.longTimeFormat;
-    if (std::size_t seconds = clock.find(":ss"); seconds != std::string::npos) {
-        clock.erase(seconds, 3);
-    }
     return FormatDateTime(locale.shortDateFormat, t->year, t->month, t->day, 0, 0, 0) + " " +
-           FormatDateTime(clock, t->year, t->month, t->day, t->hour, t->minute, t->second);
+           FormatDateTime(ClockPattern(locale), t->year, t->month, t->day, t->hour, t->minute,
+                          t->second);
 }
 
 std::string LocalClockText(std::int64_t time, const TLocale& locale) {
@@ -113,11 +119,8 @@ std::string LocalClockText(std::int64_t time, const TLocale& locale) {
     if (!t) {
         return {};
     }
-    std::string clock = locale.longTimeFormat;
-    if (std::size_t seconds = clock.find(":ss"); seconds != std::string::npos) {
-        clock.erase(seconds, 3);
-    }
-    return FormatDateTime(clock, t->year, t->month, t->day, t->hour, t->minute, t->second);
+    return FormatDateTime(ClockPattern(locale), t->year, t->month, t->day, t->hour, t->minute,
+                          t->second);
 }
 
 std::string LocalWeekdayText(std::int64_t time) {

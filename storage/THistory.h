@@ -153,6 +153,10 @@ private:
     bool Begin();
     bool Commit();
     bool Write(const Snapshot& snapshot);
+    // One transaction of writes for a player (its key given out when new): history off with
+    // the reason when a statement fails.
+    bool WriteForPlayer(const std::string& pid, const std::string& network,
+                        const std::function<bool(std::int64_t key)>& write);
     bool WriteCareer(std::int64_t key, const TCareer& career);
     bool WritePresence(std::int64_t key, const Presence& presence);
     // The id of a map's name, given one when new (-1 when a statement failed); the name of an

@@ -61,6 +61,11 @@ std::optional<TCareer> THistory::CareerOf(const std::string& pid,
 bool THistory::StoreCareer(const std::string& pid, const std::string& network,
                            const TCareer& career) {
     Flush();
+    return WriteForPlayer(pid, network, [&](std::int64_t key) { return WriteCareer(key, career); });
+}
+
+bool THistory::WriteForPlayer(const std::string& pid, const std::string& network,
+                              const std::function<bool(std::int64_t key)>& write) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (db_ == nullptr) {
         return false;
@@ -71,7 +76,7 @@ bool THistory::StoreCareer(const std::string& pid, const std::string& network,
     }
     int result = SQLITE_OK;
     std::int64_t key = PlayerKey(pid, network, result);
-    if (key < 0 || !WriteCareer(key, career)) {
+    if (key < 0 || !write(key)) {
         if (db_ != nullptr) {
             Failed(key < 0 ? result : sqlite3_errcode(db_), "write");
         }

@@ -32,23 +32,8 @@ std::optional<std::int64_t> TimeFrom(double offset, std::int64_t from, bool afte
 
 bool THistory::RecordPresence(const std::string& pid, const std::string& network,
                               const Presence& presence) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (db_ == nullptr) {
-        return false;
-    }
-    StartClock();
-    if (!Begin()) {
-        return false;
-    }
-    int result = SQLITE_OK;
-    std::int64_t key = PlayerKey(pid, network, result);
-    if (key < 0 || !WritePresence(key, presence)) {
-        if (db_ != nullptr) {
-            Failed(key < 0 ? result : sqlite3_errcode(db_), "write");
-        }
-        return false;
-    }
-    return Commit();
+    return WriteForPlayer(pid, network,
+                          [&](std::int64_t key) { return WritePresence(key, presence); });
 }
 
 void THistory::RecordPresenceLater(const std::string& pid, const std::string& network,

@@ -142,9 +142,7 @@ void TListActions::ShowHistory() {
     if (!s.Ready()) {
         return;
     }
-    if (!s.HistoryOn()) {
-        c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
-                                               : tr("Historikken er ikke klar ennå."));
+    if (!c_.HistoryOrSay()) {
         return;
     }
     std::string pid = c_.grid->SelectedPid();

@@ -158,9 +158,7 @@ void TSessionActions::ShowSessions(const std::string& pid) {
     if (!s.Ready()) {
         return;
     }
-    if (!s.HistoryOn()) {
-        c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
-                                               : tr("Historikken er ikke klar ennå."));
+    if (!c_.HistoryOrSay()) {
         return;
     }
     if (sessions_ == nullptr) {
@@ -179,9 +177,7 @@ void TSessionActions::ShowWeek() {
     if (!s.Ready()) {
         return;
     }
-    if (!s.HistoryOn()) {
-        c_.desktop.Inform(c_.window, s.history ? Utf8Text(s.history->Problem())
-                                               : tr("Historikken er ikke klar ennå."));
+    if (!c_.HistoryOrSay()) {
         return;
     }
     if (week_ == nullptr) {

@@ -3,11 +3,14 @@
 #include "presentation/DetailsView.h"
 #include "presentation/HistoryFigures.h"
 #include "service/TStatsClients.h"
+#include "ui/QtText.h"
 #include "ui/TCareerActions.h"
 #include "ui/TDesktop.h"
 #include "ui/TMessageBar.h"
 #include "ui/TPlayerDetails.h"
 #include "ui/TPlayerGrid.h"
+
+#include <QCoreApplication>
 
 namespace tallvik {
 
@@ -64,6 +67,17 @@ std::string TWindowContext::NetworkOf(const std::string& pid) const {
 
 TPHPData& TWindowContext::ClientFor(const std::string& pid) {
     return clients.For(NetworkOf(pid));
+}
+
+bool TWindowContext::HistoryOrSay() {
+    if (session.HistoryOn()) {
+        return true;
+    }
+    desktop.Inform(window, session.history
+                               ? Utf8Text(session.history->Problem())
+                               : QCoreApplication::translate("tallvik::TListActions",
+                                                             "Historikken er ikke klar ennå."));
+    return false;
 }
 
 void TWindowContext::Post(TNotice notice) {

@@ -78,6 +78,8 @@ struct TWindowContext {
                               std::chrono::steady_clock::time_point::max());
     // Fills the details panel for the player with that id; nothing for an unknown id.
     void ShowPlayerDetails(const std::string& pid);
+    // The history is on; else why not is said to the user (the windows that read it).
+    bool HistoryOrSay();
     std::string shownPid; // the player the details panel shows
     // The message bar: a notice put up (in place of one with its key), or taken down.
     void Post(TNotice notice);
