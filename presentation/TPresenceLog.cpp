@@ -15,15 +15,15 @@ std::string LastMap(const std::string& maps) {
 TPresenceLog::Changes TPresenceLog::Observe(const std::vector<Sighting>& sightings,
                                             std::int64_t now, std::int64_t intervalSeconds) {
     Changes changes;
-    // A check follows the one before when it comes within two and a half intervals (one tick
-    // may be skipped while a pass runs); after a longer gap, or a clock set back, what
-    // happened in between is not known.
-    bool follows = checked_ && now >= lastCheck_ && now - lastCheck_ <= intervalSeconds * 5 / 2;
     for (const Sighting& sighting : sightings) {
+        // A sighting follows the player's last one when it comes within two and a half
+        // intervals (a tick skipped while a pass runs, a check that could not read the list);
+        // after a longer gap, or a clock set back, what happened in between is not known.
         auto found = known_.find(sighting.pid);
         const Known* was = nullptr;
-        if (follows && found != known_.end() && found->second.checked == lastCheck_ &&
-            found->second.network == sighting.network) {
+        if (found != known_.end() && found->second.network == sighting.network &&
+            now >= found->second.checked &&
+            now - found->second.checked <= intervalSeconds * 5 / 2) {
             was = &found->second;
         }
         Known now_{sighting.network, sighting.online, now, {}};
@@ -65,14 +65,12 @@ TPresenceLog::Changes TPresenceLog::Observe(const std::vector<Sighting>& sightin
         }
         known_[sighting.pid] = std::move(now_);
     }
-    lastCheck_ = now;
-    checked_ = true;
     return changes;
 }
 
 const THistory::Presence* TPresenceLog::OpenSpell(const std::string& pid) const {
     auto found = known_.find(pid);
-    if (found == known_.end() || !found->second.online || found->second.checked != lastCheck_) {
+    if (found == known_.end() || !found->second.online) {
         return nullptr;
     }
     return &found->second.spell;

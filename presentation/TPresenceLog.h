@@ -14,9 +14,9 @@ namespace tallvik {
 // while the player stays there (the maps seen gathered), and ends at the first check that sees
 // the player offline or on another server. What the program did not see stays unknown: a
 // player online at the run's first check has no known start, and a spell still open when the
-// program stops has no end. So does a check that comes long after the one before (the computer
-// slept) or before it (the clock was set back): the spells open then end unknown and new ones
-// begin.
+// program stops has no end. So does a sighting long after the player's last one (the computer
+// slept) or before it (the clock was set back): the spell open then ends unknown and a new one
+// begins. A player the check could not read is not named: nothing changes for that player.
 class TPresenceLog {
 public:
     struct Sighting {
@@ -39,10 +39,10 @@ public:
     };
 
     // One check's sightings at a time (UTC seconds) with the check's interval (seconds).
-    // Players the check does not name keep their spells open.
+    // Players the check does not name keep their spells open, to go on at the next sighting.
     Changes Observe(const std::vector<Sighting>& sightings, std::int64_t now,
                     std::int64_t intervalSeconds);
-    // The spell a player is in now; null when offline or not seen.
+    // The spell a player was last seen in; null when last seen offline, or never.
     const THistory::Presence* OpenSpell(const std::string& pid) const;
 
 private:
@@ -53,8 +53,6 @@ private:
         THistory::Presence spell; // while online
     };
     std::map<std::string, Known> known_;
-    std::int64_t lastCheck_ = 0;
-    bool checked_ = false;
 };
 
 } // namespace tallvik

@@ -358,6 +358,7 @@ void TPlayerPasses::UpdateAllOnlineStatus() {
             }
         });
     } else {
+        presence_.ForgetSeen();
         auto caption = [this](const std::string& id, int step, int players) {
             const TPlayer* player = c_.session.Find(id);
             return OnlineStepCaption(step, players, player ? player->Nick : id);

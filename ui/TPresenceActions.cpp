@@ -71,6 +71,7 @@ void TPresenceActions::UpdateOnlineStatus(const std::string& pid) {
         return;
     }
     if (browser_.Check(*c_.session.data, pid, c_.PageFetcher())) {
+        seen_.insert(pid);
         c_.ShowPlayerDetails(pid);
     }
 }
@@ -89,8 +90,12 @@ bool TPresenceActions::UpdateFromServerList(const std::vector<std::string>& pids
 void TPresenceActions::ApplyList(const std::optional<TLiveList>& list,
                                  const std::vector<std::string>& pids) {
     TakeLiveList(list);
+    seen_.clear();
     if (!list) {
         return; // nothing read: nobody's status changes
+    }
+    if (list->complete) {
+        seen_.insert(pids.begin(), pids.end());
     }
     TLiveIndex index(list->servers);
     for (const std::string& pid : pids) {
@@ -184,10 +189,12 @@ bool TPresenceActions::CheckAllInBackground(const std::vector<std::string>& pids
             (*pages)[pid] = fetch(url);
         }
         return std::function<void()>([this, pages] {
+            seen_.clear();
             for (const auto& [pid, page] : *pages) {
-                if (c_.session.data != nullptr) {
+                if (c_.session.data != nullptr &&
                     browser_.Check(*c_.session.data, pid,
-                                   [&page = page](const std::string&) { return page; });
+                                   [&page = page](const std::string&) { return page; })) {
+                    seen_.insert(pid);
                 }
             }
         });

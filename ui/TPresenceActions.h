@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     bool CheckingInBackground() const;
     // Stops a background check and waits for its thread (the window is closing).
     void StopBackground();
+    // The players whose status the last check of everyone really read: all of them from a
+    // whole list, none from a failed or partial one (its absent players keep what they had),
+    // those whose page came from the server-browser site. What the sessions keep.
+    const std::set<std::string>& SeenInLastCheck() const { return seen_; }
+    void ForgetSeen() { seen_.clear(); }
     // The longest a whole online check may take, however many pages the list has.
     static constexpr int kCheckSeconds = 90;
     // Tells the user of friends who came online since the last check (when alerts are on).
@@ -93,6 +99,7 @@ private:
     TServerBrowser browser_;
     class TBackgroundJob* background_;
     TFriendAlerts alerts_;
+    std::set<std::string> seen_;
     std::map<std::string, TFriendAlerts::Alert> lastAlerts_; // by player id
     TFavouriteAlerts favouriteAlerts_;
     QTimer animTimer_;

@@ -7,6 +7,7 @@
 #include "ui/TDesktop.h"
 #include "ui/TPlayerGrid.h"
 #include "ui/TPlayerPasses.h"
+#include "ui/TPresenceActions.h"
 #include "ui/TRequestWaiter.h"
 #include "ui/TWindowContext.h"
 #include "ui/dialogs/TdlgDenneUken.h"
@@ -35,8 +36,9 @@ TPresenceLog::Sighting SightingOf(const TPlayer& player, const std::string& netw
 
 } // namespace
 
-TSessionActions::TSessionActions(TWindowContext& context, TPlayerPasses& passes)
-    : QObject(context.window), c_(context), passes_(passes) {
+TSessionActions::TSessionActions(TWindowContext& context, TPlayerPasses& passes,
+                                 const TPresenceActions& presence)
+    : QObject(context.window), c_(context), passes_(passes), presence_(presence) {
     setObjectName("sessionActions");
     // After the check's own handlers, outside them: a refresh waits for its replies.
     connect(&passes_, &TPlayerPasses::OnlineChecked, this, [this] {
@@ -74,10 +76,15 @@ void TSessionActions::AfterCheck(std::int64_t now, std::int64_t intervalSeconds)
     }
     std::int64_t interval =
         intervalSeconds > 0 ? intervalSeconds : std::max(1, s.settings.OnlineMinutes) * 60LL;
+    // Only what the check really read: a player whose status it could not read (a failed or
+    // partial list, a page that did not come) keeps the spell open, and a gap tells.
     std::vector<TPresenceLog::Sighting> sightings;
+    const std::set<std::string>& seen = presence_.SeenInLastCheck();
     for (int i = 0; i < s.data->PlayerCount(); ++i) {
         const TPlayer& player = *s.data->PlayerAt(i);
-        sightings.push_back(SightingOf(player, s.NetworkOf(player)));
+        if (seen.count(player.Pid) != 0) {
+            sightings.push_back(SightingOf(player, s.NetworkOf(player)));
+        }
     }
     TPresenceLog::Changes changes = log_.Observe(sightings, now, interval);
     for (const TPresenceLog::Spell& spell : changes.write) {

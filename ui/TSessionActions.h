@@ -15,6 +15,7 @@
 namespace tallvik {
 
 class TPlayerPasses;
+class TPresenceActions;
 class TdlgDenneUken;
 class TdlgOkter;
 struct TWindowContext;
@@ -27,7 +28,8 @@ struct TWindowContext;
 class TSessionActions : public QObject {
     Q_OBJECT
 public:
-    TSessionActions(TWindowContext& context, TPlayerPasses& passes);
+    TSessionActions(TWindowContext& context, TPlayerPasses& passes,
+                    const TPresenceActions& presence);
 
     // A check of every player ended: its sightings kept, the refreshes and notices that follow.
     // The check's interval is the setting's unless given.
@@ -48,6 +50,7 @@ private:
 
     TWindowContext& c_;
     TPlayerPasses& passes_;
+    const TPresenceActions& presence_;
     TPresenceLog log_;
     std::set<std::string> waiting_;             // players to refresh
     std::map<std::string, std::int64_t> asked_; // when each was last refreshed for a session

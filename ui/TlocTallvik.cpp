@@ -69,7 +69,7 @@ TlocTallvik::TlocTallvik(TStatsClients& clients, TStartOptions options, TDesktop
     c_->careers = new TCareerActions(*c_);
     passes_ = new TPlayerPasses(*c_, *presence_);
     list_ = new TListActions(*c_, *passes_, *presence_);
-    sessions_ = new TSessionActions(*c_, *passes_);
+    sessions_ = new TSessionActions(*c_, *passes_, *presence_);
     list_->onShowSessions = [this] { sessions_->ShowSessions({}); };
     connect(c_->details, &TPlayerDetails::SessionsClicked, this,
             [this] { sessions_->ShowSessions(c_->shownPid); });

@@ -268,6 +268,12 @@ TEST(SessionsTest, TheLogTurnsChecksIntoSpellsAndSaysWhoCameAndWent) {
     TPresenceLog::Changes back = log.Observe(at(true), 1480, kI);
     EXPECT_EQ(back.write[0].presence.before, 1360);
     EXPECT_EQ(back.cameOnline, std::vector<std::string>{"45298761"});
+    // A check that could read nobody changes nothing; the next one goes on with the spell.
+    EXPECT_TRUE(log.Observe({}, 1600, kI).write.empty());
+    TPresenceLog::Changes after = log.Observe(at(true), 1720, kI);
+    ASSERT_EQ(after.write.size(), 1u);
+    EXPECT_EQ(after.write[0].presence.seen, 1480);
+    EXPECT_EQ(after.write[0].presence.last, 1720);
     // The computer slept for an hour: what happened meanwhile is not known.
     TPresenceLog::Changes woke = log.Observe(at(true), 1480 + 3600, kI);
     ASSERT_EQ(woke.write.size(), 1u);

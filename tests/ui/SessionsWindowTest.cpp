@@ -67,8 +67,21 @@ private slots:
         QTest::qWait(2100);
         Seen("45300002", true);
         // Came online with figures older than a check: refreshed at once.
-        QVERIFY(RequestsFor([&] { Sessions().AfterCheck(now(), interval); }) > 0);
-        QTest::qWait(2100);
+        std::int64_t online = now();
+        QVERIFY(RequestsFor([&] { Sessions().AfterCheck(online, interval); }) > 0);
+        // A check that could not read the list says nothing of anyone: the friend's row keeps
+        // its status, but the spell is not carried on by it.
+        simulator.InjectFault({tools::TServiceSimulator::FaultKind::HttpError, 500, "/v2/", 10});
+        QTest::qWait(1000);
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QTest::qWait(50);
+        simulator.ClearFaults();
+        QVERIFY(!test::Data(*window)->FindPlayer("45300002")->OnlineStatus.empty());
+        QCOMPARE(window->Session().history->PresenceOf("45300002", "playbf2").at(0).last, online);
+        // The next check reads the list again (the simulator's evening has the friend there).
+        test::Action(*window, "actOnlineStatus")->trigger();
+        QTest::qWait(50);
+        QTest::qWait(1100);
         window->Session().settings.SessionAlerts = true;
         Seen("45300002", false);
         desktop.notifications.clear();
@@ -93,7 +106,7 @@ private slots:
         QCOMPARE(RequestsFor([&] { Sessions().AfterCheck(gone + 1, interval); }), 0);
 
         // The notice's "Vis økter" opens that friend's sessions, newest first.
-        desktop.notificationHandlers[0]("sessions");
+        desktop.notificationHandlers.back()("sessions");
         TdlgOkter* shown = Sessions().SessionsWindow();
         QVERIFY(shown != nullptr && shown->isVisible());
         QVERIFY(shown->windowTitle().contains(QString::fromUtf8("\u00C6rlig Kar")));
