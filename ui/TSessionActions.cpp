@@ -102,6 +102,32 @@ void TSessionActions::AfterCheck(std::int64_t now, std::int64_t intervalSeconds)
         endings_.push_back(spell);
     }
     RefreshWaiting(now, interval);
+    AnnounceEndings(now, interval);
+    if (week_ != nullptr && week_->isVisible()) {
+        week_->ShowWeek(Players(), now);
+    }
+}
+
+void TSessionActions::AnnounceEndings(std::int64_t now, std::int64_t interval) {
+    // A session has ended once the player stayed away two intervals (back sooner, it goes on),
+    // and is told once the refresh at its end has run (or two intervals later without it: a
+    // pass held it back).
+    std::vector<TPresenceLog::Spell> waiting;
+    for (TPresenceLog::Spell& spell : endings_) {
+        std::int64_t gone = *spell.presence.gone;
+        const THistory::Presence* open = log_.OpenSpell(spell.pid);
+        if (open != nullptr && open->seen >= gone) {
+            continue; // back again: the same session
+        }
+        auto asked = asked_.find(spell.pid);
+        bool refreshed = asked != asked_.end() && asked->second >= gone;
+        if (now >= gone + 2 * interval && (refreshed || now >= gone + 4 * interval)) {
+            AnnounceEnd(spell);
+        } else if (now >= gone) {
+            waiting.push_back(std::move(spell));
+        }
+    }
+    endings_ = std::move(waiting);
 }
 
 void TSessionActions::RefreshWaiting(std::int64_t now, std::int64_t interval) {
@@ -120,14 +146,6 @@ void TSessionActions::RefreshWaiting(std::int64_t now, std::int64_t interval) {
     waiting_.clear();
     if (!due.empty()) {
         passes_.RefreshPlayers(due);
-    }
-    std::vector<TPresenceLog::Spell> endings = std::move(endings_);
-    endings_.clear();
-    for (const TPresenceLog::Spell& spell : endings) {
-        AnnounceEnd(spell);
-    }
-    if (week_ != nullptr && week_->isVisible()) {
-        week_->ShowWeek(Players(), now);
     }
 }
 

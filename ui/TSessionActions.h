@@ -23,8 +23,8 @@ struct TWindowContext;
 // Play sessions in the window: each online check of every player is kept as presence in the
 // history; a friend who comes online (when the figures are older than the check's interval)
 // and one who goes offline is refreshed, at most once per interval per player, so a session's
-// figures are true at both ends; a session that ended is announced when the user asked for
-// it. Opens the sessions window and the week's.
+// figures are true at both ends; a session that ended (the friend away two intervals) is
+// announced when the user asked for it. Opens the sessions window and the week's.
 class TSessionActions : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ public:
 
 private:
     void RefreshWaiting(std::int64_t now, std::int64_t interval);
+    void AnnounceEndings(std::int64_t now, std::int64_t interval);
     void AnnounceEnd(const TPresenceLog::Spell& spell);
 
     TWindowContext& c_;
@@ -54,7 +55,7 @@ private:
     TPresenceLog log_;
     std::set<std::string> waiting_;             // players to refresh
     std::map<std::string, std::int64_t> asked_; // when each was last refreshed for a session
-    std::vector<TPresenceLog::Spell> endings_;  // sessions that ended, announced once refreshed
+    std::vector<TPresenceLog::Spell> endings_;  // spells that ended offline, not told yet
     QPointer<TdlgOkter> sessions_;
     QPointer<TdlgDenneUken> week_;
 };

@@ -85,14 +85,9 @@ private slots:
         window->Session().settings.SessionAlerts = true;
         Seen("45300002", false);
         desktop.notifications.clear();
+        desktop.notificationHandlers.clear();
         std::int64_t gone = now();
         QVERIFY(RequestsFor([&] { Sessions().AfterCheck(gone, interval); }) > 0);
-        QCOMPARE(desktop.notifications.size(), std::size_t{1});
-        QVERIFY2(desktop.notifications[0].startsWith(
-                     QString::fromUtf8("Tallvik (PlayBF2)|\u00C6rlig Kar spilte 0 min: +")),
-                 qPrintable(desktop.notifications[0]));
-        QVERIFY2(desktop.notifications[0].endsWith("K/D 1,56"),
-                 qPrintable(desktop.notifications[0]));
         // The spell as kept: its start and its end both seen.
         std::vector<THistory::Presence> spells =
             window->Session().history->PresenceOf("45300002", "playbf2");
@@ -100,10 +95,24 @@ private slots:
         QCOMPARE(spells[0].before, std::optional<std::int64_t>(offline));
         QCOMPARE(spells[0].gone, std::optional<std::int64_t>(gone));
         QCOMPARE(QString::fromStdString(spells[0].server), QString("=TV= Kveldsrunden"));
-        // Back within a check of that refresh: never refreshed twice in one interval (and
-        // back so soon, one session with the one before).
+        // Not told yet: back within two checks, it is the same session. Back at once: its
+        // figures were fetched under an interval ago, so not again.
+        QVERIFY(desktop.notifications.empty());
         Seen("45300002", true);
         QCOMPARE(RequestsFor([&] { Sessions().AfterCheck(gone + 1, interval); }), 0);
+        Seen("45300002", false);
+        Sessions().AfterCheck(gone + 2, interval);
+        Sessions().AfterCheck(gone + 3, interval);
+        QVERIFY(desktop.notifications.empty());
+        // Away two checks: the session has ended, and is told once.
+        Sessions().AfterCheck(gone + 4, interval);
+        Sessions().AfterCheck(gone + 6, interval);
+        QCOMPARE(desktop.notifications.size(), std::size_t{1});
+        QVERIFY2(desktop.notifications[0].startsWith(
+                     QString::fromUtf8("Tallvik (PlayBF2)|\u00C6rlig Kar spilte 0 min: +")),
+                 qPrintable(desktop.notifications[0]));
+        QVERIFY2(desktop.notifications[0].endsWith("K/D 1,56"),
+                 qPrintable(desktop.notifications[0]));
 
         // The notice's "Vis økter" opens that friend's sessions, newest first.
         desktop.notificationHandlers.back()("sessions");
@@ -111,9 +120,9 @@ private slots:
         QVERIFY(shown != nullptr && shown->isVisible());
         QVERIFY(shown->windowTitle().contains(QString::fromUtf8("\u00C6rlig Kar")));
         QTableWidget* table = shown->Table();
-        QCOMPARE(table->rowCount(), 1);
-        QVERIFY2(table->item(0, 0)->text().contains(QString::fromUtf8("(pågår)")),
-                 qPrintable(table->item(0, 0)->text())); // online again now
+        QCOMPARE(table->rowCount(), 1); // the blip is no session of its own
+        QVERIFY2(!table->item(0, 0)->text().contains(QString::fromUtf8("(pågår)")),
+                 qPrintable(table->item(0, 0)->text()));
         QVERIFY2(table->item(0, 3)->text().startsWith("+"), qPrintable(table->item(0, 3)->text()));
         QCOMPARE(table->item(0, 6)->text(), QString("1,56"));
         QVERIFY(table->item(0, 10)->text().startsWith("=TV= Kveldsrunden"));
