@@ -293,6 +293,7 @@ TEST(SettingsFileNetworks, EachPlayerHasANetworkAndOlderFilesReadAsBefore) {
     EXPECT_EQ(before.Document().Serialize().find("Network"), std::string::npos);
     EXPECT_EQ(before.Document().Serialize().find("Online"), std::string::npos);
     EXPECT_EQ(before.Document().Serialize().find("Language"), std::string::npos);
+    EXPECT_EQ(before.Document().Serialize().find("Alerts"), std::string::npos); // SessionAlerts too
     // A section's own network, else the settings' one; a name of a later version reads as the
     // default.
     data.ClearPlayers();
@@ -353,6 +354,7 @@ TEST_F(SettingsFileTest, EveryKeyRoundTripsWithLongValues) {
     out.OnlineSource = "browser";
     out.OnlineMinutes = 17;
     out.Alerts = false;
+    out.SessionAlerts = true;
     out.MaxRequests = 3;
     out.Language = "en";
     out.WelcomeWho = "en spiller med et langt navn " + tail;
@@ -382,6 +384,7 @@ TEST_F(SettingsFileTest, EveryKeyRoundTripsWithLongValues) {
     EXPECT_EQ(in.OnlineSource, out.OnlineSource);
     EXPECT_EQ(in.OnlineMinutes, out.OnlineMinutes);
     EXPECT_EQ(in.Alerts, out.Alerts);
+    EXPECT_EQ(in.SessionAlerts, out.SessionAlerts);
     EXPECT_EQ(in.MaxRequests, out.MaxRequests);
     EXPECT_EQ(in.Language, out.Language);
     EXPECT_EQ(in.WelcomeWho, out.WelcomeWho);
