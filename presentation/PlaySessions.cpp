@@ -99,6 +99,7 @@ std::vector<TPlaySession> BuildSessions(const std::vector<THistory::Presence>& p
         groups.push_back({{&spell}, spell.interval});
     }
     std::vector<TPlaySession> sessions;
+    sessions.reserve(groups.size() + 8);
     // The snapshots a session's figures span: their changes are that session's.
     std::vector<bool> held(snapshots.size(), false);
     for (std::size_t g = 0; g < groups.size(); ++g) {

@@ -162,7 +162,7 @@ private:
     // The id of a map's name, given one when new (-1 when a statement failed); the name of an
     // id, read once.
     std::int64_t MapId(const std::string& name);
-    std::string MapName(std::int64_t id) const;
+    const std::string& MapName(std::int64_t id) const;
     std::int64_t PlayerKey(const std::string& pid, const std::string& network, int& result);
     // A statement prepared once and kept while the database is open.
     TKeptStatement Kept(const char* sql) const;

@@ -75,19 +75,19 @@ std::int64_t THistory::MapId(const std::string& name) {
     return id;
 }
 
-std::string THistory::MapName(std::int64_t id) const {
+const std::string& THistory::MapName(std::int64_t id) const {
     if (auto found = mapNames_.find(id); found != mapNames_.end()) {
         return found->second;
     }
+    static const std::string kNone;
     TSqlStatement find(Kept("SELECT name FROM map WHERE id = ?1"));
     find.Bind(1, id);
     if (find.Step() != SQLITE_ROW) {
-        return {}; // a damaged file's dangling id: no name
+        return kNone; // a damaged file's dangling id: no name
     }
     std::string name = find.Text(0);
     mapIds_[name] = id;
-    mapNames_[id] = name;
-    return name;
+    return mapNames_[id] = name;
 }
 
 bool THistory::WritePresence(std::int64_t key, const Presence& presence) {
@@ -170,7 +170,9 @@ THistory::PresenceOf(const std::string& pid, const std::string& network, std::in
             // The maps' names for their ids, each read once ("3,17,2").
             std::int64_t id = 0;
             bool digits = false;
-            for (char c : query.Text(7) + ",") {
+            std::string_view ids = query.TextView(7);
+            for (std::size_t i = 0; i <= ids.size(); ++i) {
+                char c = i < ids.size() ? ids[i] : ',';
                 if (c >= '0' && c <= '9' && id < (std::int64_t{1} << 40)) {
                     id = id * 10 + (c - '0');
                     digits = true;

@@ -69,13 +69,17 @@ void TSqlStatement::Reset() {
 }
 
 std::string TSqlStatement::Text(int column) const {
+    return std::string(TextView(column));
+}
+
+std::string_view TSqlStatement::TextView(int column) const {
     if (statement_ == nullptr) {
         return {};
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    return text ? std::string(text,
-                              static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                : std::string();
+    return text ? std::string_view(
+                      text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string_view();
 }
 
 std::int64_t TSqlStatement::Int(int column) const {

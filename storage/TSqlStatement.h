@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 struct sqlite3;
@@ -36,6 +37,8 @@ public:
     // Ready to be stepped again with new bindings.
     void Reset();
     std::string Text(int column) const;
+    // The same without a copy: valid until the next step or reset.
+    std::string_view TextView(int column) const;
     std::int64_t Int(int column) const;
     // NaN for NULL.
     double Figure(int column) const;
