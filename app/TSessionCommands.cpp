@@ -5,6 +5,7 @@
 #include "model/TdmPlayerData.h"
 #include "model/Translate.h"
 #include "platform/SystemLocale.h"
+#include "presentation/GridCells.h"
 #include "presentation/HistoryFigures.h"
 #include "presentation/Language.h"
 #include "presentation/PlayerActions.h"
@@ -108,10 +109,17 @@ int TSessionCommands::Week(const std::string& formatName, std::string path) {
     try {
         TSettingsFile file(path);
         file.LoadPlayers(data);
+        // The same nick on two networks told apart as in the window.
+        bool several = SeveralNetworks(data);
         for (const std::string& pid : PlayerSections(file.Document(), data.Locale())) {
             std::string nick = file.Document().ReadString(pid, "Name");
-            players.push_back(
-                {pid, file.NetworkOf(pid), nick.empty() ? pid : Latin1ToUtf8(nick), {}});
+            nick = nick.empty() ? pid : Latin1ToUtf8(nick);
+            if (const TPlayer* player = data.FindPlayer(pid)) {
+                if (std::string badge = NetworkBadge(*player, several); !badge.empty()) {
+                    nick += " (" + badge + ")";
+                }
+            }
+            players.push_back({pid, file.NetworkOf(pid), nick, {}});
         }
     } catch (const std::exception& e) {
         Error(e.what());

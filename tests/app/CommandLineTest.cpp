@@ -287,7 +287,8 @@ TEST_F(CommandLineTest, SessionsAndTheWeekFromTheHistory) {
     Result week = RunProgram({"--week", "--players", ini}, url);
     ASSERT_EQ(week.status, 0) << week.err;
     EXPECT_EQ(week.out.rfind("Siste sju d\u00f8gn: fra", 0), 0u) << week.out;
-    EXPECT_NE(week.out.find("\u2605 Kar, \"Den\"  +300"), std::string::npos) << week.out;
+    EXPECT_NE(week.out.find("\u2605 Kar, \"Den\" (PB)  +300"), std::string::npos) << week.out;
+    EXPECT_NE(week.out.find("110000001 (HUB)"), std::string::npos) << week.out;
     Result weekJson = RunProgram({"--week", "--format", "json", "--players", ini}, url);
     ASSERT_EQ(weekJson.status, 0) << weekJson.err;
     nlohmann::json rows = nlohmann::json::parse(weekJson.out)["players"];
