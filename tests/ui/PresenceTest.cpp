@@ -76,6 +76,9 @@ private:
     }
     void OnlineAndSelect(const std::string& pid) {
         test::Action(*window, "actRefresh")->trigger();
+        // The refresh leaves a check running in the background: it ends first, so it cannot
+        // overwrite what the test does next.
+        test::Settle(*window);
         test::Action(*window, "actOnlineStatus")->trigger();
         test::Grid(*window)->SelectPid(pid);
     }
