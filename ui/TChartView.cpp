@@ -202,13 +202,16 @@ void TChartView::paintEvent(QPaintEvent*) {
     }
     p.restore();
 
-    // The legend: each player once, by its colour.
+    // The legend: each colour once (a player's second figure shares its colour; a line of its
+    // own colour on the right-hand axis is named too).
     int x = plot.left();
     int y = height() - 26;
+    std::vector<QRgb> named;
     for (const Line& line : lines_) {
-        if (line.series->secondAxis) {
+        if (std::find(named.begin(), named.end(), line.colour.rgb()) != named.end()) {
             continue;
         }
+        named.push_back(line.colour.rgb());
         QString name = QString::fromStdString(
             line.series->name.substr(0, line.series->name.rfind(" \u2013 ")));
         p.fillRect(QRect(x, y + 3, 10, 10), line.colour);
