@@ -2,6 +2,7 @@
 // refreshed at both ends and announced; the sessions window from the grid's menu and the
 // notice; the week's window from the tool bar's key, sorted by a click on its header.
 #include "storage/THistory.h"
+#include "ui/TCareerActions.h"
 #include "ui/TGridMenu.h"
 #include "ui/TListActions.h"
 #include "ui/TSessionActions.h"
@@ -41,6 +42,12 @@ private:
         player->ServerMap = online ? "Strike at Karkand" : "";
     }
     int RequestsFor(const std::function<void()>& action) {
+        // The careers a refresh asks for come in the background: they are done first, so only
+        // the action's own requests count.
+        if (!QTest::qWaitFor([this] { return !window->findChild<TCareerActions*>()->Busy(); },
+                             10000)) {
+            return -1;
+        }
         int before = simulator.StatsRequestCount();
         action();
         return simulator.StatsRequestCount() - before;
